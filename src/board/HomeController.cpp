@@ -1,0 +1,91 @@
+#include "board/HomeController.h"
+
+#include "board/BoardObjectManager.h"
+#include "board/GiftBox.h"
+#include "board/Jewel.h"
+#include "board/PillowsManager.h"
+#include "core/GameDataManager.h"
+#include "economy/MainUIManager.h"
+#include "economy/PlayerLevelManager.h"
+#include "platform/Runtime.h"
+
+namespace Quillon::Lustra {
+
+HomeController* HomeController::instance = nullptr;
+
+void HomeController::Awake() { instance = this; }
+
+void HomeController::Start() { Engine::Runtime::Get().targetFrameRate = 60; }
+
+void HomeController::CheckAndSpawnNewJewel(int jewelLevel, bool hasBox, Engine::Vec2 position) {
+    GameDataManager& data = *GameDataManager::instance;
+    const size_t index = static_cast<size_t>(jewelLevel);
+    const bool forTickets = jewelLevel >= data.TicketsLevel();
+    const double coinPrice = forTickets ? 0 : data.coinsPriceList[index];
+    const int ticketPrice = forTickets ? data.ticketsPriceList[index] : 0;
+    if (data.coins >= coinPrice && data.tickets >= ticketPrice) {
+        if (Pillow* slot = PillowsManager::instance->GetEmptyPillow()) {
+            data.RemoveCoins(coinPrice);
+            data.RemoveTickets(ticketPrice);
+            if (hasBox) {
+                BoardObjectManager::instance->SpawnABox(jewelLevel, *slot);
+                data.SaveJewelAndBoxData();
+            } else {
+                BoardObjectManager::instance->SpawnAJewel(jewelLevel, *slot, false).SetOrder();
+                MainUIManager::instance->ResetEarningSpeedText();
+            }
+            if (forTickets) {
+                data.ticketsPriceList[index] += jewelLevel;
+                BoardObjectManager::instance->ShowTicketEffect(position.x, position.y);
+            } else {
+                data.coinsPriceList[index] *= static_cast<double>(jewelLevel) / 10.0 + 1.0 + 0.1;
+                BoardObjectManager::instance->ShowCoinEffect({position.x, position.y, 0});
+            }
+            PlayerLevelManager::instance->UpdateProgress(forTickets ? 1 : 0);
+        }
+    } else if (!forTickets) {
+        JudgeShopAni();
+    }
+    data.SaveCoinsPriceData();
+    data.SaveTicketsPriceData();
+    if (jewelLevel == 0) MainUIManager::instance->ResetStoneCostTxt();
+}
+
+void HomeController::OpenAllBox() {
+    extraBoxList.clear();
+    std::vector<GiftBox*> boxes;
+    for (const Pillow* slot : PillowsManager::instance->pillowsList)
+        if (GiftBox* box = slot->GetBox()) boxes.push_back(box);
+    while (!boxes.empty()) {
+        GiftBox* last = boxes.back();
+        boxes.pop_back();
+        last->StartAutoOpen();
+    }
+}
+
+void HomeController::JudgeShopAni() {
+    const GameDataManager& data = *GameDataManager::instance;
+    if (MainUIManager::instance->ShopShown() || !PillowsManager::instance->GetEmptyPillow()) return;
+    for (const double price : data.coinsPriceList)
+        if (data.coins > price) {
+            MainUIManager::instance->ShopImgAni01();
+            return;
+        }
+}
+
+void HomeController::ShowMergeNewJewel(int /*fromIndex*/) {
+    if (GameDataManager::instance->lastUnlock > 3) MainUIManager::instance->ShopImgAni01();
+}
+
+void HomeController::CheckAndShowOfflineEarning() {
+    const GameDataManager& data = *GameDataManager::instance;
+    const double away = data.GetCurrentTime() - data.leavingTime;
+    if (away >= 60 && PillowsManager::instance->GetEarnNum() > 0) offlineSecondsOffered = away;
+}
+
+void HomeController::ActiveSpeedUpObj() { SpeedUpObj->SetActive(true); }
+void HomeController::DisActiveSpeedUpObj() { SpeedUpObj->SetActive(false); }
+
+void HomeController::ShowGetCoinAnimation() { MainUIManager::instance->RewardBtnAutoShowCount(); }
+
+}  // namespace Quillon::Lustra

@@ -1,0 +1,238 @@
+#include "board/Jewel.h"
+
+#include <cmath>
+#include <limits>
+
+#include "board/AligningFrameManager.h"
+#include "board/BoardObjectManager.h"
+#include "board/HomeController.h"
+#include "board/PillowsManager.h"
+#include "board/Recover.h"
+#include "core/ConfigManager.h"
+#include "core/GameDataManager.h"
+#include "economy/MainUIManager.h"
+#include "economy/PlayerLevelManager.h"
+#include "economy/UIManager.h"
+#include "platform/Runtime.h"
+#include "platform/Tween.h"
+#include "services/SoundManager.h"
+
+namespace Quillon::Lustra {
+
+namespace T = Engine::Tweens;
+
+namespace {
+
+constexpr float kRestScale = 0.7f;
+
+// Experience of a merge of two level-L jewels: 1.5^L in single precision, cut to a whole number.
+int MergeExperience(int level) {
+    const float points = std::pow(1.5f, static_cast<float>(level));
+    if (!(points < static_cast<float>(std::numeric_limits<int32_t>::max()))) return std::numeric_limits<int32_t>::max();
+    return static_cast<int>(points);
+}
+
+int TopLevel() { return static_cast<int>(ConfigManager::instance->JewelDataList.size()); }
+
+}  // namespace
+
+void Jewel::OnEnable() {
+    ResetPieces();
+    gameObject().localScale = {1, 1, 1};
+}
+
+void Jewel::OnDisable() { ResetPieces(); }
+
+void Jewel::ResetPieces() {
+    StopAnimations();
+    jewelImg->enabled = true;
+    if (auto* collider = gameObject().GetComponent<Engine::Collider2D>()) collider->enabled = true;
+    for (Engine::GameObject* copy : {jewelCell01, jewelCell02}) {
+        copy->localPosition = {};
+        copy->localScale = {kRestScale, kRestScale, 1};
+        copy->SetActive(false);
+    }
+}
+
+void Jewel::StopAnimations() {
+    T::Kill(gameObject());
+    T::Kill(*jewelCell01);
+    T::Kill(*jewelCell02);
+}
+
+void Jewel::JewelAniPlay() {
+    StopAnimations();
+    jewelImg->enabled = true;
+    Engine::GameObject& self = gameObject();
+    T::Scale(self, kRestScale, 0.01).SetDelay(0.5).OnComplete([this, &self] {
+        T::Scale(self, 0.75f, 0.1).OnComplete([this, &self] {
+            T::Scale(self, kRestScale, 0.1).OnComplete([this] {
+                JewelAniPlay();
+                GetCoins();
+            });
+        });
+    });
+}
+
+void Jewel::AniJewelShow() {
+    StopAnimations();
+    Engine::GameObject& self = gameObject();
+    self.localScale = {0, 0, 0};
+    T::Wait(self, 0.05).OnComplete([this, &self] {
+        T::Scale(self, 0.9f, 0.1).OnComplete([this, &self] {
+            T::Scale(self, kRestScale, 0.1).OnComplete([this] {
+                JewelAniPlay();
+                MainUIManager::instance->ResetEarningSpeedText();
+            });
+        });
+    });
+}
+
+void Jewel::SetOrder() {
+    if (gameObject().activeSelf() && setPillow) jewelImg->sortingOrder = setPillow->pillowID + kOrderAboveSlot;
+}
+
+void Jewel::GetCoins() {
+    SoundManager::instance->PlayGetCoinSound();
+    const double amount = earnings * GameDataManager::instance->CoinRatio();
+    GameDataManager::instance->AddCoins(amount);
+    BoardObjectManager::instance->PlayAddCoinsAni(gameObject().position(), amount);
+}
+
+void Jewel::BackToZero() {
+    SoundManager::instance->PlayUnswapSound();
+    SetOrder();
+    T::MoveLocal(gameObject(), {0, 0, 0}, 0.1).OnComplete([this] { JewelAniPlay(); });
+}
+
+bool Jewel::NearSellSpot() const {
+    const Engine::GameObject* spot = MainUIManager::instance->DeleteBtnPos;
+    return spot && Engine::Distance2D(gameObject().position(), spot->position()) < 0.5f;
+}
+
+void Jewel::OnMouseDrag() {
+    if (UIManager::instance->blockTapJewel()) return;
+    StopAnimations();
+    PillowsManager::instance->SetMergeBG(level);
+    auto& rt = Engine::Runtime::Get();
+    Engine::Vec3 point = rt.ScreenToWorld(rt.input.mousePosition());
+    point.z = 0;
+    AligningFrameManager& frame = *AligningFrameManager::instance;
+    frame.AligningFrameObj->SetPosition(point);
+    frame.ShowFrame();
+    gameObject().SetPosition(point);
+    jewelImg->sortingOrder = kDragOrder;
+    if (NearSellSpot())
+        frame.ShowSellBag();
+    else
+        frame.HideSellBag();
+}
+
+void Jewel::OnMouseUp() {
+    if (UIManager::instance->blockTapJewel()) return;
+    Drop();
+}
+
+void Jewel::Drop() {
+    PillowsManager& board = *PillowsManager::instance;
+    AligningFrameManager::instance->HideFrame();
+    const Engine::Vec3 at = gameObject().position();
+    Pillow* target = board.GetNearestPillow(at.x, at.y);
+    if (!target || target == setPillow) {
+        if (NearSellSpot() && MainUIManager::instance->DeleteBtn->activeInHierarchy()) {
+            gameObject().SetPosition(MainUIManager::instance->DeleteBtnPos->position());
+            setPillow->SetNormalBG();
+            SellJewel();
+        } else {
+            BackToZero();
+        }
+        GameDataManager::instance->SaveJewelAndBoxData();
+    } else if (target->IsEmpty()) {
+        MoveTo(*target);
+    } else if (Jewel* other = target->GetJewel()) {
+        if (other->level != level || level == TopLevel())
+            SwapWith(*other);
+        else
+            Merge(*other, *target);
+    } else {
+        BackToZero();  // a gift box stands there
+    }
+    MainUIManager::instance->ResetEarningSpeedText();
+    board.SetNormalBG();
+    SetOrder();
+}
+
+void Jewel::SettleOn(Pillow& slot) {
+    setPillow = &slot;
+    gameObject().SetParent(&slot.gameObject());
+    gameObject().localPosition = {};
+    SetOrder();
+    JewelAniPlay();
+}
+
+void Jewel::MoveTo(Pillow& target) {
+    setPillow->SetNormalBG();
+    SettleOn(target);
+    GameDataManager::instance->SaveJewelAndBoxData();
+}
+
+void Jewel::SwapWith(Jewel& other) {
+    Pillow& mine = *setPillow;
+    Pillow& theirs = *other.setPillow;
+    SettleOn(theirs);
+    other.SettleOn(mine);
+    GameDataManager::instance->SaveJewelAndBoxData();
+}
+
+void Jewel::Merge(Jewel& other, Pillow& target) {
+    GameDataManager& data = *GameDataManager::instance;
+    const int oldLevel = level;
+    gameObject().SetPosition(target.gameObject().position());
+    JewelAniMerge();
+    const Engine::Vec3 mergeAt = other.gameObject().position();
+    Recover::instance->SetInPool(other.gameObject());
+    T::Scale(gameObject(), 1.0f, 0.45).OnComplete([this, oldLevel, &target, mergeAt] {
+        Jewel& born = BoardObjectManager::instance->SpawnAJewel(oldLevel, target, true);
+        born.SetOrder();
+        Recover::instance->SetInPool(gameObject());
+        BoardObjectManager::instance->ShowLustraEffect(mergeAt);
+        MainUIManager::instance->ResetEarningSpeedText();
+        GameDataManager::instance->SaveJewelAndBoxData();
+    });
+    if (data.lastUnlock < oldLevel + 1) {
+        ++data.lastUnlock;
+        data.BestUnlockAdd();
+        HomeController::instance->ShowMergeNewJewel(oldLevel - 1);
+    } else {
+        SoundManager::instance->PlayMergeSound();
+    }
+    PlayerLevelManager::instance->UpdateProgress(MergeExperience(oldLevel));
+    PillowsManager::instance->SetNormalBG();
+    target.SetNormalBG();
+}
+
+void Jewel::JewelAniMerge() {
+    jewelImg->enabled = false;
+    if (auto* collider = gameObject().GetComponent<Engine::Collider2D>()) collider->enabled = false;
+    const float offsets[] = {-2, 2};
+    Engine::GameObject* copies[] = {jewelCell01, jewelCell02};
+    for (int i = 0; i < 2; ++i) {
+        Engine::GameObject& copy = *copies[i];
+        copy.SetActive(true);
+        const Engine::Vec3 home = copy.localPosition;
+        T::MoveLocal(copy, home + Engine::Vec3{offsets[i], 0, 0}, 0.2).OnComplete([&copy, home] {
+            T::MoveLocal(copy, home, 0.2).OnComplete([&copy] { copy.SetActive(false); });
+        });
+    }
+}
+
+void Jewel::SellJewel() {
+    if (!MainUIManager::instance->DeleteBtn->activeInHierarchy()) return;
+    SoundManager::instance->PlayGetCoinSound();
+    const JewelData& row = ConfigManager::instance->JewelDataList[level - 1];
+    GameDataManager::instance->AddStones(row.stone0, row.stone1, row.stone2, row.stone3, row.stone4, row.stone5,
+                                         row.stone6);
+    Recover::instance->SetInPool(gameObject());
+}
+
+}  // namespace Quillon::Lustra

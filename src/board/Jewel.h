@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/GameObject.h"
+#include "platform/Graphics.h"
+
+namespace Quillon::Lustra {
+
+class Pillow;
+
+// A jewel on the board: it pulses and pays while resting, and is dragged to merge, move, swap or sell.
+class Jewel : public Engine::Behaviour {
+public:
+    int32_t level = 0;
+    double earnings = 0;
+    Engine::SpriteRenderer* jewelImg = nullptr;
+    Engine::GameObject* jewelCell01 = nullptr;
+    Engine::GameObject* jewelCell02 = nullptr;
+    Pillow* setPillow = nullptr;
+
+    static constexpr int kDragOrder = 100;
+    static constexpr int kOrderAboveSlot = 20;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnMouseDrag() override;
+    void OnMouseUp() override;
+
+    void JewelAniPlay();
+    void AniJewelShow();
+    void SetOrder();
+    void GetCoins();
+    void BackToZero();
+    void SellJewel();
+    void JewelAniMerge();
+
+private:
+    void ResetPieces();
+    void StopAnimations();
+    void Drop();
+    void MoveTo(Pillow& target);
+    void SwapWith(Jewel& other);
+    void Merge(Jewel& other, Pillow& target);
+    void SettleOn(Pillow& slot);
+    bool NearSellSpot() const;
+};
+
+}  // namespace Quillon::Lustra

@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "board/Pillow.h"
+#include "platform/Graphics.h"
+
+namespace Quillon::Lustra {
+
+// Creates and lays out the board slots and answers the board queries.
+class PillowsManager : public Engine::Behaviour {
+public:
+    static PillowsManager* instance;
+
+    Engine::Camera* mainCamera = nullptr;
+    Engine::GameObject* pillowHolder = nullptr;
+    std::string pillowCell;  // slot template
+    std::vector<Pillow*> pillowsList;
+    double earningPerSec = 0;
+    float SystemNum = 0;
+
+    void Awake() override;
+    void SpawnPillows();
+    void SpawnNewPillow(int i);
+    void UpdatePillowPosition();
+    void SetCameraPos(int n);
+    Pillow* GetEmptyPillow() const;
+    int EmptyPillowCount() const;
+    Pillow* GetNearestPillow(float x, float y) const;
+    double GetEarnNum();
+    void SetMergeBG(int level);
+    void SetNormalBG();
+};
+
+}  // namespace Quillon::Lustra

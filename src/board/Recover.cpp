@@ -1,0 +1,53 @@
+#include "board/Recover.h"
+
+#include "board/GiftBox.h"
+#include "board/Jewel.h"
+
+namespace Quillon::Lustra {
+
+Recover* Recover::instance = nullptr;
+
+namespace {
+void Park(Engine::GameObject& object, Engine::GameObject* under) {
+    object.SetParent(under);
+    object.SetActive(false);
+    object.localPosition = {};
+    object.localRotation = 0;
+}
+}  // namespace
+
+void Recover::Awake() { instance = this; }
+
+void Recover::SetInPool(Engine::GameObject& object) {
+    Park(object, WaitPool);
+    waitList.push_back(&object);
+    Distribution();
+}
+
+void Recover::Distribution() {
+    if (waitList.size() <= kWaitLimit) return;
+    Engine::GameObject& oldest = *waitList.front();
+    waitList.erase(waitList.begin());
+    if (oldest.tag == "PS") {
+        oldest.SetParent(PSPool);
+    } else if (oldest.tag == "Box") {
+        oldest.SetParent(BoxPool);
+        if (Engine::GameObject* picture = oldest.child(0)) picture->SetActive(true);
+        if (auto* box = oldest.GetComponent<GiftBox>()) box->opened = false;
+    } else if (oldest.tag == "Jewel") {
+        oldest.SetParent(JewelPool);
+        if (auto* jewel = oldest.GetComponent<Jewel>()) {
+            jewel->jewelImg->enabled = true;
+            jewel->jewelCell01->SetActive(false);
+            jewel->jewelCell02->SetActive(false);
+        }
+    } else if (oldest.tag == "CoinsAni") {
+        oldest.SetParent(CoinTextPool);
+        oldest.localPosition = {};
+        oldest.localScale = {0, 0, 0};
+    }
+}
+
+void Recover::SetFlyAniInPool(Engine::GameObject& object) { Park(object, FlyAniPool); }
+
+}  // namespace Quillon::Lustra

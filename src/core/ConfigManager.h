@@ -1,0 +1,64 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/GameObject.h"
+
+namespace Quillon::Lustra {
+
+struct JewelData {
+    int32_t level = 0;
+    int32_t earnings = 0;
+    std::string jewelImg;
+    std::string shareImg;
+    int32_t coinsCost = 0;
+    int32_t ticketsCost = 0;
+    int32_t stone0 = 0, stone1 = 0, stone2 = 0, stone3 = 0, stone4 = 0, stone5 = 0, stone6 = 0;
+    int32_t extraExp = 0;
+    int32_t extraTicketsCost = 0;
+    int32_t extraStonesCost = 0;
+    int32_t Stone(int kind) const;
+};
+
+struct BonusData {
+    int32_t pillow = 0;
+    int32_t tickets = 0;
+    int32_t coins = 0;
+};
+
+struct BuffData {
+    std::string buffImg;
+    int32_t buff = 0;
+    int32_t stone0 = 0, stone1 = 0, stone2 = 0, stone3 = 0, stone4 = 0, stone5 = 0, stone6 = 0;
+    int32_t Stone(int kind) const;
+};
+
+// The three balance tables, parsed once when the scene creates this object and never changed after.
+class ConfigManager : public Engine::Behaviour {
+public:
+    static ConfigManager* instance;
+
+    std::optional<std::string> JewelDataText;
+    std::optional<std::string> BonusDataText;
+    std::optional<std::string> BuffDataText;
+    bool DoRead = true;
+    std::vector<std::string> TmpDataList;
+    std::vector<JewelData> JewelDataList;
+    std::vector<BonusData> LevelUpBonusList;
+    std::vector<BuffData> BuffList;
+
+    void Awake() override;
+    void InitJewelData();
+    void InitBonusData();
+    void InitBuffData();
+
+private:
+    void CreateNewLevel(std::string_view row);
+    void SetStoneDataToJewelDataList();
+    void CreateBuffLevel(std::string_view row);
+    void SetStoneCostDataToBuffList();
+};
+
+}  // namespace Quillon::Lustra

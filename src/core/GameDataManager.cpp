@@ -1,0 +1,362 @@
+#include "core/GameDataManager.h"
+
+#include <cmath>
+
+#include "board/BoardObjectManager.h"
+#include "board/GiftBox.h"
+#include "board/Jewel.h"
+#include "board/PillowsManager.h"
+#include "core/ConfigManager.h"
+#include "core/LoadingManager.h"
+#include "core/NumberText.h"
+#include "economy/MainUIManager.h"
+#include "economy/PlayerLevelManager.h"
+#include "board/HomeController.h"
+#include "platform/Runtime.h"
+#include "services/SoundManager.h"
+
+namespace Quillon::Lustra {
+
+GameDataManager* GameDataManager::instance = nullptr;
+
+namespace {
+
+Engine::Prefs& Store() { return Engine::Runtime::Get().prefs; }
+
+std::string ReadNumberText(const char* key, const char* fallback) { return Store().GetString(key, fallback); }
+
+// Splits at every "," keeping empty pieces; each piece parsed with `parse` (bad pieces read as 0).
+template <class T, class Parse>
+std::vector<T> ParseList(const std::string& text, Parse parse) {
+    std::vector<T> list;
+    if (text.empty()) return list;
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != ',') continue;
+        list.push_back(parse(text.substr(start, i - start)));
+        start = i + 1;
+    }
+    return list;
+}
+
+int32_t ParseEntry(const std::string& piece) {
+    char* end = nullptr;
+    const long long v = std::strtoll(piece.c_str(), &end, 10);
+    if (piece.empty() || *end != '\0' || v < INT32_MIN || v > INT32_MAX) return 0;
+    return static_cast<int32_t>(v);
+}
+
+template <class T, class Format>
+std::string JoinList(const std::vector<T>& list, Format format) {
+    std::string text;
+    for (size_t i = 0; i < list.size(); ++i) text += (i ? "," : "") + format(list[i]);
+    return text;
+}
+
+std::string Decimal(int32_t v) { return std::to_string(v); }
+
+const std::vector<JewelData>& JewelTable() { return ConfigManager::instance->JewelDataList; }
+
+}  // namespace
+
+void GameDataManager::Awake() { instance = this; }
+
+void GameDataManager::Start() {
+    RunStartUp();
+    ScheduleAutoSave();
+}
+
+// The whole start-up, in one frame; each step pushes the loading bar forward.
+void GameDataManager::RunStartUp() {
+    LoadingManager& loading = *LoadingManager::instance;
+    loading.InitLoading();
+    loading.ShowLoadingByNum(10);
+    LoadData();
+    loading.ShowLoadingByNum(15);
+    AnalysisAllPlayerData();
+    loading.ShowLoadingByNum(30);
+    if (guide != 5 && jewelList.size() != 4) guide = 5;  // a grown board never sees the tutorial
+    loading.ShowLoadingByNum(35);
+    loading.ShowLoadingByNum(40);
+    loading.ShowLoadingByNum(45);
+    loading.ShowLoadingByNum(46);
+    loading.ShowLoadingByNum(47);
+    loading.ShowLoadingByNum(48);
+    MainUIManager::instance->InitMainUI();
+    LoadAllJewel();
+    loading.ShowLoadingByNum(60);
+    loading.ShowLoadingByNum(65);
+    HomeController::instance->CheckAndShowOfflineEarning();
+    loading.ShowLoadingByNum(70);
+    PlayerLevelManager::instance->ResetSlider();
+    loading.ShowLoadingByNum(80);
+    loading.ShowLoadingByNum(95);
+    DetermineRubiesSpeedCount();
+    loading.ShowLoadingByNum(100);
+    loading.AutoHideLoading();
+}
+
+void GameDataManager::ScheduleAutoSave() {
+    Invoke("AutoSave", kAutoSaveSeconds, [this] {
+        SaveData();
+        ScheduleAutoSave();
+    });
+}
+
+// A phone may end a game in the background without a quit notice, so leaving it saves everything.
+void GameDataManager::OnApplicationPause(bool paused) {
+    if (paused) SaveData();
+}
+void GameDataManager::OnApplicationFocus(bool focused) {
+    if (!focused) SaveData();
+}
+void GameDataManager::OnApplicationQuit() { SaveData(); }
+
+void GameDataManager::LoadData() {
+    const Engine::Prefs& p = Store();
+    guide = p.GetInt("guide", 0);
+    pillows = p.GetInt("pillows", 4);
+    exploit = p.GetInt("exploit", 0);
+    tickets = p.GetInt("tickets", 0);
+    coins = NumberText::Parse(ReadNumberText("coins", "20000"));
+    for (int k = 0; k < 7; ++k) Stone(k) = p.GetInt("stone" + std::to_string(k), 0);
+    extraJewelExpString = p.GetString("extraJewelExpString", "");
+    extraJewelLevel = p.GetInt("extraJewelLevel", 0);
+    extraJewelExp = p.GetInt("extraJewelExp", 0);
+    extraJewelUnlocked = p.GetInt("extraJewelUnlocked", 0);
+    totalCoins = NumberText::Parse(ReadNumberText("totalCoins", "0"));
+    jewelString = p.GetString("jewelString", "0,0,0,0");
+    boxString = p.GetString("boxString", "0,0,0,0");
+    coinsPriceString = p.GetString("coinsPriceString", "");
+    ticketsPriceString = p.GetString("ticketsPriceString", "");
+    bestUnlock = p.GetInt("bestUnlock", 1);
+    lastUnlock = p.GetInt("lastUnlock", 1);
+    playerLevel = p.GetInt("playerLevel", 1);
+    levelExp = p.GetInt("levelExp", 0);
+    levelTargetExp = p.GetInt("levelTargetExp", 10);
+    speedUpSec = NumberText::Parse(ReadNumberText("speedUpSec", "0"));
+    leavingTime = NumberText::Parse(ReadNumberText("leavingTime", "0"));
+    bounsAutoShowCount = p.GetInt("bounsAutoShowCount", 0);
+    TreasureBuffLevel = p.GetInt("TreasureBuffLevel", 0);
+    lastDay = p.GetString("lastDay", "");
+    ticketsSpeedCount = p.GetInt("ticketsSpeedCount", 0);
+    dailyRewardTime = p.GetString("dailyRewardTime", "");
+    dailyRewardCount = std::min(p.GetInt("dailyRewardCount", 0), 7);
+    speedUpTime = GetCurrentTime();
+}
+
+void GameDataManager::AnalysisAllPlayerData() {
+    SetJewelList();
+    SetBoxList();
+    if (coinsPriceString.empty()) InitCoinsPriceList(); else SetCoinsPriceList();
+    if (ticketsPriceString.empty()) InitTicketsPriceList(); else SetTicketsPriceList();
+    if (extraJewelExpString.empty()) InitExtarJewelExpList(); else SetExtraJewelExpList();
+}
+
+void GameDataManager::SetJewelList() { jewelList = ParseList<int32_t>(jewelString, ParseEntry); }
+void GameDataManager::SetBoxList() { boxList = ParseList<int32_t>(boxString, ParseEntry); }
+void GameDataManager::SetCoinsPriceList() { coinsPriceList = ParseList<double>(coinsPriceString, NumberText::Parse); }
+void GameDataManager::SetTicketsPriceList() { ticketsPriceList = ParseList<int32_t>(ticketsPriceString, ParseEntry); }
+void GameDataManager::SetExtraJewelExpList() {
+    extraJewelExpList = ParseList<int32_t>(extraJewelExpString, ParseEntry);
+}
+
+void GameDataManager::InitCoinsPriceList() {
+    coinsPriceList.clear();
+    for (const auto& row : JewelTable()) coinsPriceList.push_back(row.coinsCost);
+}
+void GameDataManager::InitTicketsPriceList() {
+    ticketsPriceList.clear();
+    for (const auto& row : JewelTable()) ticketsPriceList.push_back(row.ticketsCost);
+}
+void GameDataManager::InitExtarJewelExpList() {
+    extraJewelExpList.clear();
+    for (const auto& row : JewelTable()) extraJewelExpList.push_back(row.extraExp);
+}
+
+void GameDataManager::LoadAllJewel() {
+    PillowsManager& board = *PillowsManager::instance;
+    board.SpawnPillows();
+    const size_t slots = board.pillowsList.size();
+    const int levels = static_cast<int>(JewelTable().size());
+    // Entries beyond the board, or naming no level of the table, are ignored.
+    for (size_t i = 0; i < jewelList.size() && i < slots; ++i)
+        if (jewelList[i] > 0 && jewelList[i] <= levels) {
+            Jewel& jewel = BoardObjectManager::instance->SpawnAJewel(jewelList[i] - 1, *board.pillowsList[i], false);
+            jewel.SetOrder();
+        }
+    for (size_t i = 0; i < boxList.size() && i < slots; ++i)
+        if (boxList[i] > 0 && boxList[i] <= levels && board.pillowsList[i]->gameObject().childCount() == 0) {
+            GiftBox& box = BoardObjectManager::instance->SpawnABox(boxList[i] - 1, *board.pillowsList[i]);
+            box.StartAutoOpen();
+        }
+}
+
+void GameDataManager::SaveData() {
+    SaveCoinsPriceData();
+    SaveTicketsPriceData();
+    SaveExtarJewelExpData();
+    SaveJewelAndBoxData();
+    Engine::Prefs& p = Store();
+    const Engine::PrefsBatch batch(p);
+    p.SetString("coins", NumberText::Format(coins));
+    p.SetString("totalCoins", NumberText::Format(totalCoins));
+    p.SetString("jewelString", jewelString);
+    p.SetString("boxString", boxString);
+    p.SetString("coinsPriceString", coinsPriceString);
+    p.SetString("ticketsPriceString", ticketsPriceString);
+    p.SetInt("bestUnlock", bestUnlock);
+    p.SetInt("lastUnlock", lastUnlock);
+    p.SetInt("levelExp", levelExp);
+    p.SetString("speedUpSec", NumberText::Format(speedUpSec));
+    p.SetString("leavingTime", NumberText::Format(GetCurrentTime()));
+    p.SetInt("ticketsSpeedCount", ticketsSpeedCount);
+    p.SetString("dailyRewardTime", dailyRewardTime);
+    p.SetInt("dailyRewardCount", dailyRewardCount);
+    p.SetInt("bounsAutoShowCount", bounsAutoShowCount);
+    p.SetString("extraJewelExpString", extraJewelExpString);
+    p.SetInt("extraJewelLevel", extraJewelLevel);
+    p.SetInt("extraJewelExp", extraJewelExp);
+    p.SetInt("extraJewelUnlocked", extraJewelUnlocked);
+}
+
+void GameDataManager::SaveJewelAndBoxData() {
+    jewelList.clear();
+    boxList.clear();
+    for (const Pillow* slot : PillowsManager::instance->pillowsList) {
+        const Engine::GameObject* piece = slot->gameObject().child(0);
+        const Jewel* jewel = piece ? piece->GetComponent<Jewel>() : nullptr;
+        const GiftBox* box = piece ? piece->GetComponent<GiftBox>() : nullptr;
+        jewelList.push_back(jewel ? jewel->level : 0);
+        boxList.push_back(box && !jewel ? box->level + 1 : 0);
+    }
+    jewelString = JoinList(jewelList, Decimal);
+    boxString = JoinList(boxList, Decimal);
+}
+
+void GameDataManager::SaveCoinsPriceData() { coinsPriceString = JoinList(coinsPriceList, NumberText::Format); }
+void GameDataManager::SaveTicketsPriceData() { ticketsPriceString = JoinList(ticketsPriceList, Decimal); }
+void GameDataManager::SaveExtarJewelExpData() { extraJewelExpString = JoinList(extraJewelExpList, Decimal); }
+void GameDataManager::SaveTickets() { Store().SetInt("tickets", tickets); }
+void GameDataManager::SaveTrayData() { Store().SetInt("pillows", pillows); }
+void GameDataManager::SaveGuideData() { Store().SetInt("guide", guide); }
+void GameDataManager::SaveLevelData() {
+    const Engine::PrefsBatch batch(Store());
+    Store().SetInt("playerLevel", playerLevel);
+    Store().SetInt("levelTargetExp", levelTargetExp);
+}
+void GameDataManager::SaveBuffLevel() { Store().SetInt("TreasureBuffLevel", TreasureBuffLevel); }
+void GameDataManager::SaveDailyReward() {
+    const Engine::PrefsBatch batch(Store());
+    Store().SetString("dailyRewardTime", dailyRewardTime);
+    Store().SetInt("dailyRewardCount", dailyRewardCount);
+}
+
+void GameDataManager::AddCoins(double count) {
+    coins += count;
+    totalCoins += count;
+    MainUIManager::instance->ResetCoinsTxt();
+}
+
+void GameDataManager::RemoveCoins(double count) {
+    SoundManager::instance->PlayCoinSpendSound();
+    coins -= count;
+    MainUIManager::instance->ResetCoinsTxt();
+}
+
+void GameDataManager::AddTickets(int count) {
+    tickets += count;
+    MainUIManager::instance->ResetTicketsTxt();
+    SaveTickets();
+}
+
+void GameDataManager::RemoveTickets(int count) {
+    SoundManager::instance->PlayCoinSpendSound();
+    tickets -= count;
+    MainUIManager::instance->ResetTicketsTxt();
+    SaveTickets();
+}
+
+int32_t& GameDataManager::Stone(int kind) {
+    int32_t* const fields[] = {&stone0, &stone1, &stone2, &stone3, &stone4, &stone5, &stone6};
+    return *fields[kind];
+}
+
+void GameDataManager::AddStones(int c0, int c1, int c2, int c3, int c4, int c5, int c6) {
+    const int counts[] = {c0, c1, c2, c3, c4, c5, c6};
+    const Engine::PrefsBatch batch(Store());
+    for (int k = 0; k < 7; ++k)
+        if (counts[k] != 0) {
+            Stone(k) += counts[k];
+            Store().SetInt("stone" + std::to_string(k), Stone(k));
+        }
+}
+
+void GameDataManager::RemoveStones(int c0, int c1, int c2, int c3, int c4, int c5, int c6) {
+    AddStones(-c0, -c1, -c2, -c3, -c4, -c5, -c6);
+}
+
+double GameDataManager::GetCoinsNum() const { return std::nearbyint(coins); }
+double GameDataManager::GetTotalCoinsNum() const { return std::nearbyint(totalCoins); }
+
+void GameDataManager::AddPillows() {
+    ++pillows;
+    SaveTrayData();
+}
+
+double GameDataManager::GetCurrentTime() const { return Engine::Runtime::Get().clock.LocalSeconds(); }
+bool GameDataManager::IsSpeedX2() const { return GetCurrentTime() < speedUpTime; }
+
+double GameDataManager::CoinRatio() const {
+    const int64_t speed = IsSpeedX2() ? 2 : 1;
+    const auto& buffs = ConfigManager::instance->BuffList;
+    if (TreasureBuffLevel <= 0 || static_cast<size_t>(TreasureBuffLevel) > buffs.size()) return static_cast<double>(speed);
+    return static_cast<double>(speed * (buffs[TreasureBuffLevel - 1].buff / 100 + 1));
+}
+
+int GameDataManager::TicketsLevel() const {
+    const int L = lastUnlock;
+    if (L >= 43) return L - 6;
+    if (L >= 33) return L - 5;
+    if (L >= 23) return L - 4;
+    if (L >= 13) return L - 3;
+    return 9;
+}
+
+int GameDataManager::TicketsSpeedCost() const { return 3 * ticketsSpeedCount + 3; }
+
+std::string GameDataManager::DayText(int month, int day) { return std::to_string(month) + "_" + std::to_string(day); }
+
+void GameDataManager::DetermineRubiesSpeedCount() {
+    const Engine::LocalDate today = Engine::DateOf(GetCurrentTime());
+    const std::string day = DayText(today.month, today.day);
+    if (day != lastDay) ResetRubiesSpeedTime(day);
+}
+
+void GameDataManager::ResetRubiesSpeedTime(const std::string& day) {
+    lastDay = day;
+    const Engine::PrefsBatch batch(Store());
+    Store().SetString("lastDay", lastDay);
+    ticketsSpeedCount = 0;
+    Store().SetInt("ticketsSpeedCount", ticketsSpeedCount);
+}
+
+void GameDataManager::BestUnlockAdd() {
+    if (lastUnlock > bestUnlock) bestUnlock = lastUnlock;
+}
+
+void GameDataManager::DataExploit() {
+    ++exploit;
+    Store().SetInt("exploit", exploit);
+    extraJewelLevel = 0;
+    lastUnlock = 1;
+    coins = 50000;
+    SaveJewelAndBoxData();
+    SaveData();
+    InitCoinsPriceList();
+    InitTicketsPriceList();
+    InitExtarJewelExpList();
+    MainUIManager::instance->BtnCtrl();
+}
+
+}  // namespace Quillon::Lustra

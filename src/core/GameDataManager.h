@@ -1,0 +1,115 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/GameObject.h"
+
+namespace Quillon::Lustra {
+
+// The player's whole saved game in memory: loading, the board and price texts, saving and the currencies.
+class GameDataManager : public Engine::Behaviour {
+public:
+    static GameDataManager* instance;
+
+    std::vector<int32_t> jewelList;
+    std::vector<int32_t> boxList;
+    std::vector<double> coinsPriceList;
+    std::vector<int32_t> ticketsPriceList;
+    std::vector<int32_t> extraJewelExpList;
+    int32_t TreasureBuffLevel = 0;
+    int32_t guide = 0;
+    int32_t pillows = 4;
+    std::string jewelString;
+    std::string boxString;
+    std::string coinsPriceString;
+    std::string ticketsPriceString;
+    std::string extraJewelExpString;
+    int32_t playerLevel = 1;
+    int32_t levelTargetExp = 10;
+    int32_t levelExp = 0;
+    int32_t bestUnlock = 1;
+    int32_t lastUnlock = 1;
+    double totalCoins = 0;
+    double speedUpTime = 0;
+    double speedUpSec = 0;
+    double leavingTime = 0;
+    int32_t bounsAutoShowCount = 0;
+    int32_t extraJewelLevel = 0;
+    int32_t extraJewelExp = 0;
+    int32_t extraJewelUnlocked = 0;
+    int32_t exploit = 0;
+    int32_t tickets = 0;
+    double coins = 20000;
+    int32_t stone0 = 0, stone1 = 0, stone2 = 0, stone3 = 0, stone4 = 0, stone5 = 0, stone6 = 0;
+    std::string lastDay;
+    int32_t ticketsSpeedCount = 0;
+    std::string dailyRewardTime;
+    int32_t dailyRewardCount = 0;
+
+    // Seconds of play between automatic full saves.
+    static constexpr double kAutoSaveSeconds = 30;
+
+    void Awake() override;
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
+
+    // Loading and board restore
+    void LoadData();
+    void AnalysisAllPlayerData();
+    void LoadAllJewel();
+    void SetJewelList();
+    void SetBoxList();
+    void SetCoinsPriceList();
+    void SetTicketsPriceList();
+    void SetExtraJewelExpList();
+    void InitCoinsPriceList();
+    void InitTicketsPriceList();
+    void InitExtarJewelExpList();
+
+    // Saving
+    void SaveData();
+    void SaveJewelAndBoxData();
+    void SaveCoinsPriceData();
+    void SaveTicketsPriceData();
+    void SaveExtarJewelExpData();
+    void SaveTickets();
+    void SaveTrayData();
+    void SaveGuideData();
+    void SaveLevelData();
+    void SaveBuffLevel();
+    void SaveDailyReward();
+
+    // Currencies
+    void AddCoins(double count);
+    void RemoveCoins(double count);
+    void AddTickets(int count);
+    void RemoveTickets(int count);
+    void AddStones(int Count0, int Count1, int Count2, int Count3, int Count4, int Count5, int Count6);
+    void RemoveStones(int Count0, int Count1, int Count2, int Count3, int Count4, int Count5, int Count6);
+    double GetCoinsNum() const;
+    double GetTotalCoinsNum() const;
+    void AddPillows();
+    int32_t& Stone(int kind);
+
+    // Clock and derived values
+    double GetCurrentTime() const;
+    bool IsSpeedX2() const;
+    double CoinRatio() const;
+    int TicketsLevel() const;
+    int TicketsSpeedCost() const;
+    void DetermineRubiesSpeedCount();
+    void ResetRubiesSpeedTime(const std::string& day);
+    void BestUnlockAdd();
+    void DataExploit();
+    // The day text of a local date: month, "_", day.
+    static std::string DayText(int month, int day);
+
+private:
+    void RunStartUp();
+    void ScheduleAutoSave();
+};
+
+}  // namespace Quillon::Lustra

@@ -1,0 +1,68 @@
+#include "core/LoadingManager.h"
+
+#include "platform/Runtime.h"
+#include "services/DataManager.h"
+
+namespace UniversalPlugins::CommonToolComponents {
+
+LoadingManager* LoadingManager::instance = nullptr;
+
+void LoadingManager::Awake() { instance = this; }
+
+void LoadingManager::InitLoading() {
+    UIObj->SetActive(true);
+    SetBar(0);
+    loadCount = 0;
+    pointTxt->text = "0%";
+    firstLoad = Engine::Runtime::Get().prefs.GetInt("firstLoad", 0) == 0;
+    Engine::Runtime::Get().scheduler.StartRoutine(this, AnimateText());
+}
+
+void LoadingManager::ShowLoadingByNum(int num) {
+    CancelInvoke("BarStep");
+    startPoint = endPoint;
+    endPoint = num;
+    addPoint = num - startPoint;
+    BarStep();
+    DataManager::instance->DataUpload((firstLoad ? "firstLoad" : "loading") + std::to_string(num));
+}
+
+void LoadingManager::BarStep() {
+    if (loadedPoint < startPoint) loadedPoint = startPoint;
+    ++loadedPoint;
+    --addPoint;
+    SetBar(static_cast<float>(loadedPoint) / 100.0f);
+    pointTxt->text = std::to_string(loadedPoint) + "%";
+    if (addPoint != 0 && loadedPoint < endPoint) Invoke("BarStep", 0.05, [this] { BarStep(); });
+    if (loadedPoint == 100) {
+        UIHide();
+        if (firstLoad) Engine::Runtime::Get().prefs.SetInt("firstLoad", 1);
+    }
+}
+
+void LoadingManager::SetBar(float value) {
+    mainSlider->value = value;
+    sliderImg->enabled = value > 0;
+}
+
+Engine::Routine LoadingManager::AnimateText() {
+    static const char* const kTexts[] = {"Loading.", "Loading..", "Loading..."};
+    do {
+        ++loadCount;
+        loadingTxt->text = kTexts[loadCount % 3];
+        co_await Engine::WaitSeconds{0.5};
+    } while (UIObj->activeSelf());
+}
+
+void LoadingManager::AutoHideLoading() {
+    if (UIObj->activeSelf()) Engine::Runtime::Get().scheduler.StartRoutine(this, HideAfterFallback());
+}
+
+Engine::Routine LoadingManager::HideAfterFallback() {
+    co_await Engine::WaitSeconds{3};
+    UIHide();
+}
+
+void LoadingManager::UIHide() { UIObj->SetActive(false); }
+
+}  // namespace UniversalPlugins::CommonToolComponents

@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/GameObject.h"
+#include "platform/Graphics.h"
+#include "platform/Routine.h"
+
+namespace UniversalPlugins::CommonToolComponents {
+
+// The loading window: a bar that start-up steps push forward, a percentage and an animated "Loading." text.
+class LoadingManager : public Engine::Behaviour {
+public:
+    static LoadingManager* instance;
+
+    Engine::GameObject* UIObj = nullptr;
+    Engine::Slider* mainSlider = nullptr;
+    Engine::Image* sliderImg = nullptr;
+    Engine::Text* pointTxt = nullptr;
+    Engine::Text* loadingTxt = nullptr;
+    int32_t startPoint = 0;
+    int32_t loadedPoint = 0;
+    int32_t endPoint = 0;
+    int32_t addPoint = 0;
+    int32_t loadCount = 0;
+    bool firstLoad = false;
+
+    void Awake() override;
+    void InitLoading();
+    void ShowLoadingByNum(int num);
+    void AutoHideLoading();
+    void UIHide();
+
+private:
+    void BarStep();
+    void SetBar(float value);
+    Engine::Routine AnimateText();
+    Engine::Routine HideAfterFallback();
+};
+
+}  // namespace UniversalPlugins::CommonToolComponents
+
+namespace Quillon::Lustra {
+using UniversalPlugins::CommonToolComponents::LoadingManager;
+}

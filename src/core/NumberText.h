@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+namespace Quillon::Lustra::NumberText {
+
+// Coins and times as stored text: at most 15 significant digits, trailing zeros dropped, exponent form
+// (1.5E+20) when the decimal exponent is 15 or more or below -5. Always the invariant form ('.' as the
+// decimal point), whatever the device's number settings, so a locale change never corrupts a save.
+std::string Format(double value);
+// Reads what Format wrote; anything that is not a number reads as 0.
+double Parse(const std::string& text);
+
+}  // namespace Quillon::Lustra::NumberText

@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/GameObject.h"
+#include "platform/Graphics.h"
+
+namespace Quillon::Lustra {
+
+// The floating "+amount" that rises over a paying jewel.
+class CoinsAniManager : public Engine::Behaviour {
+public:
+    Engine::Text* CoinsText = nullptr;
+    Engine::GameObject* AnimeObj = nullptr;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void SetNum(double num);
+    void SetInPool();
+};
+
+}  // namespace Quillon::Lustra

@@ -1,0 +1,51 @@
+#include "economy/PlayerLevelManager.h"
+
+#include "core/ConfigManager.h"
+#include "core/GameDataManager.h"
+#include "economy/MainUIManager.h"
+#include "economy/UIManager.h"
+
+namespace Quillon::Lustra {
+
+PlayerLevelManager* PlayerLevelManager::instance = nullptr;
+
+void PlayerLevelManager::Awake() { instance = this; }
+
+int PlayerLevelManager::HighestLevel() const {
+    return static_cast<int>(ConfigManager::instance->LevelUpBonusList.size());
+}
+
+void PlayerLevelManager::UpdateProgress(int point) {
+    GameDataManager& data = *GameDataManager::instance;
+    if (data.playerLevel >= HighestLevel()) return;
+    // Added in 64 bits: a huge merge never wraps the experience round to a negative number.
+    int64_t e = static_cast<int64_t>(data.levelExp) + point;
+    const int32_t target = data.levelTargetExp;
+    if (e >= target) {
+        LevelUp();
+        e -= target;
+    }
+    data.levelExp = static_cast<int32_t>(std::min<int64_t>(e, INT32_MAX));
+    ResetSlider();
+}
+
+void PlayerLevelManager::LevelUp() {
+    GameDataManager& data = *GameDataManager::instance;
+    if (data.playerLevel < HighestLevel()) ++data.playerLevel;
+    const float doubled = static_cast<float>(data.levelTargetExp) * 2.0f;
+    data.levelTargetExp = doubled < 2147483648.0f ? static_cast<int32_t>(doubled) : INT32_MAX;
+    data.SaveLevelData();
+    MainUIManager::instance->ResetLevelTxt();
+    UIManager::instance->ShowLevelBonus(data.playerLevel);
+}
+
+void PlayerLevelManager::ResetSlider() {
+    const GameDataManager& data = *GameDataManager::instance;
+    auto* fill = BarImg->GetComponent<Engine::Image>();
+    fill->color = {1.0f, 0.48235294f, 0.0f, data.levelExp != 0 ? 1.0f : 0.0f};
+    expSlider->value = data.playerLevel >= HighestLevel()
+                           ? 1.0f
+                           : static_cast<float>(data.levelExp) / static_cast<float>(data.levelTargetExp);
+}
+
+}  // namespace Quillon::Lustra

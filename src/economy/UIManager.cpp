@@ -1,0 +1,34 @@
+#include "economy/UIManager.h"
+
+#include <algorithm>
+
+#include "platform/Runtime.h"
+
+namespace Quillon::Lustra {
+
+UIManager* UIManager::instance = nullptr;
+
+void UIManager::Awake() { instance = this; }
+
+void UIManager::RegisterWindow(const std::string& owner, Engine::GameObject& root, bool blocks) {
+    windows.push_back({owner, &root});
+    if (blocks) blockingWindows.push_back(&root);
+}
+
+bool UIManager::blockPopupLevelUp() const {
+    return std::any_of(blockingWindows.begin(), blockingWindows.end(),
+                       [](const Engine::GameObject* w) { return w->activeInHierarchy(); });
+}
+
+bool UIManager::blockTapJewel() const {
+    return blockPopupLevelUp() || (levelUpWindow && levelUpWindow->activeInHierarchy());
+}
+
+void UIManager::ShowLevelBonus(int newLevel) { Engine::Runtime::Get().scheduler.StartRoutine(this, WaitAndShow(newLevel)); }
+
+Engine::Routine UIManager::WaitAndShow(int newLevel) {
+    while (blockPopupLevelUp()) co_await Engine::WaitSeconds{0.5};
+    if (ShowLevelUpBonus) ShowLevelUpBonus(newLevel);
+}
+
+}  // namespace Quillon::Lustra

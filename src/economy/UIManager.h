@@ -1,0 +1,39 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/Routine.h"
+
+namespace Quillon::Lustra {
+
+// When windows block the level-up dialog and touching jewels.
+class UIManager : public Engine::Behaviour {
+public:
+    static UIManager* instance;
+
+    struct Window {
+        std::string owner;  // the class that shows it
+        Engine::GameObject* root;
+    };
+    // Every window of the game, by the class that shows it.
+    std::vector<Window> windows;
+    // The windows that hold back the level-up dialog and the board while shown.
+    std::vector<Engine::GameObject*> blockingWindows;
+    // The level-up dialog itself: it blocks the board, not itself.
+    Engine::GameObject* levelUpWindow = nullptr;
+    // Opens the level-up dialog for a level once nothing blocks it.
+    std::function<void(int)> ShowLevelUpBonus;
+
+    void Awake() override;
+    void RegisterWindow(const std::string& owner, Engine::GameObject& root, bool blocks);
+    bool blockPopupLevelUp() const;
+    bool blockTapJewel() const;
+    void ShowLevelBonus(int newLevel);
+
+private:
+    Engine::Routine WaitAndShow(int newLevel);
+};
+
+}  // namespace Quillon::Lustra

@@ -1,0 +1,40 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace Engine {
+
+// The persistent key-value preferences store. Every write is durable when it returns.
+class Prefs {
+public:
+    using Value = std::variant<long long, double, std::string>;
+    virtual ~Prefs() = default;
+
+    virtual int GetInt(const std::string& key, int fallback) const = 0;
+    virtual float GetFloat(const std::string& key, float fallback) const = 0;
+    virtual std::string GetString(const std::string& key, const std::string& fallback) const = 0;
+    virtual void SetInt(const std::string& key, int value) = 0;
+    virtual void SetFloat(const std::string& key, float value) = 0;
+    virtual void SetString(const std::string& key, const std::string& value) = 0;
+    virtual bool HasKey(const std::string& key) const = 0;
+    virtual void DeleteKey(const std::string& key) = 0;
+    virtual std::optional<Value> Raw(const std::string& key) const = 0;
+    // Groups the writes until the matching EndBatch into one durable commit.
+    virtual void BeginBatch() = 0;
+    virtual void EndBatch() = 0;
+};
+
+// Holds a batch open for the life of a scope.
+class PrefsBatch {
+public:
+    explicit PrefsBatch(Prefs& p) : prefs(p) { prefs.BeginBatch(); }
+    ~PrefsBatch() { prefs.EndBatch(); }
+    PrefsBatch(const PrefsBatch&) = delete;
+    PrefsBatch& operator=(const PrefsBatch&) = delete;
+
+private:
+    Prefs& prefs;
+};
+
+}  // namespace Engine

@@ -1,0 +1,42 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/Audio.h"
+#include "platform/Graphics.h"
+
+namespace Engine {
+
+class Scene;
+
+// The resource store: text tables, pictures, clips and object templates, all by name.
+class Resources {
+public:
+    using Template = std::function<GameObject&(Scene&)>;
+
+    void SetRoot(const std::string& directory) { root = directory; }
+    const std::string& Root() const { return root; }
+
+    // "tables/jewel.tsv" reads <root>/tables/jewel.tsv; none when absent.
+    std::optional<std::string> LoadText(const std::string& name) const;
+    // <root>/pictures/<name>.png; null (with one warning per name) when absent.
+    SpriteRef LoadSprite(const std::string& name);
+    std::string PicturePath(const std::string& name) const;
+    // <root>/sounds/<name>.wav; null when absent.
+    ClipRef LoadClip(const std::string& name);
+    std::string ClipPath(const std::string& name) const;
+
+    void RegisterTemplate(const std::string& name, Template build);
+    bool HasTemplate(const std::string& name) const { return templates.count(name) != 0; }
+    GameObject* BuildTemplate(const std::string& name, Scene& scene) const;
+
+private:
+    std::string root = "assets";
+    std::map<std::string, SpriteRef> sprites;
+    std::map<std::string, ClipRef> clips;
+    std::map<std::string, Template> templates;
+};
+
+}  // namespace Engine

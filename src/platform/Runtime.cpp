@@ -1,0 +1,83 @@
+#include "platform/Runtime.h"
+
+#include <cassert>
+
+#include "platform/Graphics.h"
+
+namespace Engine {
+namespace {
+Runtime* current = nullptr;
+}
+
+double EngineTimeNow() { return Runtime::Get().time(); }
+
+Runtime::Runtime(Prefs& p, WallClock& c, AudioBackend& a) : prefs(p), clock(c), audio(a), previous(current) {
+    current = this;
+    RefreshLayout();
+}
+
+Runtime::~Runtime() { current = previous; }
+
+Runtime& Runtime::Get() {
+    assert(current && "no engine runtime");
+    return *current;
+}
+
+void Runtime::Frame(double dt) {
+    constexpr double kEps = 1e-9;
+    frameDelta = dt;
+    now += dt;
+    ++frames;
+    scene.AwakePending();
+    scene.StartPending();
+    while ((fixedSteps + 1) * fixedDeltaTime <= now + kEps) {
+        ++fixedSteps;
+        scene.FixedUpdateAll();
+    }
+    input.Process();
+    scene.UpdateAll();
+    scheduler.RunDue(now);
+    tweens.Advance(dt);
+    AdvanceParticles(dt);
+}
+
+void Runtime::AdvanceParticles(double dt) {
+    for (const auto& o : scene.objects())
+        if (auto* ps = o->GetComponent<ParticleSystem>(); ps && o->activeInHierarchy()) ps->Advance(dt);
+}
+
+void Runtime::Pause(bool paused) { scene.BroadcastPause(paused); }
+void Runtime::Focus(bool focused) { scene.BroadcastFocus(focused); }
+void Runtime::Quit() {
+    if (quitting) return;
+    quitting = true;
+    scene.BroadcastQuit();
+}
+
+void Runtime::SetScreenSize(int width, int height) {
+    screenW = width;
+    screenH = height;
+    RefreshLayout();
+}
+
+void Runtime::RefreshLayout() {
+    const CanvasScaler* scaler = canvas ? canvas->GetComponent<CanvasScaler>() : nullptr;
+    const Vec2 reference = scaler ? scaler->referenceResolution : Vec2{1080, 1920};
+    layout.SetScreen(screenW, screenH, reference, scaler ? scaler->matchWidthOrHeight : 0);
+}
+
+Vec3 Runtime::ScreenToWorld(Vec2 screen) const {
+    const float size = mainCamera ? mainCamera->orthographicSize : 5;
+    const Vec3 eye = mainCamera ? mainCamera->gameObject().position() : Vec3{};
+    const float aspect = static_cast<float>(screenW) / static_cast<float>(screenH);
+    return {eye.x + (screen.x / screenW - 0.5f) * 2 * size * aspect, eye.y + (0.5f - screen.y / screenH) * 2 * size, 0};
+}
+
+Vec2 Runtime::WorldToScreen(Vec3 world) const {
+    const float size = mainCamera ? mainCamera->orthographicSize : 5;
+    const Vec3 eye = mainCamera ? mainCamera->gameObject().position() : Vec3{};
+    const float aspect = static_cast<float>(screenW) / static_cast<float>(screenH);
+    return {((world.x - eye.x) / (2 * size * aspect) + 0.5f) * screenW, (0.5f - (world.y - eye.y) / (2 * size)) * screenH};
+}
+
+}  // namespace Engine

@@ -1,0 +1,80 @@
+#include "platform/Scene.h"
+
+#include "platform/Runtime.h"
+
+namespace Engine {
+
+GameObject& Scene::Create(const std::string& name, GameObject* parent) {
+    all.push_back(std::make_unique<GameObject>(*this, name));
+    GameObject& object = *all.back();
+    rootList.push_back(&object);
+    if (parent) object.SetParent(parent);
+    return object;
+}
+
+GameObject* Scene::Instantiate(const std::string& templateName, GameObject* parent) {
+    GameObject* object = Runtime::Get().resources.BuildTemplate(templateName, *this);
+    if (!object) return nullptr;
+    if (parent) object->SetParent(parent);
+    AwakePending();
+    return object;
+}
+
+void Scene::Register(Component& component) {
+    pendingAwake.push_back(&component);
+    if (auto* b = dynamic_cast<Behaviour*>(&component)) behaviours.push_back(b);
+}
+
+void Scene::AwakePending() {
+    // Awake may build further objects; they wake in the same pass.
+    for (size_t i = 0; i < pendingAwake.size(); ++i) {
+        Component* c = pendingAwake[i];
+        c->awoken = true;
+        if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            b->Awake();
+            if (b->enabled && b->gameObject().activeInHierarchy()) b->OnEnable();
+        }
+    }
+    pendingAwake.clear();
+}
+
+void Scene::StartPending() {
+    for (size_t i = 0; i < behaviours.size(); ++i) {
+        Behaviour* b = behaviours[i];
+        if (!b->started && b->awoken && b->enabled && b->gameObject().activeInHierarchy()) {
+            b->started = true;
+            b->Start();
+        }
+    }
+}
+
+void Scene::ForEachLiveBehaviour(const std::function<void(Behaviour&)>& call) const {
+    for (size_t i = 0; i < behaviours.size(); ++i) {
+        Behaviour* b = behaviours[i];
+        if (b->started && b->enabled && b->gameObject().activeInHierarchy()) call(*b);
+    }
+}
+
+void Scene::FixedUpdateAll() {
+    ForEachLiveBehaviour([](Behaviour& b) { b.FixedUpdate(); });
+}
+void Scene::UpdateAll() {
+    ForEachLiveBehaviour([](Behaviour& b) { b.Update(); });
+}
+void Scene::BroadcastPause(bool paused) {
+    ForEachLiveBehaviour([paused](Behaviour& b) { b.OnApplicationPause(paused); });
+}
+void Scene::BroadcastFocus(bool focused) {
+    ForEachLiveBehaviour([focused](Behaviour& b) { b.OnApplicationFocus(focused); });
+}
+void Scene::BroadcastQuit() {
+    ForEachLiveBehaviour([](Behaviour& b) { b.OnApplicationQuit(); });
+}
+
+GameObject* Scene::Find(const std::string& name) const {
+    for (const auto& o : all)
+        if (o->name == name) return o.get();
+    return nullptr;
+}
+
+}  // namespace Engine

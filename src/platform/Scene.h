@@ -1,0 +1,50 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/GameObject.h"
+
+namespace Engine {
+
+// Owns every scene object for the whole run. Objects are never destroyed: pieces are pooled.
+class Scene {
+public:
+    GameObject& Create(const std::string& name, GameObject* parent = nullptr);
+    // Builds a copy of a named template (registered with the resource store) and wakes it.
+    GameObject* Instantiate(const std::string& templateName, GameObject* parent = nullptr);
+
+    // Calls Awake on every component not yet woken, in creation order.
+    void AwakePending();
+    void StartPending();
+    void FixedUpdateAll();
+    void UpdateAll();
+    void BroadcastPause(bool paused);
+    void BroadcastFocus(bool focused);
+    void BroadcastQuit();
+
+    GameObject* Find(const std::string& name) const;
+    const std::vector<GameObject*>& roots() const { return rootList; }
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return all; }
+
+    template <class T>
+    T* FindComponent() const {
+        for (const auto& o : all)
+            if (auto* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+
+private:
+    friend class GameObject;
+    void Register(Component& component);
+    void ForEachLiveBehaviour(const std::function<void(Behaviour&)>& call) const;
+
+    std::vector<std::unique_ptr<GameObject>> all;
+    std::vector<GameObject*> rootList;
+    std::vector<Component*> pendingAwake;
+    std::vector<Behaviour*> behaviours;
+};
+
+}  // namespace Engine

@@ -1,0 +1,158 @@
+#include "platform/Tween.h"
+
+#include <algorithm>
+
+#include "platform/Graphics.h"
+#include "platform/Runtime.h"
+
+namespace Engine {
+namespace {
+
+float Eased(Ease ease, float t) {
+    switch (ease) {
+        case Ease::Linear: return t;
+        case Ease::OutQuad: return t * (2 - t);
+        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
+    }
+    return t;
+}
+
+}  // namespace
+
+Tween& Tween::SetDelay(double seconds) {
+    delay = seconds;
+    return *this;
+}
+Tween& Tween::SetEase(Ease value) {
+    ease = value;
+    return *this;
+}
+Tween& Tween::OnComplete(std::function<void()> call) {
+    complete = std::move(call);
+    return *this;
+}
+
+Tween& TweenEngine::Add(GameObject& target, double duration, std::function<void()> begin,
+                        std::function<void(float)> apply) {
+    auto tween = std::make_unique<Tween>();
+    tween->targetObject = &target;
+    tween->duration = duration;
+    tween->begin = std::move(begin);
+    tween->apply = std::move(apply);
+    Tween& ref = *tween;
+    (advancing ? added : tweens).push_back(std::move(tween));
+    return ref;
+}
+
+void TweenEngine::Kill(const GameObject& target) {
+    for (auto& t : tweens)
+        if (t->targetObject == &target) t->killed = true;
+    for (auto& t : added)
+        if (t->targetObject == &target) t->killed = true;
+    if (!advancing) std::erase_if(tweens, [](const auto& t) { return t->killed; });
+}
+
+bool TweenEngine::IsTweening(const GameObject& target) const {
+    const auto alive = [&](const auto& t) { return !t->killed && t->targetObject == &target; };
+    return std::any_of(tweens.begin(), tweens.end(), alive) || std::any_of(added.begin(), added.end(), alive);
+}
+
+void TweenEngine::Advance(double dt) {
+    constexpr double kEps = 1e-9;
+    advancing = true;
+    for (size_t i = 0; i < tweens.size(); ++i) {
+        Tween& t = *tweens[i];
+        if (t.killed) continue;
+        t.elapsed += dt;
+        if (t.elapsed + kEps < t.delay) continue;
+        if (!t.begun) {
+            t.begun = true;
+            if (t.begin) t.begin();
+        }
+        const double run = t.elapsed - t.delay;
+        const bool done = run + kEps >= t.duration;
+        const float progress = done || t.duration <= 0 ? 1.0f : static_cast<float>(run / t.duration);
+        if (t.apply) t.apply(Eased(t.ease, progress));
+        if (done) {
+            t.killed = true;
+            if (t.complete) {
+                auto call = std::move(t.complete);
+                call();
+            }
+        }
+    }
+    advancing = false;
+    std::erase_if(tweens, [](const auto& t) { return t->killed; });
+    for (auto& t : added)
+        if (!t->killed) tweens.push_back(std::move(t));
+    added.clear();
+}
+
+namespace Tweens {
+namespace {
+TweenEngine& Engine() { return Runtime::Get().tweens; }
+
+Tween& Vector(GameObject& target, Vec3 GameObject::*field, Vec3 to, double duration) {
+    auto from = std::make_shared<Vec3>();
+    return Engine().Add(
+        target, duration, [&target, field, from] { *from = target.*field; },
+        [&target, field, from, to](float p) {
+            target.*field = {Lerp(from->x, to.x, p), Lerp(from->y, to.y, p), Lerp(from->z, to.z, p)};
+        });
+}
+}  // namespace
+
+Tween& MoveLocal(GameObject& target, Vec3 to, double duration) {
+    return Vector(target, &GameObject::localPosition, to, duration);
+}
+
+Tween& MoveLocalX(GameObject& target, float to, double duration) {
+    auto from = std::make_shared<float>();
+    return Engine().Add(
+        target, duration, [&target, from] { *from = target.localPosition.x; },
+        [&target, from, to](float p) { target.localPosition.x = Lerp(*from, to, p); });
+}
+
+Tween& Scale(GameObject& target, Vec3 to, double duration) {
+    return Vector(target, &GameObject::localScale, to, duration);
+}
+Tween& Scale(GameObject& target, float to, double duration) { return Scale(target, Vec3{to, to, to}, duration); }
+
+Tween& Rotate(GameObject& target, float toDegrees, double duration) {
+    auto from = std::make_shared<float>();
+    return Engine().Add(
+        target, duration, [&target, from] { *from = target.localRotation; },
+        [&target, from, toDegrees](float p) { target.localRotation = Lerp(*from, toDegrees, p); });
+}
+
+Tween& ColorTo(Graphic& target, Color to, double duration) {
+    auto from = std::make_shared<Color>();
+    return Engine().Add(
+        target.gameObject(), duration, [&target, from] { *from = target.color; },
+        [&target, from, to](float p) {
+            target.color = {Lerp(from->r, to.r, p), Lerp(from->g, to.g, p), Lerp(from->b, to.b, p),
+                            Lerp(from->a, to.a, p)};
+        });
+}
+
+Tween& Fade(Graphic& target, float alpha, double duration) {
+    auto from = std::make_shared<float>();
+    return Engine().Add(
+        target.gameObject(), duration, [&target, from] { *from = target.color.a; },
+        [&target, from, alpha](float p) { target.color.a = Lerp(*from, alpha, p); });
+}
+
+Tween& Fill(Image& target, float to, double duration) {
+    auto from = std::make_shared<float>();
+    return Engine().Add(
+        target.gameObject(), duration, [&target, from] { *from = target.fillAmount; },
+        [&target, from, to](float p) { target.fillAmount = Lerp(*from, to, p); });
+}
+
+Tween& Wait(GameObject& target, double duration) { return Engine().Add(target, duration, nullptr, nullptr); }
+
+void Kill(const GameObject& target) { Engine().Kill(target); }
+bool IsTweening(const GameObject& target) { return Engine().IsTweening(target); }
+}  // namespace Tweens
+
+}  // namespace Engine

@@ -1,0 +1,67 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace Engine {
+
+class GameObject;
+class Graphic;
+class Image;
+
+enum class Ease { Linear, OutQuad, InOutQuad };
+
+// One animated value on a target object. Built by the Tweens functions, advanced by the frame loop.
+class Tween {
+public:
+    Tween& SetDelay(double seconds);
+    Tween& SetEase(Ease value);
+    Tween& OnComplete(std::function<void()> call);
+
+    GameObject* target() const { return targetObject; }
+
+private:
+    friend class TweenEngine;
+    GameObject* targetObject = nullptr;
+    double delay = 0, duration = 0, elapsed = 0;
+    bool begun = false, killed = false;
+    Ease ease = Ease::OutQuad;
+    std::function<void()> begin;           // captures the start value
+    std::function<void(float)> apply;      // eased progress 0..1
+    std::function<void()> complete;
+};
+
+class TweenEngine {
+public:
+    Tween& Add(GameObject& target, double duration, std::function<void()> begin, std::function<void(float)> apply);
+    void Kill(const GameObject& target);
+    bool IsTweening(const GameObject& target) const;
+    void Advance(double dt);
+    size_t Count() const { return tweens.size(); }
+
+private:
+    std::vector<std::unique_ptr<Tween>> tweens;
+    std::vector<std::unique_ptr<Tween>> added;  // created while advancing; they start next frame
+    bool advancing = false;
+};
+
+// The animations the game uses. Every one has the default ease unless changed.
+namespace Tweens {
+Tween& MoveLocal(GameObject& target, Vec3 to, double duration);
+Tween& MoveLocalX(GameObject& target, float to, double duration);
+Tween& Scale(GameObject& target, Vec3 to, double duration);
+Tween& Scale(GameObject& target, float to, double duration);
+// Turns about z to `toDegrees`, passing beyond 360 when asked.
+Tween& Rotate(GameObject& target, float toDegrees, double duration);
+Tween& Fade(Graphic& target, float alpha, double duration);
+Tween& ColorTo(Graphic& target, Color to, double duration);
+Tween& Fill(Image& target, float to, double duration);
+// A plain wait on a target: completes after `duration`, for chains that pause.
+Tween& Wait(GameObject& target, double duration);
+void Kill(const GameObject& target);
+bool IsTweening(const GameObject& target);
+}  // namespace Tweens
+
+}  // namespace Engine

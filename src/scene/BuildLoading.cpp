@@ -1,0 +1,33 @@
+#include "core/LoadingManager.h"
+#include "economy/UIManager.h"
+#include "scene/MainScene.h"
+#include "scene/SceneKit.h"
+
+namespace Quillon::Lustra::SceneParts {
+
+using namespace SceneKit;
+
+void BuildLoading() {
+    Engine::GameObject& canvas = *Rt().canvas;
+    auto& loading = The<UniversalPlugins::CommonToolComponents::LoadingManager>();
+    Engine::GameObject& window = Fill("LoadingWindow", canvas);
+    UiImage(window, "bg_loading", true);
+    loading.UIObj = &window;
+    UiImage(Ui("Logo", window, {620, 620}, {0.5f, 0.5f}, {0, 260}), "logo_gem");
+
+    Engine::GameObject& bar = Ui("Bar", window, {760, 56}, {0.5f, 0.5f}, {0, -260});
+    UiImage(bar, "bar_bg").type = Engine::Image::Type::Sliced;
+    Engine::GameObject& fill = Ui("Fill", bar, {0, 0});
+    auto& fillImage = UiImage(fill, "bar_fill");
+    fillImage.type = Engine::Image::Type::Filled;
+    auto& slider = bar.AddComponent<Engine::Slider>();
+    slider.fill = &fill;
+    loading.mainSlider = &slider;
+    loading.sliderImg = &fillImage;
+    loading.pointTxt = &UiText(Ui("Percent", window, {300, 70}, {0.5f, 0.5f}, {0, -340}), 48);
+    loading.loadingTxt = &UiText(Ui("Loading", window, {500, 70}, {0.5f, 0.5f}, {0, -180}), 54);
+    window.SetActive(false);
+    The<UIManager>().RegisterWindow("LoadingManager", window, true);
+}
+
+}  // namespace Quillon::Lustra::SceneParts

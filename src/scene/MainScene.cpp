@@ -1,0 +1,16 @@
+#include "scene/MainScene.h"
+
+#include "scene/SceneKit.h"
+
+namespace Quillon::Lustra {
+
+void BuildMainScene() {
+    SceneParts::BuildTemplates();
+    SceneParts::BuildManagers();
+    SceneParts::BuildBoard();
+    SceneParts::BuildHud();
+    SceneParts::BuildLoading();
+    SceneKit::Rt().scene.AwakePending();
+}
+
+}  // namespace Quillon::Lustra

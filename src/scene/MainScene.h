@@ -1,0 +1,17 @@
+#pragma once
+
+namespace Quillon::Lustra {
+
+// Builds every object, window and binding of the game's one scene, then wakes them.
+void BuildMainScene();
+
+// The parts of the scene, built in this order.
+namespace SceneParts {
+void BuildTemplates();
+void BuildManagers();
+void BuildBoard();
+void BuildHud();
+void BuildLoading();
+}  // namespace SceneParts
+
+}  // namespace Quillon::Lustra

@@ -1,0 +1,37 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/Audio.h"
+#include "platform/Graphics.h"
+#include "platform/Runtime.h"
+
+// Small builders for scene content: interface rectangles, pictures, labels and buttons.
+namespace Quillon::Lustra::SceneKit {
+
+Engine::Runtime& Rt();
+Engine::SpriteRef Picture(const std::string& name);
+
+// An interface rectangle under `parent`, placed at `anchor` + `offset` of the parent's rectangle.
+Engine::GameObject& Ui(const std::string& name, Engine::GameObject& parent, Engine::Vec2 size,
+                       Engine::Vec2 anchor = {0.5f, 0.5f}, Engine::Vec2 offset = {});
+Engine::Image& UiImage(Engine::GameObject& object, const std::string& picture, bool catchesPointer = false);
+Engine::Text& UiText(Engine::GameObject& object, float fontSize, Engine::Color color = {1, 1, 1, 1},
+                     Engine::Text::Align align = Engine::Text::Align::Center);
+// A button bound to its handler, named "Class.Method" for the automation driver.
+Engine::Button& UiButton(Engine::GameObject& object, const std::string& handler, std::function<void()> onClick);
+// A full-size child that stretches over its parent.
+Engine::GameObject& Fill(const std::string& name, Engine::GameObject& parent);
+
+Engine::GameObject& WorldSprite(const std::string& name, Engine::GameObject* parent, const std::string& picture,
+                                Engine::Vec2 size, int order);
+
+}  // namespace Quillon::Lustra::SceneKit
+
+namespace Quillon::Lustra::SceneKit {
+// The one component of a kind in the scene (managers, while the scene is built).
+template <class T>
+T& The() {
+    return *Rt().scene.FindComponent<T>();
+}
+}  // namespace Quillon::Lustra::SceneKit

@@ -1,0 +1,37 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/Routine.h"
+
+namespace UniversalPlugins::CommonToolComponents {
+
+// Sends the analytics logger what it is given. A phone build puts the real SDK behind this.
+class AnalyticsLogger {
+public:
+    virtual ~AnalyticsLogger() = default;
+    virtual void LogEvent(const std::string& name, const std::string& parameter, double value) = 0;
+};
+
+// Queues analytics events by name until the logger is ready, then sends them in order.
+class DataManager : public Engine::Behaviour {
+public:
+    static DataManager* instance;
+
+    std::vector<std::string> dataList;
+    bool isReady = false;
+    AnalyticsLogger* logger = nullptr;
+    // Every name requested in this run, in order (what the automation driver prints).
+    std::vector<std::string> requested;
+
+    void Awake() override;
+    void DataUpload(const std::string& eventName);
+    Engine::Routine TryUpload();
+};
+
+}  // namespace UniversalPlugins::CommonToolComponents
+
+namespace Quillon::Lustra {
+using UniversalPlugins::CommonToolComponents::DataManager;
+}
