@@ -1,4 +1,5 @@
 // Gift boxes of the five tiers and the board's slot cushions.
+#include "boxes.hpp"
 #include "families.hpp"
 #include "gem.hpp"
 
@@ -21,14 +22,6 @@ const BoxLook box_looks[] = {
     {{0.32, 0.2, 0.65}, {0.06, 0.03, 0.2}, {0.9, 0.97, 1.0}, {0.5, 0.65, 0.95}, Metal::Silver, 4},
 };
 
-void outline_stroke(cairo_t* cr, double width)
-{
-    set_colour(cr, {0.12, 0.05, 0.1}, 0.85);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-}
-
 void bow_loop(cairo_t* cr, const BoxLook& b, double dir)
 {
     const double x = 128, y = 70;
@@ -37,7 +30,7 @@ void bow_loop(cairo_t* cr, const BoxLook& b, double dir)
     cairo_curve_to(cr, x + dir * 48, y + 10, x + dir * 20, y + 6, x, y);
     cairo_close_path(cr);
     fill_linear(cr, {x, y - 40}, {x, y + 10}, b.ribbon_light, b.ribbon_dark, true);
-    outline_stroke(cr, 3);
+    ink_stroke(cr, 3);
 }
 
 void draw_bow(cairo_t* cr, const BoxLook& b)
@@ -48,12 +41,12 @@ void draw_bow(cairo_t* cr, const BoxLook& b)
         cairo_line_to(cr, 128 + dir * 16, 108);
         cairo_close_path(cr);
         fill_linear(cr, {128, 74}, {128, 110}, b.ribbon_light, b.ribbon_dark, true);
-        outline_stroke(cr, 2.5);
+        ink_stroke(cr, 2.5);
         bow_loop(cr, b, dir);
     }
     circle(cr, 128, 70, 13);
     fill_radial(cr, {124, 65}, 16, b.ribbon_light, 1, b.ribbon_dark, 1, true);
-    outline_stroke(cr, 3);
+    ink_stroke(cr, 3);
     if (b.richness >= 2) {
         const Hue h = b.richness == 2 ? Hue::Ruby : b.richness == 3 ? Hue::Emerald : Hue::Prism;
         draw_gem(cr, Cut::Round, stone(h), {128, 70}, 10, 12);
@@ -68,7 +61,7 @@ void draw_box(cairo_t* cr, const BoxLook& b)
     // Body, then the lid's front and the top face seen from slightly above.
     rounded_rect(cr, 48, 118, 160, 112, 8);
     fill_linear(cr, {48, 118}, {208, 230}, b.body_light, b.body_dark, true);
-    outline_stroke(cr, 3.5);
+    ink_stroke(cr, 3.5);
     if (b.richness == 0)
         for (int i = 0; i < 5; ++i) {
             cairo_move_to(cr, 52, 136 + i * 20);
@@ -82,17 +75,17 @@ void draw_box(cairo_t* cr, const BoxLook& b)
             sparkle(cr, p.x, p.y, 9, 0.9);
     polygon(cr, {{50, 76}, {206, 76}, {222, 96}, {34, 96}});
     fill_linear(cr, {0, 76}, {0, 96}, shade(b.body_light, 0.35), b.body_light, true);
-    outline_stroke(cr, 3);
+    ink_stroke(cr, 3);
     rounded_rect(cr, 34, 94, 188, 34, 6);
     fill_linear(cr, {34, 94}, {34, 128}, b.body_light, b.body_dark, true);
-    outline_stroke(cr, 3.5);
+    ink_stroke(cr, 3.5);
     // Ribbon down the front and across the lid.
     polygon(cr, {{116, 76}, {140, 76}, {146, 96}, {110, 96}});
     fill_linear(cr, {0, 76}, {0, 96}, shade(b.ribbon_light, 0.3), b.ribbon_light, true);
-    outline_stroke(cr, 2.5);
+    ink_stroke(cr, 2.5);
     cairo_rectangle(cr, 110, 94, 36, 136);
     fill_linear(cr, {110, 0}, {146, 0}, b.ribbon_light, b.ribbon_dark, true);
-    outline_stroke(cr, 2.5);
+    ink_stroke(cr, 2.5);
     if (b.richness >= 1) {
         cairo_rectangle(cr, 34, 123, 188, 5);
         set_metal(cr, b.trim, {34, 120}, {222, 130});
@@ -103,7 +96,7 @@ void draw_box(cairo_t* cr, const BoxLook& b)
             circle(cr, p.x, p.y, 7);
             set_metal(cr, b.trim, {p.x - 7, p.y - 7}, {p.x + 7, p.y + 7});
             cairo_fill_preserve(cr);
-            outline_stroke(cr, 1.5);
+            ink_stroke(cr, 1.5);
         }
     draw_bow(cr, b);
     if (b.richness >= 2)
@@ -153,11 +146,16 @@ void draw_pillow(cairo_t* cr, bool can_merge)
 
 } // namespace
 
+void draw_gift_box(cairo_t* cr, int tier)
+{
+    draw_box(cr, box_looks[tier]);
+}
+
 void make_boxes(Sink& sink)
 {
-    for (int tier = 0; tier < 5; ++tier) {
+    for (int tier = 0; tier < box_tiers; ++tier) {
         const Canvas canvas(256, 256);
-        draw_box(canvas.cr(), box_looks[tier]);
+        draw_gift_box(canvas.cr(), tier);
         sink.save("box_" + std::to_string(tier), canvas);
     }
     for (const bool can_merge : {false, true}) {

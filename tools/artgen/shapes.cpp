@@ -221,3 +221,24 @@ void rays(cairo_t* cr, Pt c, double r_out, int count, Rgb colour, double alpha, 
     cairo_fill(cr);
     cairo_pattern_destroy(p);
 }
+
+void ink_stroke(cairo_t* cr, double width)
+{
+    set_colour(cr, ink, 0.9);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+}
+
+void metal_fill(cairo_t* cr, Metal m, Pt a, Pt b, double line)
+{
+    set_metal(cr, m, a, b);
+    cairo_fill_preserve(cr);
+    ink_stroke(cr, line);
+}
+
+void paint_fill(cairo_t* cr, Rgb light, Rgb dark, Pt a, Pt b, double line)
+{
+    fill_linear(cr, a, b, light, dark, true);
+    ink_stroke(cr, line);
+}

@@ -40,3 +40,10 @@ Rgb metal_mid(Metal metal);
 
 // Soft light rays fanning out from c, fading toward r_out.
 void rays(cairo_t* cr, Pt c, double r_out, int count, Rgb colour, double alpha, double rotation = 0);
+
+// The dark outline every cartoon-style object gets.
+inline constexpr Rgb ink{0.16, 0.07, 0.05};
+void ink_stroke(cairo_t* cr, double width);
+// Fill the current path (metal or a two-colour gradient), then outline it in ink.
+void metal_fill(cairo_t* cr, Metal m, Pt a, Pt b, double line = 3.5);
+void paint_fill(cairo_t* cr, Rgb light, Rgb dark, Pt a, Pt b, double line = 3.5);
