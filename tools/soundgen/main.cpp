@@ -1,9 +1,11 @@
 // Synthesises every sound the game plays and writes them as WAV files into the folder given.
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <string>
 
+#include "dsp.hpp"
 #include "effects.hpp"
 #include "songs.hpp"
 #include "wav.hpp"
@@ -42,7 +44,8 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(folder);
         for (const Effect& e : kEffects) {
             Mono sound = e.render();
-            fade_edges(sound, 0.001, 0.012);
+            // A long, gentle fade-out lets ringing chimes die away instead of being cut.
+            fade_edges(sound, 0.001, std::min(0.12, 0.25 * static_cast<double>(sound.size()) / kRate));
             save(folder, e.name, Channels{std::move(sound)}, e.peak_db);
         }
         // Loops get no fades: their ends already run on into their starts.

@@ -23,7 +23,11 @@ void mix_wrapped(Channels& loop, const Mono& src, std::size_t start, float gain,
     const std::size_t length = loop[0].size();
     for (std::size_t ch = 0; ch < 2; ++ch) {
         Mono& out = loop[ch];
-        for (std::size_t i = 0; i < src.size(); ++i) out[(start + i) % length] += src[i] * gains[ch];
+        std::size_t pos = start % length;
+        for (const float s : src) {
+            out[pos] += s * gains[ch];
+            if (++pos == length) pos = 0;
+        }
     }
 }
 

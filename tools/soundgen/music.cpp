@@ -1,6 +1,7 @@
 #include "music.hpp"
 
 #include <cmath>
+#include <utility>
 
 #include "dsp.hpp"
 #include "reverb.hpp"
@@ -55,7 +56,7 @@ void add_pads(const Song& song, Loop& loop) {
 void add_bass(const Song& song, Loop& loop) {
     const double hold = loop.seconds(song.bass_step) * 0.85;
     for (double beat = 0; beat < song.loop_beats; beat += song.bass_step)
-        loop.add(bass(note_hz(chord_at(song, beat).bass), hold), beat, 0.3f, 0.0f, 0.1f);
+        loop.add(bass(note_hz(chord_at(song, beat).bass), hold), beat, 0.15f, 0.0f, 0.1f);
 }
 
 void add_arpeggio(const Song& song, Loop& loop) {
@@ -77,14 +78,14 @@ void add_melody(const Song& song, Loop& loop) {
 void add_drums(const Song& song, Loop& loop) {
     Rng rng(song.seed);
     for (double bar = 0; bar < song.loop_beats; bar += 4) {
-        for (const double b : song.kicks) loop.add(kick(0.35, 45, 120), bar + b, 0.3f, 0.0f, 0.05f);
+        for (const double b : song.kicks) loop.add(kick(0.35, 50, 130), bar + b, 0.2f, 0.0f, 0.05f);
         for (const double b : song.snares) {
             loop.add(noise_hit(rng, Biquad::bandpass(1900, 0.8), 0.2, 0.002, 0.045), bar + b, 0.12f, 0.1f, 0.5f);
             loop.add(ping(190, 0.12, 0.002, 0.03), bar + b, 0.08f, 0.1f, 0.2f);
         }
         for (const double b : song.shakers) {
             const bool offbeat = std::fmod(b, 1.0) == 0.5;
-            const float level = (offbeat ? 0.07f : 0.04f) * (0.8f + 0.4f * rng.uniform());
+            const float level = (offbeat ? 0.09f : 0.05f) * (0.8f + 0.4f * rng.uniform());
             loop.add(noise_hit(rng, Biquad::highpass(7000, 0.7), 0.07, 0.004, 0.016), bar + b, level, 0.3f, 0.3f);
         }
     }

@@ -8,6 +8,8 @@ namespace {
 
 // Partials above this would fold back as harsh aliases.
 constexpr double kTopHz = 18000.0;
+// A partial this quiet (-80 dB) is inaudible under the rest, so rendering stops there.
+constexpr double kSilent = 1e-4;
 
 struct Partial {
     double ratio, gain, ring;  // frequency ratio, level, share of the note's ring time
@@ -21,7 +23,7 @@ Mono partials(double hz, double seconds, double attack, double tau, const std::v
         if (f >= kTopHz) continue;
         const double fall = std::exp(-1.0 / (tau * p.ring * kRate));  // per-sample decay factor
         double level = p.gain;
-        for (std::size_t i = 0; i < out.size(); ++i) {
+        for (std::size_t i = 0; i < out.size() && level > kSilent; ++i) {
             out[i] += static_cast<float>(level) * sine_turns(f * static_cast<double>(i) / kRate);
             level *= fall;
         }
