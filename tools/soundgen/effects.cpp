@@ -25,8 +25,8 @@ void sparkle(Mono& out, double start, double spacing, std::initializer_list<doub
 Mono button_tick() {
     Mono out = silence(0.06);
     Rng rng(11);
-    mix_at(out, ping(950, 0.06, 0.0008, 0.007), 0, 0.8f);   // the wooden knock
-    mix_at(out, bell(2300, 0.06, 0.012), 0, 0.3f);          // the glassy edge
+    mix_at(out, ping(950, 0.06, 0.0008, 0.007), 0, 0.8f);  // the wooden knock
+    mix_at(out, bell(2300, 0.06, 0.012), 0, 0.3f);         // the glassy edge
     mix_at(out, noise_hit(rng, Biquad::bandpass(3200, 1.2), 0.02, 0.0005, 0.003), 0, 0.25f);
     return out;
 }
@@ -41,8 +41,8 @@ Mono unswap_blip() {
 
 Mono merge_chime() {
     Mono out = silence(0.45);
-    mix_at(out, bell(note_hz(88), 0.45, 0.22), 0, 0.7f);        // E6
-    mix_at(out, bell(note_hz(95), 0.44, 0.18), 0.015, 0.45f);   // B6 a moment later, so it blooms
+    mix_at(out, bell(note_hz(88), 0.45, 0.22), 0, 0.7f);       // E6
+    mix_at(out, bell(note_hz(95), 0.44, 0.18), 0.015, 0.45f);  // B6 a moment later, so it blooms
     sparkle(out, 0.05, 0.032, {90, 93, 95, 98, 100, 102, 105}, 0.22f);
     return out;
 }
@@ -69,7 +69,7 @@ Mono levelup_bells() {
         mix_at(out, keys(note_hz(n + 12), 0.08, 1.4), at, 0.2f);
         at += 0.07;
     }
-    mix_at(out, bell(note_hz(86), 1.0, 0.45), at, 0.55f);   // D6 crowns the run
+    mix_at(out, bell(note_hz(86), 1.0, 0.45), at, 0.55f);  // D6 crowns the run
     mix_at(out, bell(note_hz(98), 0.8, 0.3), at + 0.02, 0.2f);
     mix_at(out, keys(note_hz(74), 0.5, 1.2), at, 0.3f);
     sparkle(out, at + 0.1, 0.07, {98, 102, 105, 110, 107, 110}, 0.12f);
@@ -78,7 +78,7 @@ Mono levelup_bells() {
 
 Mono coin_tink() {
     Mono out = silence(0.09);
-    mix_at(out, ping(note_hz(95), 0.09, 0.002, 0.022), 0, 0.8f);      // B6
+    mix_at(out, ping(note_hz(95), 0.09, 0.002, 0.022), 0, 0.8f);        // B6
     mix_at(out, ping(note_hz(100), 0.07, 0.002, 0.012), 0.006, 0.25f);  // E7 glint
     return out;
 }
@@ -86,10 +86,10 @@ Mono coin_tink() {
 Mono coin_spend() {
     Mono out = silence(0.25);
     Rng rng(47);
-    mix_at(out, noise_hit(rng, Biquad::bandpass(5200, 0.9), 0.08, 0.002, 0.02), 0, 0.5f);   // "cha"
-    mix_at(out, bell(note_hz(93), 0.12, 0.05), 0.02, 0.4f);                               // A6
+    mix_at(out, noise_hit(rng, Biquad::bandpass(5200, 0.9), 0.08, 0.002, 0.02), 0, 0.5f);  // "cha"
+    mix_at(out, bell(note_hz(93), 0.12, 0.05), 0.02, 0.4f);                                // A6
     mix_at(out, noise_hit(rng, Biquad::bandpass(6500, 0.9), 0.06, 0.002, 0.015), 0.085, 0.3f);
-    mix_at(out, bell(note_hz(98), 0.16, 0.07), 0.09, 0.55f);                              // D7: "ching"
+    mix_at(out, bell(note_hz(98), 0.16, 0.07), 0.09, 0.55f);  // D7: "ching"
     return out;
 }
 

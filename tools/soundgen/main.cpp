@@ -21,7 +21,7 @@ struct Effect {
 };
 
 constexpr Effect kEffects[] = {
-    {"btn", button_tick, -6},       {"unswap", unswap_blip, -6},   {"merge", merge_chime, -3},
+    {"btn", button_tick, -6},       {"unswap", unswap_blip, -6},    {"merge", merge_chime, -3},
     {"unlock", unlock_fanfare, -3}, {"levelup", levelup_bells, -3}, {"coin_get", coin_tink, -14},
     {"coin_spend", coin_spend, -5}, {"open_box", box_open, -4},
 };

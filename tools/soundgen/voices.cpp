@@ -36,8 +36,8 @@ Mono partials(double hz, double seconds, double attack, double tau, const std::v
 }  // namespace
 
 Mono bell(double hz, double seconds, double tau) {
-    static const std::vector<Partial> kBell = {
-        {1.0, 1.0, 1.0}, {2.0, 0.5, 0.6}, {2.76, 0.35, 0.45}, {4.07, 0.2, 0.3}, {5.4, 0.12, 0.2}, {8.93, 0.06, 0.1}};
+    static const std::vector<Partial> kBell = {{1.0, 1.0, 1.0},  {2.0, 0.5, 0.6},  {2.76, 0.35, 0.45},
+                                               {4.07, 0.2, 0.3}, {5.4, 0.12, 0.2}, {8.93, 0.06, 0.1}};
     return partials(hz, seconds, 0.002, tau, kBell);
 }
 
@@ -48,7 +48,8 @@ Mono ping(double hz, double seconds, double attack, double tau) {
 Mono pluck(double hz, double seconds, double brightness) {
     std::vector<Partial> list;
     double gain = 1.0;
-    for (int n = 1; n <= 10; ++n, gain *= brightness) list.push_back({double(n), gain / n, 1.0 / (1.0 + 0.7 * (n - 1))});
+    for (int n = 1; n <= 10; ++n, gain *= brightness)
+        list.push_back({double(n), gain / n, 1.0 / (1.0 + 0.7 * (n - 1))});
     return partials(hz, seconds, 0.003, seconds / 4.0, list);
 }
 
@@ -85,7 +86,8 @@ Mono bass(double hz, double hold) {
     Mono out(frames_for(hold + 0.5), 0.0f);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;
-        out[i] = kRound.at(hz * t) * hold_release(t, 0.01, hold, 0.09) * static_cast<float>(0.6 + 0.4 * std::exp(-t / 0.4));
+        out[i] =
+            kRound.at(hz * t) * hold_release(t, 0.01, hold, 0.09) * static_cast<float>(0.6 + 0.4 * std::exp(-t / 0.4));
     }
     return out;
 }

@@ -38,8 +38,8 @@ void write_wav(const std::string& path, const Channels& sound) {
     out += "RIFF";
     put(out, 36 + data_bytes, 4);
     out += "WAVEfmt ";
-    put(out, 16, 4);             // format chunk size
-    put(out, 1, 2);              // integer PCM
+    put(out, 16, 4);  // format chunk size
+    put(out, 1, 2);   // integer PCM
     put(out, channels, 2);
     put(out, rate, 4);
     put(out, rate * channels * 2, 4);  // bytes per second
