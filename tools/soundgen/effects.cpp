@@ -43,7 +43,7 @@ Mono merge_chime() {
     Mono out = silence(0.45);
     mix_at(out, bell(note_hz(88), 0.45, 0.22), 0, 0.7f);       // E6
     mix_at(out, bell(note_hz(95), 0.44, 0.18), 0.015, 0.45f);  // B6 a moment later, so it blooms
-    sparkle(out, 0.05, 0.032, {90, 93, 95, 98, 100, 102, 105}, 0.22f);
+    sparkle(out, 0.05, 0.032, {90, 93, 95, 98, 100, 102, 105}, 0.35f);
     return out;
 }
 
@@ -98,7 +98,7 @@ Mono box_open() {
     Rng rng(59);
     double at = 0;
     for (const double hz : {2200.0, 3400.0, 1800.0, 2800.0}) {  // crumpling paper: a few short rustles
-        mix_at(out, noise_hit(rng, Biquad::bandpass(hz, 0.8), 0.05, 0.003, 0.012), at, 0.35f);
+        mix_at(out, noise_hit(rng, Biquad::bandpass(hz, 0.8), 0.05, 0.003, 0.012), at, 0.6f);
         at += 0.017;
     }
     mix_at(out, glide(520, 150, 0.08, 0.001, 0.018), 0.07, 0.8f);  // the lid's pop
