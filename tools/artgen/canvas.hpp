@@ -26,11 +26,8 @@ public:
 
     cairo_t* cr() const { return cr_; }
     cairo_surface_t* surface() const { return surface_; }
-    int width() const { return width_; }
-    int height() const { return height_; }
 
 private:
-    int width_, height_;
     cairo_surface_t* surface_;
     cairo_t* cr_;
 };

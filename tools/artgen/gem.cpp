@@ -314,10 +314,28 @@ std::vector<Pt> gem_outline(Cut cut, Pt c, double r, int detail)
     return pts;
 }
 
+static bool curved(Cut cut)
+{
+    switch (cut) {
+    case Cut::Round:
+    case Cut::Oval:
+    case Cut::Pear:
+    case Cut::Marquise:
+    case Cut::Heart:
+    case Cut::Cushion: return true;
+    default: return false;
+    }
+}
+
+std::vector<Pt> gem_silhouette(Cut cut, Pt c, double r, int detail)
+{
+    return gem_outline(cut, c, r, curved(cut) ? 72 : detail);
+}
+
 void gem_path(cairo_t* cr, Cut cut, Pt c, double r, int detail)
 {
     if (cut != Cut::Cluster) {
-        polygon(cr, gem_outline(cut, c, r, detail));
+        polygon(cr, gem_silhouette(cut, c, r, detail));
         return;
     }
     for (const Crystal& k : cluster(c, r))
@@ -336,8 +354,17 @@ void draw_gem(cairo_t* cr, Cut cut, const Stone& s, Pt c, double r, int detail)
         cairo_restore(cr);
         return;
     }
-    const std::vector<Pt> outline = gem_outline(cut, c, r, detail);
+    const std::vector<Pt> edge = gem_silhouette(cut, c, r, detail);
+    std::vector<Pt> outline = gem_outline(cut, c, r, detail);
     const Pt centre = centroid(outline);
+    if (curved(cut)) {
+        // Facet corners sit a little outside the smooth edge, which then trims them.
+        const double push = 1.0 / std::cos(pi / static_cast<double>(outline.size()));
+        for (Pt& p : outline)
+            p = lerp(centre, p, push);
+        polygon(cr, edge);
+        cairo_clip(cr);
+    }
     const Cutter cutter{cr, s, centre, r};
     switch (cut) {
     case Cut::Emerald:
@@ -345,6 +372,7 @@ void draw_gem(cairo_t* cr, Cut cut, const Stone& s, Pt c, double r, int detail)
     case Cut::Star: star_cut(cutter, outline); break;
     default: brilliant(cutter, outline); break;
     }
-    finish(cr, s, outline, centre, r);
+    cairo_reset_clip(cr);
+    finish(cr, s, edge, centre, r);
     cairo_restore(cr);
 }

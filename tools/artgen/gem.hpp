@@ -25,5 +25,7 @@ const Stone& stone(Hue hue);
 // Silhouette of a cut centred at c with half-size r; detail is the number of outline points
 // for round shapes (polygonal cuts subdivide their sides to roughly match).
 std::vector<Pt> gem_outline(Cut cut, Pt c, double r, int detail);
+// The visible edge: smooth for curved cuts, the outline itself for polygonal ones.
+std::vector<Pt> gem_silhouette(Cut cut, Pt c, double r, int detail);
 void gem_path(cairo_t* cr, Cut cut, Pt c, double r, int detail);
 void draw_gem(cairo_t* cr, Cut cut, const Stone& s, Pt c, double r, int detail);

@@ -141,6 +141,25 @@ void draw_cup(cairo_t* cr, Pt c, double r)
     cairo_stroke(cr);
 }
 
+// Three-stone setting: a small accent stone on a gold mount at each side of the main stone.
+void draw_side_stones(cairo_t* cr, const Look& l, Pt c, double r, double size)
+{
+    const double gr = size * 0.055;
+    double half_width = 0;
+    for (const Pt& p : gem_silhouette(l.cut, c, r, l.detail))
+        half_width = std::max(half_width, std::abs(p.x - c.x));
+    for (const double side : {-1.0, 1.0}) {
+        const Pt p{c.x + side * (half_width + gr * 1.2), c.y + r * 0.1};
+        circle(cr, p.x, p.y, gr * 1.3);
+        set_metal(cr, Metal::Gold, {p.x - gr, p.y - gr}, {p.x + gr, p.y + gr});
+        cairo_fill_preserve(cr);
+        set_colour(cr, {0.32, 0.18, 0.02}, 0.9);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+        draw_gem(cr, Cut::Round, stone(accent(l.hue)), p, gr, 10);
+    }
+}
+
 void draw_sparkles(cairo_t* cr, int count, double size)
 {
     static const double spots[][3] = {{0.3, 0.3, 0.1},   {0.72, 0.26, 0.07}, {0.78, 0.7, 0.08},
@@ -197,7 +216,7 @@ void draw_crown(cairo_t* cr, Pt base, double width, double height, Hue jewels)
 void draw_jewel(cairo_t* cr, int level, double size)
 {
     const Look l = look(level);
-    static const double radius[] = {0.41, 0.355, 0.35, 0.265, 0.235};
+    static const double radius[] = {0.41, 0.355, 0.32, 0.265, 0.235};
     const double r = size * (l.top ? 0.215 : radius[l.tier]);
     const double mini = size * (l.top ? 0.032 : 0.042);
     const Pt c{size / 2, size * (l.tier >= 4 ? 0.57 : 0.5)};
@@ -218,8 +237,10 @@ void draw_jewel(cairo_t* cr, int level, double size)
         draw_halo(cr, l, c, r, mini, 1);
     if (l.tier >= 3)
         draw_halo(cr, l, c, r, mini, 0);
+    if (l.tier == 2)
+        draw_side_stones(cr, l, c, r, size);
     if (l.tier >= 1 && l.cut != Cut::Cluster)
-        stroke_metal(cr, grow(gem_outline(l.cut, c, r, l.detail), c, size * 0.012), c, r, size * 0.03);
+        stroke_metal(cr, grow(gem_silhouette(l.cut, c, r, l.detail), c, size * 0.012), c, r, size * 0.03);
     draw_gem(cr, l.cut, s, c, r, l.detail);
     if (l.tier >= 1 && l.cut == Cut::Cluster)
         draw_cup(cr, c, r);

@@ -199,11 +199,6 @@ void set_metal(cairo_t* cr, Metal metal, Pt a, Pt b)
     cairo_pattern_destroy(p);
 }
 
-Rgb metal_mid(Metal metal)
-{
-    return tones(metal).mid;
-}
-
 void rays(cairo_t* cr, Pt c, double r_out, int count, Rgb colour, double alpha, double rotation)
 {
     cairo_pattern_t* p = cairo_pattern_create_radial(c.x, c.y, 0, c.x, c.y, r_out);

@@ -36,7 +36,6 @@ void sparkle(cairo_t* cr, double cx, double cy, double r, double alpha = 1.0);
 enum class Metal { Gold, Silver, Bronze, Rose };
 // Sets a polished-metal gradient running from a to b as the source.
 void set_metal(cairo_t* cr, Metal metal, Pt a, Pt b);
-Rgb metal_mid(Metal metal);
 
 // Soft light rays fanning out from c, fading toward r_out.
 void rays(cairo_t* cr, Pt c, double r_out, int count, Rgb colour, double alpha, double rotation = 0);
