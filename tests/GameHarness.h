@@ -1,0 +1,102 @@
+#pragma once
+// A whole game on the headless backend with a temporary store and a fixed clock, driven as a player would.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "board/Jewel.h"
+#include "board/GiftBox.h"
+#include "board/PillowsManager.h"
+#include "core/GameDataManager.h"
+#include "platform/Runtime.h"
+#include "scene/Game.h"
+
+namespace LustraTest {
+
+// 2026-03-15 12:00:00 local.
+constexpr double kClock = 1773576000.0;
+
+class TempDir {
+public:
+    TempDir() {
+        std::random_device rd;
+        path = std::filesystem::temp_directory_path() / ("lustra-test-" + std::to_string(rd()) + std::to_string(rd()));
+        std::filesystem::create_directories(path);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    std::string str() const { return path.string(); }
+    std::filesystem::path path;
+};
+
+class GameHarness : public ::testing::Test {
+protected:
+    TempDir dir;
+    std::unique_ptr<Quillon::Lustra::Game> game;
+
+    void SetUp() override { Start(); }
+
+    void Start(double clock = kClock) {
+        game.reset();
+        Quillon::Lustra::Game::Options options;
+        options.dataDir = dir.str();
+        options.clock = clock;
+        options.assetDir = LUSTRA_ASSET_DIR;
+        game = std::make_unique<Quillon::Lustra::Game>(options);
+    }
+    // A restart: the quit notice, then a new run on the same store.
+    void Restart(double clock = kClock) {
+        game->runtime().Quit();
+        Start(clock);
+    }
+
+    Quillon::Lustra::GameDataManager& data() { return *Quillon::Lustra::GameDataManager::instance; }
+    Quillon::Lustra::PillowsManager& board() { return *Quillon::Lustra::PillowsManager::instance; }
+    Engine::Runtime& rt() { return game->runtime(); }
+    Engine::Prefs& prefs() { return game->prefs(); }
+    void Advance(double seconds) { game->Advance(seconds); }
+
+    Quillon::Lustra::Pillow& Slot(int i) { return *board().pillowsList.at(static_cast<size_t>(i)); }
+    Quillon::Lustra::Jewel* JewelOn(int i) {
+        auto* piece = Slot(i).gameObject().child(0);
+        return piece && piece->activeSelf() ? piece->GetComponent<Quillon::Lustra::Jewel>() : nullptr;
+    }
+    int LevelOn(int i) {
+        const auto* j = JewelOn(i);
+        return j ? j->level : 0;
+    }
+    Engine::Vec2 ScreenOf(Engine::Vec3 world) { return rt().WorldToScreen(world); }
+
+    // Press on a piece, move in `steps` frames to `to` (a world point), release.
+    void DragTo(int from, Engine::Vec3 to, int steps = 12) {
+        const Engine::Vec3 start = Slot(from).gameObject().position();
+        rt().input.PointerDown(ScreenOf(start));
+        rt().Frame(1.0 / 60);
+        for (int s = 1; s <= steps; ++s) {
+            const float t = static_cast<float>(s) / static_cast<float>(steps);
+            rt().input.PointerMove(ScreenOf(start + (to - start) * t));
+            rt().Frame(1.0 / 60);
+        }
+        rt().input.PointerUp(ScreenOf(to));
+        rt().Frame(1.0 / 60);
+    }
+    void Drag(int from, int to) { DragTo(from, Slot(to).gameObject().position()); }
+
+    // Puts a jewel of `level` on slot i directly (a saved board restored in miniature).
+    Quillon::Lustra::Jewel& Place(int level, int slot);
+    void Tap(int slot) {
+        const auto at = ScreenOf(Slot(slot).gameObject().position());
+        rt().input.PointerDown(at);
+        rt().Frame(1.0 / 60);
+        rt().input.PointerUp(at);
+        rt().Frame(1.0 / 60);
+    }
+    bool Press(const std::string& handler);
+};
+
+}  // namespace LustraTest

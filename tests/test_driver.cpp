@@ -1,0 +1,103 @@
+// The automation driver end to end: the lustra executable running scripts on a temporary store.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "GameHarness.h"
+
+using LustraTest::TempDir;
+
+namespace {
+
+struct RunResult {
+    std::string out;
+    int status;
+};
+
+RunResult Lustra(const std::string& dataDir, const std::string& script, const std::string& extra = "") {
+    const std::string scriptPath = dataDir + "/script.txt";
+    std::ofstream(scriptPath) << script;
+    const std::string command = std::string(LUSTRA_EXE) + " --headless --data-dir " + dataDir +
+                                " --clock 1773576000 " + extra + " --script " + scriptPath + " 2>" + dataDir +
+                                "/stderr.txt";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    std::array<char, 4096> buffer{};
+    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
+}
+
+}  // namespace
+
+TEST(Driver, FreshStoreStateEventsAndRestart) {
+    TempDir dir;
+    const RunResult first = Lustra(dir.str(), "state\nevents\nadvance 0.5\nquit\n");
+    ASSERT_EQ(first.status, 0) << first.out;
+    const auto lines = Lines(first.out);
+    ASSERT_EQ(lines.size(), 16u);
+    const std::string& state = lines[0];
+    EXPECT_NE(state.find("\"coins\":20000"), std::string::npos) << state;
+    EXPECT_NE(state.find("\"playerLevel\":1"), std::string::npos);
+    EXPECT_NE(state.find("\"levelTargetExp\":10"), std::string::npos);
+    EXPECT_NE(state.find("\"board\":[{\"jewel\":0,\"box\":0},{\"jewel\":0,\"box\":0},{\"jewel\":0,\"box\":0},"
+                         "{\"jewel\":0,\"box\":0}]"),
+              std::string::npos);
+    EXPECT_NE(state.find("\"windows\":[\"LoadingManager\"]"), std::string::npos);
+    EXPECT_EQ(lines[1], "firstLoad10");
+    EXPECT_EQ(lines[15], "firstLoad100");
+
+    const RunResult second = Lustra(dir.str(), "events\nprefs firstLoad\nprefs nothing\n");
+    const auto again = Lines(second.out);
+    ASSERT_EQ(again.size(), 17u);
+    EXPECT_EQ(again[0], "loading10");
+    EXPECT_EQ(again[15], "1");
+    EXPECT_EQ(again[16], "null");
+}
+
+TEST(Driver, BuyTwiceMergeAndRestore) {
+    TempDir dir;
+    const std::string script =
+        "advance 0.5\npress MainUIManager.BtnBuyStone\npress MainUIManager.BtnBuyStone\nadvance 1\n"
+        "drag 0 1\nadvance 1\nstate\nquit\n";
+    const RunResult run = Lustra(dir.str(), script);
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("\"board\":[{\"jewel\":0,\"box\":0},{\"jewel\":2,\"box\":0}"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"lastUnlock\":2"), std::string::npos);
+    EXPECT_NE(run.out.find("\"levelExp\":1"), std::string::npos);
+    const RunResult restored = Lustra(dir.str(), "state\n");
+    EXPECT_NE(restored.out.find("{\"jewel\":2,\"box\":0}"), std::string::npos) << restored.out;
+}
+
+TEST(Driver, BadLinesAreReportedAndTheRunFails) {
+    TempDir dir;
+    const RunResult run = Lustra(dir.str(), "# a comment\nfly away\nadvance soon\nadvance 0.1\nprefs\nstate\n");
+    EXPECT_NE(run.status, 0);
+    EXPECT_EQ(Lines(run.out).size(), 1u);  // the state line still ran
+    std::ifstream err(dir.str() + "/stderr.txt");
+    std::stringstream text;
+    text << err.rdbuf();
+    EXPECT_NE(text.str().find("unknown command 'fly'"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("'soon' is not a number"), std::string::npos);
+}
+
+TEST(Driver, ADamagedStoreIsReportedAndKept) {
+    TempDir dir;
+    std::ofstream(dir.str() + "/lustra.db") << "not a database at all, and it must stay that way";
+    const RunResult run = Lustra(dir.str(), "state\n");
+    EXPECT_EQ(run.status, 3);
+    std::ifstream db(dir.str() + "/lustra.db");
+    std::string content;
+    std::getline(db, content);
+    EXPECT_EQ(content, "not a database at all, and it must stay that way");
+}

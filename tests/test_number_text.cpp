@@ -1,0 +1,56 @@
+// Stored number texts: the general form with 15 significant digits, the same whatever the locale.
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+#include "core/NumberText.h"
+
+namespace NT = Quillon::Lustra::NumberText;
+
+TEST(NumberText, WritesTheGeneralForm) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0, "0"},
+        {20000, "20000"},
+        {-5, "-5"},
+        {1234.5, "1234.5"},
+        {0.1, "0.1"},
+        {1.0 / 3, "0.333333333333333"},
+        {123456789012345.0, "123456789012345"},
+        {999999999999999.0, "999999999999999"},
+        {1e15, "1E+15"},
+        {1.5e20, "1.5E+20"},
+        {1234567890123456789.0, "1.23456789012346E+18"},
+        {0.00001, "0.00001"},
+        {0.000001, "1E-06"},
+        {-2.5e-7, "-2.5E-07"},
+        {1.7e308, "1.7E+308"},
+        {1773576000.25, "1773576000.25"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NT::Format(c.value), c.text) << c.value;
+}
+
+TEST(NumberText, ReadsBackWhatItWrote) {
+    for (const double v : {0.0, 20000.0, 1.5e20, 0.000001, 1773576000.25, 987654.321, -42.0})
+        EXPECT_EQ(NT::Parse(NT::Format(v)), std::stod(NT::Format(v)));
+}
+
+TEST(NumberText, BadTextReadsAsZero) {
+    for (const char* text : {"", "abc", "12,5", "1.2.3", "nan", "inf", "--1", "1e999"})
+        EXPECT_EQ(NT::Parse(text), 0) << "'" << text << "'";
+    EXPECT_EQ(NT::Parse(" 12.5 "), 12.5);
+}
+
+// A device whose number settings use a decimal comma must write and read the same texts.
+TEST(NumberText, IndependentOfTheLocale) {
+    const char* previous = std::setlocale(LC_ALL, nullptr);
+    const std::string saved = previous ? previous : "C";
+    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "C.UTF-8"}) {
+        if (!std::setlocale(LC_ALL, name)) continue;
+        EXPECT_EQ(NT::Format(1234.5), "1234.5") << name;
+        EXPECT_EQ(NT::Parse("1234.5"), 1234.5) << name;
+    }
+    std::setlocale(LC_ALL, saved.c_str());
+}

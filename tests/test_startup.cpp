@@ -1,0 +1,98 @@
+// The start-up sequence: loading events, the bar, the loading text and the screen helpers.
+#include "GameHarness.h"
+
+#include "core/CanvasFit.h"
+#include "core/LoadingManager.h"
+#include "platform/Log.h"
+#include "services/DataManager.h"
+
+using namespace LustraTest;
+using Quillon::Lustra::DataManager;
+using Quillon::Lustra::LoadingManager;
+
+namespace {
+std::vector<std::string> Expected(const std::string& prefix) {
+    std::vector<std::string> names;
+    for (const int n : {10, 15, 30, 35, 40, 45, 46, 47, 48, 60, 65, 70, 80, 95, 100})
+        names.push_back(prefix + std::to_string(n));
+    return names;
+}
+}  // namespace
+
+class StartUp : public GameHarness {};
+
+TEST_F(StartUp, FirstLaunchThenLaterLaunchEvents) {
+    EXPECT_EQ(DataManager::instance->requested, Expected("firstLoad"));
+    EXPECT_FALSE(prefs().HasKey("firstLoad"));  // set when the bar reaches 100
+    Advance(0.3);
+    EXPECT_EQ(prefs().GetInt("firstLoad", 0), 1);
+    Restart();
+    EXPECT_EQ(DataManager::instance->requested, Expected("loading"));
+}
+
+TEST_F(StartUp, TheBarEndsTheFrameAt96AndClosesAt100) {
+    LoadingManager& loading = *LoadingManager::instance;
+    EXPECT_EQ(loading.loadedPoint, 96);
+    EXPECT_EQ(loading.pointTxt->text, "96%");
+    EXPECT_FLOAT_EQ(loading.mainSlider->value, 0.96f);
+    EXPECT_TRUE(loading.UIObj->activeSelf());
+    const std::pair<double, int> steps[] = {{0.05, 97}, {0.05, 98}, {0.05, 99}};
+    for (const auto& [seconds, point] : steps) {
+        Advance(seconds);
+        EXPECT_EQ(loading.loadedPoint, point);
+        EXPECT_EQ(loading.pointTxt->text, std::to_string(point) + "%");
+    }
+    Advance(0.05);
+    EXPECT_EQ(loading.loadedPoint, 100);
+    EXPECT_FALSE(loading.UIObj->activeSelf());
+}
+
+TEST_F(StartUp, LoadingTextCyclesWhileShown) {
+    LoadingManager& loading = *LoadingManager::instance;
+    EXPECT_EQ(loading.loadingTxt->text, "Loading..");
+    // Hold the window open past its own hide, to watch the text cycle.
+    loading.CancelInvoke("BarStep");
+    const char* const cycle[] = {"Loading...", "Loading.", "Loading.."};
+    for (const char* text : cycle) {
+        Advance(0.5);
+        EXPECT_EQ(loading.loadingTxt->text, text);
+    }
+    Advance(2.0);  // the 3-second fallback hides the window
+    EXPECT_FALSE(loading.UIObj->activeSelf());
+    const std::string last = loading.loadingTxt->text;
+    Advance(2);
+    EXPECT_EQ(loading.loadingTxt->text, last);  // the animation stopped with the window
+}
+
+TEST(ScreenFit, MatchesWidthOrHeightByShape) {
+    const struct {
+        int w, h;
+        float blend;
+    } cases[] = {{1080, 2340, 0}, {1080, 1920, 0}, {1536, 2048, 1}, {1920, 1080, 1}};
+    for (const auto& c : cases) {
+        TempDir dir;
+        Quillon::Lustra::Game::Options o;
+        o.dataDir = dir.str();
+        o.clock = kClock;
+        o.assetDir = LUSTRA_ASSET_DIR;
+        o.screenWidth = c.w;
+        o.screenHeight = c.h;
+        Quillon::Lustra::Game game(o);
+        game.Advance(0.02);
+        const auto* fit = game.runtime().scene.FindComponent<UniversalPlugins::CommonToolComponents::CanvasFit>();
+        EXPECT_EQ(fit->GameCanvas->matchWidthOrHeight, c.blend) << c.w << "x" << c.h;
+    }
+}
+
+TEST_F(StartUp, ScreenStaysAwakeOnlyInFront) {
+    EXPECT_EQ(rt().sleepTimeout, -1);
+    rt().Pause(true);
+    EXPECT_EQ(rt().sleepTimeout, -2);
+    rt().Pause(false);
+    EXPECT_EQ(rt().sleepTimeout, -1);
+    rt().Focus(false);
+    EXPECT_EQ(rt().sleepTimeout, -2);
+    const auto& log = Engine::Log::Recent();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back().text, "应用程序失去焦点");
+}
