@@ -10,7 +10,7 @@ namespace {
 
 Mono silence(double seconds) { return Mono(frames_for(seconds), 0.0f); }
 
-// A run of tiny pings climbing through `notes`, each quieter than the last: the glitter on top of chimes.
+// A run of tiny pings through `notes`, each quieter than the last: the glitter on top of chimes.
 void sparkle(Mono& out, double start, double spacing, std::initializer_list<double> notes, float gain) {
     double at = start;
     for (const double n : notes) {
