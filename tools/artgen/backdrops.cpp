@@ -7,8 +7,7 @@ namespace {
 constexpr int screen_w = 1080, screen_h = 1920;
 
 // A faint diamond lattice with a small motif at each crossing, like embossed velvet.
-void lattice(cairo_t* cr, Rgb colour, double alpha)
-{
+void lattice(cairo_t* cr, Rgb colour, double alpha) {
     const double step = 120;
     for (double y = -step; y < screen_h + step; y += step)
         for (double x = -step; x < screen_w + step; x += step) {
@@ -28,10 +27,9 @@ void lattice(cairo_t* cr, Rgb colour, double alpha)
     cairo_stroke(cr);
 }
 
-void vignette(cairo_t* cr, double strength)
-{
-    cairo_pattern_t* p = cairo_pattern_create_radial(screen_w / 2.0, screen_h * 0.45, screen_w * 0.3,
-                                                     screen_w / 2.0, screen_h * 0.45, screen_h * 0.75);
+void vignette(cairo_t* cr, double strength) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(screen_w / 2.0, screen_h * 0.45, screen_w * 0.3, screen_w / 2.0,
+                                                     screen_h * 0.45, screen_h * 0.75);
     add_stop(p, 0, {0, 0, 0}, 0);
     add_stop(p, 1, {0, 0, 0}, strength);
     cairo_set_source(cr, p);
@@ -39,8 +37,7 @@ void vignette(cairo_t* cr, double strength)
     cairo_pattern_destroy(p);
 }
 
-void bg_main(cairo_t* cr)
-{
+void bg_main(cairo_t* cr) {
     cairo_rectangle(cr, 0, 0, screen_w, screen_h);
     fill_linear(cr, {0, 0}, {0, screen_h}, {0.3, 0.08, 0.36}, {0.1, 0.02, 0.16});
     lattice(cr, {1, 0.8, 1}, 0.05);
@@ -49,8 +46,7 @@ void bg_main(cairo_t* cr)
     vignette(cr, 0.7);
 }
 
-void bg_loading(cairo_t* cr)
-{
+void bg_loading(cairo_t* cr) {
     const Pt c{screen_w / 2.0, screen_h * 0.4};
     cairo_rectangle(cr, 0, 0, screen_w, screen_h);
     fill_linear(cr, {0, 0}, {0, screen_h}, {0.12, 0.08, 0.4}, {0.04, 0.01, 0.12});
@@ -61,12 +57,13 @@ void bg_loading(cairo_t* cr)
     vignette(cr, 0.65);
 }
 
-void logo_gem(cairo_t* cr)
-{
+void logo_gem(cairo_t* cr) {
     const Pt c{256, 256};
     rays(cr, c, 256, 16, {1, 0.92, 0.6}, 0.8, 0.1);
-    glow(cr, [c](cairo_t* m) { circle(m, c.x, c.y, 180); }, 40, {1, 0.85, 0.95}, 0.8);
-    glow(cr, [c](cairo_t* m) { circle(m, c.x, c.y + 12, 172); }, 16, {0.05, 0, 0.1}, 0.5);
+    glow(
+        cr, [c](cairo_t* m) { circle(m, c.x, c.y, 180); }, 40, {1, 0.85, 0.95}, 0.8);
+    glow(
+        cr, [c](cairo_t* m) { circle(m, c.x, c.y + 12, 172); }, 16, {0.05, 0, 0.1}, 0.5);
     circle(cr, c.x, c.y, 176);
     set_metal(cr, Metal::Gold, {80, 80}, {432, 432});
     cairo_set_line_width(cr, 16);
@@ -77,10 +74,9 @@ void logo_gem(cairo_t* cr)
     sparkle(cr, 390, 130, 22);
 }
 
-} // namespace
+}  // namespace
 
-void make_backdrops(Sink& sink)
-{
+void make_backdrops(Sink& sink) {
     const Canvas main(screen_w, screen_h);
     bg_main(main.cr());
     sink.save("bg_main", main);

@@ -1,9 +1,10 @@
 // Gift boxes of the five tiers and the board's slot cushions.
 #include "boxes.hpp"
-#include "families.hpp"
-#include "gem.hpp"
 
 #include <string>
+
+#include "families.hpp"
+#include "gem.hpp"
 
 namespace {
 
@@ -11,7 +12,7 @@ struct BoxLook {
     Rgb body_light, body_dark;
     Rgb ribbon_light, ribbon_dark;
     Metal trim;
-    int richness; // 0 plain wood … 4 cosmic
+    int richness;  // 0 plain wood … 4 cosmic
 };
 
 const BoxLook box_looks[] = {
@@ -22,8 +23,7 @@ const BoxLook box_looks[] = {
     {{0.32, 0.2, 0.65}, {0.06, 0.03, 0.2}, {0.9, 0.97, 1.0}, {0.5, 0.65, 0.95}, Metal::Silver, 4},
 };
 
-void bow_loop(cairo_t* cr, const BoxLook& b, double dir)
-{
+void bow_loop(cairo_t* cr, const BoxLook& b, double dir) {
     const double x = 128, y = 70;
     cairo_move_to(cr, x, y);
     cairo_curve_to(cr, x + dir * 20, y - 50, x + dir * 70, y - 40, x + dir * 56, y - 6);
@@ -33,8 +33,7 @@ void bow_loop(cairo_t* cr, const BoxLook& b, double dir)
     ink_stroke(cr, 3);
 }
 
-void draw_bow(cairo_t* cr, const BoxLook& b)
-{
+void draw_bow(cairo_t* cr, const BoxLook& b) {
     for (const double dir : {-1.0, 1.0}) {
         cairo_move_to(cr, 128, 74);
         cairo_line_to(cr, 128 + dir * 30, 110);
@@ -53,11 +52,12 @@ void draw_bow(cairo_t* cr, const BoxLook& b)
     }
 }
 
-void draw_box(cairo_t* cr, const BoxLook& b)
-{
+void draw_box(cairo_t* cr, const BoxLook& b) {
     if (b.richness >= 4)
-        glow(cr, [](cairo_t* m) { rounded_rect(m, 30, 60, 196, 176, 20); }, 22, {0.7, 0.6, 1.0}, 0.9);
-    glow(cr, [](cairo_t* m) { rounded_rect(m, 42, 110, 172, 124, 10); }, 10, {0, 0, 0}, 0.5, 0, 8);
+        glow(
+            cr, [](cairo_t* m) { rounded_rect(m, 30, 60, 196, 176, 20); }, 22, {0.7, 0.6, 1.0}, 0.9);
+    glow(
+        cr, [](cairo_t* m) { rounded_rect(m, 42, 110, 172, 124, 10); }, 10, {0, 0, 0}, 0.5, 0, 8);
     // Body, then the lid's front and the top face seen from slightly above.
     rounded_rect(cr, 48, 118, 160, 112, 8);
     fill_linear(cr, {48, 118}, {208, 230}, b.body_light, b.body_dark, true);
@@ -99,16 +99,16 @@ void draw_box(cairo_t* cr, const BoxLook& b)
             ink_stroke(cr, 1.5);
         }
     draw_bow(cr, b);
-    if (b.richness >= 2)
-        sparkle(cr, 176, 60, 14 + b.richness * 3);
+    if (b.richness >= 2) sparkle(cr, 176, 60, 14 + b.richness * 3);
 }
 
-void draw_pillow(cairo_t* cr, bool can_merge)
-{
+void draw_pillow(cairo_t* cr, bool can_merge) {
     const Rgb top{0.5, 0.2, 0.48}, edge{0.2, 0.05, 0.22};
     if (can_merge)
-        glow(cr, [](cairo_t* m) { rounded_rect(m, 8, 14, 240, 232, 56); }, 24, {0.75, 1.0, 0.35}, 1.0);
-    glow(cr, [](cairo_t* m) { rounded_rect(m, 22, 36, 212, 204, 48); }, 10, {0, 0, 0}, 0.45, 0, 6);
+        glow(
+            cr, [](cairo_t* m) { rounded_rect(m, 8, 14, 240, 232, 56); }, 24, {0.75, 1.0, 0.35}, 1.0);
+    glow(
+        cr, [](cairo_t* m) { rounded_rect(m, 22, 36, 212, 204, 48); }, 10, {0, 0, 0}, 0.45, 0, 6);
     // The cushion's thickness shows below its top, as the board is seen a little from above.
     rounded_rect(cr, 22, 40, 212, 196, 48);
     set_colour(cr, edge);
@@ -144,15 +144,11 @@ void draw_pillow(cairo_t* cr, bool can_merge)
     fill_radial(cr, {84, 60}, 46, {1, 1, 1}, 0.22, {1, 1, 1}, 0);
 }
 
-} // namespace
+}  // namespace
 
-void draw_gift_box(cairo_t* cr, int tier)
-{
-    draw_box(cr, box_looks[tier]);
-}
+void draw_gift_box(cairo_t* cr, int tier) { draw_box(cr, box_looks[tier]); }
 
-void make_boxes(Sink& sink)
-{
+void make_boxes(Sink& sink) {
     for (int tier = 0; tier < box_tiers; ++tier) {
         const Canvas canvas(256, 256);
         draw_gift_box(canvas.cr(), tier);

@@ -1,63 +1,56 @@
 #include "canvas.hpp"
-#include "png.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
-Rgb mix(Rgb a, Rgb b, double t)
-{
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
+#include "png.hpp"
 
-Rgb shade(Rgb c, double amount)
-{
+Rgb mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
+
+Rgb shade(Rgb c, double amount) {
     const double t = std::clamp(amount, -1.0, 1.0);
     return t >= 0 ? mix(c, {1, 1, 1}, t) : mix(c, {0, 0, 0}, -t);
 }
 
-Rgb hsv(double hue, double sat, double val)
-{
+Rgb hsv(double hue, double sat, double val) {
     const double h = (hue - std::floor(hue)) * 6.0;
     const int sector = static_cast<int>(h) % 6;
     const double f = h - std::floor(h);
     const double p = val * (1 - sat), q = val * (1 - sat * f), t = val * (1 - sat * (1 - f));
     switch (sector) {
-    case 0: return {val, t, p};
-    case 1: return {q, val, p};
-    case 2: return {p, val, t};
-    case 3: return {p, q, val};
-    case 4: return {t, p, val};
-    default: return {val, p, q};
+        case 0:
+            return {val, t, p};
+        case 1:
+            return {q, val, p};
+        case 2:
+            return {p, val, t};
+        case 3:
+            return {p, q, val};
+        case 4:
+            return {t, p, val};
+        default:
+            return {val, p, q};
     }
 }
 
-void set_colour(cairo_t* cr, Rgb c, double alpha)
-{
-    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
-}
+void set_colour(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
-void add_stop(cairo_pattern_t* p, double offset, Rgb c, double alpha)
-{
+void add_stop(cairo_pattern_t* p, double offset, Rgb c, double alpha) {
     cairo_pattern_add_color_stop_rgba(p, offset, c.r, c.g, c.b, alpha);
 }
 
 Canvas::Canvas(int width, int height)
-    : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
-      cr_(cairo_create(surface_))
-{
-}
+    : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)), cr_(cairo_create(surface_)) {}
 
-Canvas::~Canvas()
-{
+Canvas::~Canvas() {
     cairo_destroy(cr_);
     cairo_surface_destroy(surface_);
 }
 
 Sink::Sink(std::filesystem::path root) : root_(std::move(root)) {}
 
-void Sink::save(const std::string& name, const Canvas& canvas)
-{
+void Sink::save(const std::string& name, const Canvas& canvas) {
     if (cairo_status(canvas.cr()) != CAIRO_STATUS_SUCCESS)
         throw std::runtime_error(name + ": " + cairo_status_to_string(cairo_status(canvas.cr())));
     const std::filesystem::path file = root_ / (name + ".png");

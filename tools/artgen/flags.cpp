@@ -1,10 +1,10 @@
 // Simplified flags for the language menu, 128×96; languages without one fitting flag get an emblem.
-#include "families.hpp"
-#include "shapes.hpp"
-
 #include <cmath>
 #include <initializer_list>
 #include <string>
+
+#include "families.hpp"
+#include "shapes.hpp"
 
 namespace {
 
@@ -14,18 +14,15 @@ const Rgb red{0.82, 0.1, 0.15}, white{1, 1, 1}, blue{0.0, 0.22, 0.6}, navy{0.0, 
 const Rgb green{0.0, 0.55, 0.3}, yellow{1.0, 0.8, 0.0}, black{0.05, 0.05, 0.05};
 const Rgb saffron{1.0, 0.6, 0.2}, sky{0.2, 0.5, 0.85};
 
-void rect(cairo_t* cr, double x, double y, double w, double h, Rgb c)
-{
+void rect(cairo_t* cr, double x, double y, double w, double h, Rgb c) {
     cairo_rectangle(cr, x, y, w, h);
     set_colour(cr, c);
     cairo_fill(cr);
 }
 
-void horizontal(cairo_t* cr, std::initializer_list<Rgb> colours, std::initializer_list<double> weights = {})
-{
+void horizontal(cairo_t* cr, std::initializer_list<Rgb> colours, std::initializer_list<double> weights = {}) {
     double total = 0;
-    for (const double w : weights)
-        total += w;
+    for (const double w : weights) total += w;
     double y = 0;
     size_t i = 0;
     for (const Rgb c : colours) {
@@ -36,8 +33,7 @@ void horizontal(cairo_t* cr, std::initializer_list<Rgb> colours, std::initialize
     }
 }
 
-void vertical(cairo_t* cr, std::initializer_list<Rgb> colours)
-{
+void vertical(cairo_t* cr, std::initializer_list<Rgb> colours) {
     double x = 0;
     for (const Rgb c : colours) {
         rect(cr, x, 0, W / colours.size() + 0.5, H, c);
@@ -45,29 +41,25 @@ void vertical(cairo_t* cr, std::initializer_list<Rgb> colours)
     }
 }
 
-void nordic(cairo_t* cr, Rgb field, Rgb cross)
-{
+void nordic(cairo_t* cr, Rgb field, Rgb cross) {
     rect(cr, 0, 0, W, H, field);
     rect(cr, 34, 0, 16, H, cross);
     rect(cr, 0, 40, W, 16, cross);
 }
 
-void star(cairo_t* cr, double x, double y, double r, Rgb c, double rotation = -pi / 2)
-{
+void star(cairo_t* cr, double x, double y, double r, Rgb c, double rotation = -pi / 2) {
     star_path(cr, x, y, 5, r, r * 0.38, rotation);
     set_colour(cr, c);
     cairo_fill(cr);
 }
 
-void disc(cairo_t* cr, double x, double y, double r, Rgb c)
-{
+void disc(cairo_t* cr, double x, double y, double r, Rgb c) {
     circle(cr, x, y, r);
     set_colour(cr, c);
     cairo_fill(cr);
 }
 
-void line(cairo_t* cr, Pt a, Pt b, double width, Rgb c)
-{
+void line(cairo_t* cr, Pt a, Pt b, double width, Rgb c) {
     cairo_move_to(cr, a.x, a.y);
     cairo_line_to(cr, b.x, b.y);
     set_colour(cr, c);
@@ -75,8 +67,7 @@ void line(cairo_t* cr, Pt a, Pt b, double width, Rgb c)
     cairo_stroke(cr);
 }
 
-void united_kingdom(cairo_t* cr)
-{
+void united_kingdom(cairo_t* cr) {
     rect(cr, 0, 0, W, H, navy);
     line(cr, {0, 0}, {W, H}, 18, white);
     line(cr, {W, 0}, {0, H}, 18, white);
@@ -103,42 +94,36 @@ void denmark(cairo_t* cr) { nordic(cr, red, white); }
 void finland(cairo_t* cr) { nordic(cr, white, blue); }
 void sweden(cairo_t* cr) { nordic(cr, sky, yellow); }
 
-void japan(cairo_t* cr)
-{
+void japan(cairo_t* cr) {
     rect(cr, 0, 0, W, H, white);
     disc(cr, 64, 48, 28, {0.74, 0, 0.18});
 }
 
-void bangladesh(cairo_t* cr)
-{
+void bangladesh(cairo_t* cr) {
     rect(cr, 0, 0, W, H, {0, 0.42, 0.3});
     disc(cr, 58, 48, 28, {0.95, 0.16, 0.25});
 }
 
-void china(cairo_t* cr)
-{
+void china(cairo_t* cr) {
     rect(cr, 0, 0, W, H, {0.93, 0.11, 0.14});
     star(cr, 24, 26, 14, yellow);
     for (const Pt p : {Pt{46, 10}, Pt{54, 20}, Pt{54, 34}, Pt{46, 43}})
         star(cr, p.x, p.y, 4.5, yellow, std::atan2(26 - p.y, 24 - p.x));
 }
 
-void vietnam(cairo_t* cr)
-{
+void vietnam(cairo_t* cr) {
     rect(cr, 0, 0, W, H, {0.85, 0.12, 0.11});
     star(cr, 64, 50, 28, yellow);
 }
 
-void turkey(cairo_t* cr)
-{
+void turkey(cairo_t* cr) {
     rect(cr, 0, 0, W, H, {0.89, 0.04, 0.09});
     disc(cr, 50, 48, 24, white);
     disc(cr, 56, 48, 19, {0.89, 0.04, 0.09});
     star(cr, 82, 48, 11, white, pi);
 }
 
-void korea(cairo_t* cr)
-{
+void korea(cairo_t* cr) {
     rect(cr, 0, 0, W, H, white);
     const Rgb kred{0.8, 0.05, 0.18}, kblue{0.0, 0.2, 0.55};
     cairo_save(cr);
@@ -162,15 +147,13 @@ void korea(cairo_t* cr)
         for (int b = 0; b < 3; ++b) {
             const bool broken = (i + b) % 2 == 1;
             rect(cr, -12, -9 + b * 7, broken ? 10 : 24, 4, black);
-            if (broken)
-                rect(cr, 2, -9 + b * 7, 10, 4, black);
+            if (broken) rect(cr, 2, -9 + b * 7, 10, 4, black);
         }
         cairo_restore(cr);
     }
 }
 
-void portugal(cairo_t* cr)
-{
+void portugal(cairo_t* cr) {
     rect(cr, 0, 0, W, H, {0.85, 0.0, 0.1});
     rect(cr, 0, 0, 51, H, {0.0, 0.4, 0.0});
     circle(cr, 51, 48, 20);
@@ -185,45 +168,53 @@ void portugal(cairo_t* cr)
     cairo_stroke(cr);
 }
 
-void bosnia(cairo_t* cr)
-{
+void bosnia(cairo_t* cr) {
     rect(cr, 0, 0, W, H, {0.0, 0.14, 0.5});
     polygon(cr, {{34, 0}, {100, 0}, {100, 96}});
     set_colour(cr, {1, 0.8, 0.0});
     cairo_fill(cr);
-    for (int i = 0; i < 7; ++i)
-        star(cr, 20 + i * 10.5, 2 + i * 14.5, 5.5, white);
+    for (int i = 0; i < 7; ++i) star(cr, 20 + i * 10.5, 2 + i * 14.5, 5.5, white);
 }
 
-void catalonia(cairo_t* cr)
-{
-    horizontal(cr, {yellow, red, yellow, red, yellow, red, yellow, red, yellow});
-}
+void catalonia(cairo_t* cr) { horizontal(cr, {yellow, red, yellow, red, yellow, red, yellow, red, yellow}); }
 
-void czechia(cairo_t* cr)
-{
+void czechia(cairo_t* cr) {
     horizontal(cr, {white, {0.84, 0.08, 0.18}});
     polygon(cr, {{0, 0}, {64, 48}, {0, 96}});
     set_colour(cr, {0.07, 0.27, 0.49});
     cairo_fill(cr);
 }
 
-void wales(cairo_t* cr)
-{
+void wales(cairo_t* cr) {
     horizontal(cr, {white, {0.0, 0.6, 0.25}});
     // A plain striding dragon: body, neck and head, raised wing, tail, legs.
     const Rgb dragon{0.82, 0.07, 0.12};
-    polygon(cr, {{34, 56}, {80, 52}, {92, 40}, {100, 30}, {110, 30}, {104, 40}, {96, 56}, {86, 64},
-                 {86, 76}, {80, 76}, {78, 64}, {54, 66}, {50, 78}, {44, 78}, {44, 64}, {30, 62},
-                 {16, 70}, {10, 58}, {20, 62}});
+    polygon(cr, {{34, 56},
+                 {80, 52},
+                 {92, 40},
+                 {100, 30},
+                 {110, 30},
+                 {104, 40},
+                 {96, 56},
+                 {86, 64},
+                 {86, 76},
+                 {80, 76},
+                 {78, 64},
+                 {54, 66},
+                 {50, 78},
+                 {44, 78},
+                 {44, 64},
+                 {30, 62},
+                 {16, 70},
+                 {10, 58},
+                 {20, 62}});
     set_colour(cr, dragon);
     cairo_fill(cr);
     polygon(cr, {{50, 54}, {44, 22}, {58, 32}, {66, 18}, {72, 34}, {80, 26}, {76, 52}});
     cairo_fill(cr);
 }
 
-void india(cairo_t* cr)
-{
+void india(cairo_t* cr) {
     horizontal(cr, {saffron, white, {0.07, 0.53, 0.03}});
     const Rgb chakra{0.0, 0.0, 0.5};
     circle(cr, 64, 48, 12);
@@ -232,26 +223,23 @@ void india(cairo_t* cr)
     cairo_stroke(cr);
     for (int i = 0; i < 12; ++i) {
         const double a = i * pi / 12;
-        line(cr, {64 + 12 * std::cos(a), 48 + 12 * std::sin(a)}, {64 - 12 * std::cos(a), 48 - 12 * std::sin(a)},
-             1, chakra);
+        line(cr, {64 + 12 * std::cos(a), 48 + 12 * std::sin(a)}, {64 - 12 * std::cos(a), 48 - 12 * std::sin(a)}, 1,
+             chakra);
     }
 }
 
 // A small red-and-white chequered shield between the stripes.
-void croatia(cairo_t* cr)
-{
+void croatia(cairo_t* cr) {
     horizontal(cr, {red, white, {0.09, 0.09, 0.59}});
     for (int row = 0; row < 5; ++row)
-        for (int col = 0; col < 5; ++col)
-            rect(cr, 52 + col * 5, 30 + row * 6, 5, 6, (row + col) % 2 ? white : red);
+        for (int col = 0; col < 5; ++col) rect(cr, 52 + col * 5, 30 + row * 6, 5, 6, (row + col) % 2 ? white : red);
     cairo_rectangle(cr, 52, 30, 25, 30);
     set_colour(cr, red);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
 }
 
-void slovakia(cairo_t* cr)
-{
+void slovakia(cairo_t* cr) {
     horizontal(cr, {white, {0.04, 0.3, 0.63}, {0.93, 0.11, 0.14}});
     cairo_move_to(cr, 26, 24);
     cairo_line_to(cr, 58, 24);
@@ -269,21 +257,29 @@ void slovakia(cairo_t* cr)
     disc(cr, 42, 70, 8, {0.04, 0.3, 0.63});
 }
 
-void albania(cairo_t* cr)
-{
+void albania(cairo_t* cr) {
     rect(cr, 0, 0, W, H, {0.89, 0.04, 0.11});
     // A two-headed eagle reduced to a symmetric silhouette.
     for (const double s : {-1.0, 1.0}) {
-        polygon(cr, {{64, 30}, {64 + s * 10, 18}, {64 + s * 18, 14}, {64 + s * 14, 24}, {64 + s * 8, 34},
-                     {64 + s * 40, 24}, {64 + s * 36, 36}, {64 + s * 44, 40}, {64 + s * 34, 48},
-                     {64 + s * 38, 54}, {64 + s * 14, 58}, {64 + s * 10, 74}, {64, 80}});
+        polygon(cr, {{64, 30},
+                     {64 + s * 10, 18},
+                     {64 + s * 18, 14},
+                     {64 + s * 14, 24},
+                     {64 + s * 8, 34},
+                     {64 + s * 40, 24},
+                     {64 + s * 36, 36},
+                     {64 + s * 44, 40},
+                     {64 + s * 34, 48},
+                     {64 + s * 38, 54},
+                     {64 + s * 14, 58},
+                     {64 + s * 10, 74},
+                     {64, 80}});
     }
     set_colour(cr, black);
     cairo_fill(cr);
 }
 
-void tanzania(cairo_t* cr)
-{
+void tanzania(cairo_t* cr) {
     polygon(cr, {{0, 0}, {W, 0}, {0, H}});
     set_colour(cr, {0.1, 0.7, 0.23});
     cairo_fill(cr);
@@ -294,15 +290,13 @@ void tanzania(cairo_t* cr)
     line(cr, {W + 4, -3}, {-4, H + 3}, 24, black);
 }
 
-void emblem_field(cairo_t* cr, Rgb top, Rgb bottom)
-{
+void emblem_field(cairo_t* cr, Rgb top, Rgb bottom) {
     cairo_rectangle(cr, 0, 0, W, H);
     fill_linear(cr, {0, 0}, {0, H}, top, bottom);
 }
 
 // Tamil: a brass oil lamp with its flame on deep maroon.
-void tamil(cairo_t* cr)
-{
+void tamil(cairo_t* cr) {
     emblem_field(cr, {0.6, 0.1, 0.15}, {0.35, 0.03, 0.08});
     cairo_move_to(cr, 64, 16);
     cairo_curve_to(cr, 74, 30, 72, 40, 64, 44);
@@ -318,8 +312,7 @@ void tamil(cairo_t* cr)
 }
 
 // Arabic: an eight-pointed gold star of two squares on deep teal.
-void arabic(cairo_t* cr)
-{
+void arabic(cairo_t* cr) {
     emblem_field(cr, {0.0, 0.45, 0.4}, {0.0, 0.25, 0.22});
     for (const double a : {0.0, pi / 4}) {
         cairo_save(cr);
@@ -334,8 +327,7 @@ void arabic(cairo_t* cr)
 }
 
 // Traditional Chinese: a red paper lantern on jade green.
-void lantern(cairo_t* cr)
-{
+void lantern(cairo_t* cr) {
     emblem_field(cr, {0.05, 0.45, 0.35}, {0.02, 0.25, 0.2});
     rect(cr, 62, 6, 4, 12, {0.95, 0.75, 0.25});
     cairo_save(cr);
@@ -355,10 +347,8 @@ void lantern(cairo_t* cr)
     set_colour(cr, {0.5, 0.02, 0.02}, 0.7);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    for (const double y : {18.0, 74.0})
-        rect(cr, 50, y, 28, 6, {0.95, 0.75, 0.25});
-    for (int i = 0; i < 5; ++i)
-        line(cr, {58.0 + i * 3, 80}, {58.0 + i * 3, 92}, 1.5, {0.95, 0.75, 0.25});
+    for (const double y : {18.0, 74.0}) rect(cr, 50, y, 28, 6, {0.95, 0.75, 0.25});
+    for (int i = 0; i < 5; ++i) line(cr, {58.0 + i * 3, 80}, {58.0 + i * 3, 92}, 1.5, {0.95, 0.75, 0.25});
 }
 
 struct Flag {
@@ -367,20 +357,44 @@ struct Flag {
 };
 
 const Flag flags[] = {
-    {"english", united_kingdom}, {"french", france},      {"spanish", spain},      {"italian", italy},
-    {"german", germany},         {"korean", korea},       {"chinese", china},      {"japanese", japan},
-    {"russian", russia},         {"portuguese", portugal}, {"polish", poland},     {"bengali", bangladesh},
-    {"bosnian", bosnia},         {"catalan", catalonia},  {"czech", czechia},      {"welsh", wales},
-    {"danish", denmark},         {"finnish", finland},    {"hindi", india},        {"croatian", croatia},
-    {"hungarian", hungary},      {"indonesian", indonesia}, {"dutch", netherlands}, {"slovak", slovakia},
-    {"albanian", albania},       {"serbian", serbia},     {"swedish", sweden},     {"swahili", tanzania},
-    {"tamil", tamil},            {"thai", thailand},      {"turkish", turkey},     {"vietnamese", vietnam},
-    {"arabic", arabic},          {"chinesetw", lantern},
+    {"english", united_kingdom},
+    {"french", france},
+    {"spanish", spain},
+    {"italian", italy},
+    {"german", germany},
+    {"korean", korea},
+    {"chinese", china},
+    {"japanese", japan},
+    {"russian", russia},
+    {"portuguese", portugal},
+    {"polish", poland},
+    {"bengali", bangladesh},
+    {"bosnian", bosnia},
+    {"catalan", catalonia},
+    {"czech", czechia},
+    {"welsh", wales},
+    {"danish", denmark},
+    {"finnish", finland},
+    {"hindi", india},
+    {"croatian", croatia},
+    {"hungarian", hungary},
+    {"indonesian", indonesia},
+    {"dutch", netherlands},
+    {"slovak", slovakia},
+    {"albanian", albania},
+    {"serbian", serbia},
+    {"swedish", sweden},
+    {"swahili", tanzania},
+    {"tamil", tamil},
+    {"thai", thailand},
+    {"turkish", turkey},
+    {"vietnamese", vietnam},
+    {"arabic", arabic},
+    {"chinesetw", lantern},
 };
 
 // A light sheen and a thin edge so flags sit well on dark panels.
-void finish(cairo_t* cr)
-{
+void finish(cairo_t* cr) {
     cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, H);
     add_stop(p, 0, {1, 1, 1}, 0.18);
     add_stop(p, 0.5, {1, 1, 1}, 0);
@@ -394,10 +408,9 @@ void finish(cairo_t* cr)
     cairo_stroke(cr);
 }
 
-} // namespace
+}  // namespace
 
-void make_flags(Sink& sink)
-{
+void make_flags(Sink& sink) {
     for (const Flag& f : flags) {
         const Canvas canvas(static_cast<int>(W), static_cast<int>(H));
         f.draw(canvas.cr());

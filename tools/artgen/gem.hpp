@@ -1,23 +1,19 @@
 // Faceted gemstones: cut silhouettes, stone colours and the facet renderer.
 #pragma once
 
-#include "shapes.hpp"
-
 #include <vector>
 
-enum class Cut {
-    Round, Oval, Pear, Marquise, Heart, Emerald, Princess, Trillion, Cushion, Hexagon, Star, Cluster
-};
+#include "shapes.hpp"
+
+enum class Cut { Round, Oval, Pear, Marquise, Heart, Emerald, Princess, Trillion, Cushion, Hexagon, Star, Cluster };
 inline constexpr int cut_count = 12;
 
-enum class Hue {
-    Ruby, Peridot, Sapphire, Citrine, Amethyst, Aquamarine, Topaz, Emerald, Rose, Diamond, Onyx, Prism
-};
-inline constexpr int gem_hue_count = 10; // the hues jewel levels cycle through
+enum class Hue { Ruby, Peridot, Sapphire, Citrine, Amethyst, Aquamarine, Topaz, Emerald, Rose, Diamond, Onyx, Prism };
+inline constexpr int gem_hue_count = 10;  // the hues jewel levels cycle through
 
 struct Stone {
     Rgb deep, base, light;
-    bool prism = false; // every facet takes its own rainbow hue
+    bool prism = false;  // every facet takes its own rainbow hue
 };
 
 const Stone& stone(Hue hue);

@@ -1,11 +1,11 @@
 // 128×128 icons for currencies, stones, menus and toggles.
+#include <cmath>
+#include <string>
+
 #include "boxes.hpp"
 #include "families.hpp"
 #include "gem.hpp"
 #include "props.hpp"
-
-#include <cmath>
-#include <string>
 
 namespace {
 
@@ -15,13 +15,9 @@ const Rgb green_light{0.55, 0.95, 0.35}, green_dark{0.1, 0.5, 0.1};
 const Rgb red_light{1, 0.45, 0.4}, red_dark{0.65, 0.05, 0.08};
 const Rgb blue_light{0.55, 0.8, 1}, blue_dark{0.1, 0.3, 0.75};
 
-void shadowed(cairo_t* cr, const PathFn& shape)
-{
-    glow(cr, shape, 6, {0, 0, 0}, 0.4, 0, 4);
-}
+void shadowed(cairo_t* cr, const PathFn& shape) { glow(cr, shape, 6, {0, 0, 0}, 0.4, 0, 4); }
 
-void thick_line(cairo_t* cr, Rgb colour, double width)
-{
+void thick_line(cairo_t* cr, Rgb colour, double width) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     set_colour(cr, ink, 0.9);
@@ -33,33 +29,26 @@ void thick_line(cairo_t* cr, Rgb colour, double width)
 }
 
 // A red diagonal bar that turns an "on" icon into its "off" form.
-void strike(cairo_t* cr)
-{
+void strike(cairo_t* cr) {
     cairo_move_to(cr, 24, 24);
     cairo_line_to(cr, 104, 104);
     thick_line(cr, {0.9, 0.12, 0.12}, 9);
 }
 
-void coin(cairo_t* cr)
-{
+void coin(cairo_t* cr) {
     shadowed(cr, [](cairo_t* m) { circle(m, 64, 64, 50); });
     draw_coin(cr, {64, 64}, 50);
 }
 
-void ruby(cairo_t* cr)
-{
+void ruby(cairo_t* cr) {
     shadowed(cr, [](cairo_t* m) { gem_path(m, Cut::Cushion, {64, 64}, 50, 16); });
     draw_gem(cr, Cut::Cushion, stone(Hue::Ruby), {64, 64}, 50, 16);
     sparkle(cr, 40, 38, 14);
 }
 
-void bolt(cairo_t* cr)
-{
-    polygon(cr, {{74, 8}, {30, 72}, {60, 72}, {48, 120}, {98, 50}, {68, 50}, {82, 8}});
-}
+void bolt(cairo_t* cr) { polygon(cr, {{74, 8}, {30, 72}, {60, 72}, {48, 120}, {98, 50}, {68, 50}, {82, 8}}); }
 
-void speed(cairo_t* cr)
-{
+void speed(cairo_t* cr) {
     shadowed(cr, bolt);
     bolt(cr);
     paint_fill(cr, {1, 0.98, 0.6}, {1, 0.6, 0.05}, {40, 8}, {90, 120}, 4);
@@ -70,8 +59,7 @@ void speed(cairo_t* cr)
     thick_line(cr, {1, 0.95, 0.7}, 5);
 }
 
-void star(cairo_t* cr)
-{
+void star(cairo_t* cr) {
     shadowed(cr, [](cairo_t* m) { star_path(m, 64, 68, 5, 58, 26); });
     star_path(cr, 64, 68, 5, 58, 26);
     paint_fill(cr, gold_light, gold_dark, {20, 10}, {108, 120}, 4);
@@ -84,20 +72,18 @@ struct StoneKind {
     Cut cut;
     Hue hue;
 };
-const StoneKind stone_kinds[] = {{Cut::Cushion, Hue::Onyx},    {Cut::Trillion, Hue::Peridot},
+const StoneKind stone_kinds[] = {{Cut::Cushion, Hue::Onyx},     {Cut::Trillion, Hue::Peridot},
                                  {Cut::Hexagon, Hue::Sapphire}, {Cut::Marquise, Hue::Citrine},
                                  {Cut::Heart, Hue::Amethyst},   {Cut::Emerald, Hue::Emerald},
                                  {Cut::Star, Hue::Diamond}};
 
-void stone_icon(cairo_t* cr, int kind)
-{
+void stone_icon(cairo_t* cr, int kind) {
     const StoneKind k = stone_kinds[kind];
     shadowed(cr, [k](cairo_t* m) { gem_path(m, k.cut, {64, 64}, 52, 18); });
     draw_gem(cr, k.cut, stone(k.hue), {64, 64}, 52, 18);
 }
 
-void shop(cairo_t* cr)
-{
+void shop(cairo_t* cr) {
     rounded_rect(cr, 18, 54, 92, 62, 6);
     paint_fill(cr, cream, paper_dark, {18, 54}, {110, 116});
     rounded_rect(cr, 50, 76, 28, 40, 4);
@@ -115,8 +101,7 @@ void shop(cairo_t* cr)
     draw_coin(cr, {96, 96}, 20);
 }
 
-void gear_path(cairo_t* cr, double cx, double cy, double r)
-{
+void gear_path(cairo_t* cr, double cx, double cy, double r) {
     const int teeth = 8;
     cairo_new_sub_path(cr);
     for (int i = 0; i < teeth * 4; ++i) {
@@ -130,15 +115,13 @@ void gear_path(cairo_t* cr, double cx, double cy, double r)
     cairo_close_path(cr);
 }
 
-void settings(cairo_t* cr)
-{
+void settings(cairo_t* cr) {
     shadowed(cr, [](cairo_t* m) { gear_path(m, 64, 64, 54); });
     gear_path(cr, 64, 64, 54);
     metal_fill(cr, Metal::Silver, {10, 10}, {118, 118}, 4);
 }
 
-void stats(cairo_t* cr)
-{
+void stats(cairo_t* cr) {
     const double heights[] = {40, 66, 94};
     const Rgb colours[] = {{0.3, 0.8, 1}, {0.5, 0.9, 0.3}, {1, 0.75, 0.2}};
     for (int i = 0; i < 3; ++i) {
@@ -150,8 +133,7 @@ void stats(cairo_t* cr)
     thick_line(cr, cream, 4);
 }
 
-void mission(cairo_t* cr)
-{
+void mission(cairo_t* cr) {
     rounded_rect(cr, 22, 12, 84, 104, 8);
     paint_fill(cr, cream, paper_dark, {22, 12}, {106, 116});
     for (int i = 0; i < 3; ++i) {
@@ -172,8 +154,7 @@ void mission(cairo_t* cr)
     }
 }
 
-void chest(cairo_t* cr)
-{
+void chest(cairo_t* cr) {
     shadowed(cr, [](cairo_t* m) { rounded_rect(m, 12, 30, 104, 86, 10); });
     cairo_move_to(cr, 12, 62);
     cairo_curve_to(cr, 12, 20, 116, 20, 116, 62);
@@ -192,16 +173,14 @@ void chest(cairo_t* cr)
     cairo_fill(cr);
 }
 
-void scaled_box(cairo_t* cr, int tier)
-{
+void scaled_box(cairo_t* cr, int tier) {
     cairo_save(cr);
     cairo_scale(cr, 0.5, 0.5);
     draw_gift_box(cr, tier);
     cairo_restore(cr);
 }
 
-void extrabox(cairo_t* cr)
-{
+void extrabox(cairo_t* cr) {
     scaled_box(cr, box_tiers - 1);
     sparkle(cr, 22, 30, 14);
     sparkle(cr, 108, 90, 10);
@@ -209,8 +188,7 @@ void extrabox(cairo_t* cr)
 
 void gift(cairo_t* cr) { scaled_box(cr, 2); }
 
-void exploit(cairo_t* cr)
-{
+void exploit(cairo_t* cr) {
     cairo_new_path(cr);
     cairo_arc(cr, 64, 68, 40, -pi * 0.35, pi * 1.35);
     thick_line(cr, blue_light, 12);
@@ -220,8 +198,7 @@ void exploit(cairo_t* cr)
     sparkle(cr, 64, 68, 26);
 }
 
-void close(cairo_t* cr)
-{
+void close(cairo_t* cr) {
     cairo_move_to(cr, 30, 30);
     cairo_line_to(cr, 98, 98);
     cairo_move_to(cr, 98, 30);
@@ -229,8 +206,7 @@ void close(cairo_t* cr)
     thick_line(cr, {0.95, 0.3, 0.3}, 16);
 }
 
-void share(cairo_t* cr)
-{
+void share(cairo_t* cr) {
     const Pt nodes[] = {{92, 26}, {32, 64}, {92, 102}};
     cairo_move_to(cr, nodes[0].x, nodes[0].y);
     cairo_line_to(cr, nodes[1].x, nodes[1].y);
@@ -242,14 +218,12 @@ void share(cairo_t* cr)
     }
 }
 
-void speaker(cairo_t* cr)
-{
+void speaker(cairo_t* cr) {
     polygon(cr, {{14, 48}, {36, 48}, {64, 22}, {64, 106}, {36, 80}, {14, 80}});
     paint_fill(cr, cream, paper_dark, {14, 22}, {64, 106}, 4);
 }
 
-void sound_on(cairo_t* cr)
-{
+void sound_on(cairo_t* cr) {
     speaker(cr);
     for (int i = 0; i < 2; ++i) {
         cairo_new_path(cr);
@@ -258,14 +232,12 @@ void sound_on(cairo_t* cr)
     }
 }
 
-void sound_off(cairo_t* cr)
-{
+void sound_off(cairo_t* cr) {
     speaker(cr);
     strike(cr);
 }
 
-void note(cairo_t* cr)
-{
+void note(cairo_t* cr) {
     for (double x : {26.0, 82.0}) {
         cairo_save(cr);
         cairo_translate(cr, x + 10, 96);
@@ -281,14 +253,12 @@ void note(cairo_t* cr)
 
 void music_on(cairo_t* cr) { note(cr); }
 
-void music_off(cairo_t* cr)
-{
+void music_off(cairo_t* cr) {
     note(cr);
     strike(cr);
 }
 
-void bell(cairo_t* cr)
-{
+void bell(cairo_t* cr) {
     cairo_move_to(cr, 64, 14);
     cairo_curve_to(cr, 28, 14, 34, 60, 26, 86);
     cairo_line_to(cr, 18, 96);
@@ -301,29 +271,25 @@ void bell(cairo_t* cr)
     paint_fill(cr, gold_light, gold_dark, {54, 96}, {74, 116}, 3);
 }
 
-void notice_on(cairo_t* cr)
-{
+void notice_on(cairo_t* cr) {
     bell(cr);
     circle(cr, 98, 26, 13);
     paint_fill(cr, red_light, red_dark, {86, 14}, {110, 38}, 3);
 }
 
-void notice_off(cairo_t* cr)
-{
+void notice_off(cairo_t* cr) {
     bell(cr);
     strike(cr);
 }
 
-void video(cairo_t* cr)
-{
+void video(cairo_t* cr) {
     rounded_rect(cr, 10, 22, 108, 84, 18);
     paint_fill(cr, red_light, red_dark, {10, 22}, {118, 106}, 4);
     polygon(cr, {{52, 42}, {88, 64}, {52, 86}});
     paint_fill(cr, {1, 1, 1}, {0.85, 0.85, 0.9}, {52, 42}, {88, 86}, 3);
 }
 
-void lock(cairo_t* cr)
-{
+void lock(cairo_t* cr) {
     cairo_new_path(cr);
     cairo_arc(cr, 64, 54, 26, pi, 2 * pi);
     cairo_line_to(cr, 90, 64);
@@ -338,16 +304,14 @@ void lock(cairo_t* cr)
     cairo_fill(cr);
 }
 
-void check(cairo_t* cr)
-{
+void check(cairo_t* cr) {
     cairo_move_to(cr, 20, 66);
     cairo_line_to(cr, 50, 96);
     cairo_line_to(cr, 108, 30);
     thick_line(cr, green_light, 16);
 }
 
-void daily(cairo_t* cr)
-{
+void daily(cairo_t* cr) {
     rounded_rect(cr, 14, 20, 100, 96, 12);
     paint_fill(cr, cream, paper_dark, {14, 20}, {114, 116}, 4);
     rounded_rect(cr, 14, 20, 100, 28, 12);
@@ -363,8 +327,7 @@ void daily(cairo_t* cr)
     }
 }
 
-void language(cairo_t* cr)
-{
+void language(cairo_t* cr) {
     circle(cr, 64, 64, 52);
     fill_radial(cr, {48, 46}, 80, {0.55, 0.85, 1}, 1, {0.1, 0.35, 0.75}, 1, true);
     ink_stroke(cr, 4);
@@ -394,26 +357,22 @@ void language(cairo_t* cr)
     cairo_stroke(cr);
 }
 
-void heart_path(cairo_t* cr, double cx, double cy, double s)
-{
+void heart_path(cairo_t* cr, double cx, double cy, double s) {
     cairo_move_to(cr, cx, cy + s * 0.9);
     cairo_curve_to(cr, cx - s * 1.4, cy - s * 0.1, cx - s * 0.6, cy - s * 1.1, cx, cy - s * 0.4);
     cairo_curve_to(cr, cx + s * 0.6, cy - s * 1.1, cx + s * 1.4, cy - s * 0.1, cx, cy + s * 0.9);
     cairo_close_path(cr);
 }
 
-void rate(cairo_t* cr)
-{
+void rate(cairo_t* cr) {
     star(cr);
     heart_path(cr, 64, 70, 22);
     paint_fill(cr, red_light, red_dark, {42, 50}, {86, 90}, 3);
 }
 
-void pouch(cairo_t* cr)
-{
+void pouch(cairo_t* cr) {
     const Hue hues[] = {Hue::Sapphire, Hue::Emerald, Hue::Ruby};
-    for (int i = 0; i < 3; ++i)
-        draw_gem(cr, Cut::Round, stone(hues[i]), {40.0 + i * 24, 34.0 - (i % 2) * 8}, 15, 10);
+    for (int i = 0; i < 3; ++i) draw_gem(cr, Cut::Round, stone(hues[i]), {40.0 + i * 24, 34.0 - (i % 2) * 8}, 15, 10);
     cairo_move_to(cr, 30, 42);
     cairo_curve_to(cr, 0, 70, 10, 118, 44, 118);
     cairo_line_to(cr, 84, 118);
@@ -425,8 +384,7 @@ void pouch(cairo_t* cr)
     draw_gem(cr, Cut::Star, stone(Hue::Citrine), {64, 86}, 18, 10);
 }
 
-void level_badge(cairo_t* cr)
-{
+void level_badge(cairo_t* cr) {
     for (const double side : {-1.0, 1.0})
         for (int i = 0; i < 6; ++i) {
             const double a = pi / 2 + side * (0.5 + i * 0.38);
@@ -454,22 +412,19 @@ struct Icon {
 };
 
 const Icon icons[] = {
-    {"coin", coin},           {"ruby", ruby},           {"speed", speed},
-    {"star", star},           {"shop", shop},           {"settings", settings},
-    {"stats", stats},         {"mission", mission},     {"treasure", chest},
-    {"extrabox", extrabox},   {"exploit", exploit},     {"close", close},
-    {"share", share},         {"sound_on", sound_on},   {"sound_off", sound_off},
-    {"music_on", music_on},   {"music_off", music_off}, {"notice_on", notice_on},
-    {"notice_off", notice_off}, {"video", video},       {"gift", gift},
-    {"lock", lock},           {"check", check},         {"daily", daily},
-    {"language", language},   {"rate", rate},           {"bonus", pouch},
-    {"sell", sell},           {"level", level_badge},
+    {"coin", coin},           {"ruby", ruby},           {"speed", speed},           {"star", star},
+    {"shop", shop},           {"settings", settings},   {"stats", stats},           {"mission", mission},
+    {"treasure", chest},      {"extrabox", extrabox},   {"exploit", exploit},       {"close", close},
+    {"share", share},         {"sound_on", sound_on},   {"sound_off", sound_off},   {"music_on", music_on},
+    {"music_off", music_off}, {"notice_on", notice_on}, {"notice_off", notice_off}, {"video", video},
+    {"gift", gift},           {"lock", lock},           {"check", check},           {"daily", daily},
+    {"language", language},   {"rate", rate},           {"bonus", pouch},           {"sell", sell},
+    {"level", level_badge},
 };
 
-} // namespace
+}  // namespace
 
-void make_icons(Sink& sink)
-{
+void make_icons(Sink& sink) {
     for (const Icon& icon : icons) {
         const Canvas canvas(128, 128);
         icon.draw(canvas.cr());

@@ -1,23 +1,22 @@
 // The fifty jewel levels: each level has its own cut and hue, and grander settings as it climbs.
-#include "families.hpp"
-#include "jewel.hpp"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+
+#include "families.hpp"
+#include "jewel.hpp"
 
 namespace {
 
 struct Look {
     Cut cut;
     Hue hue;
-    int tier;   // 0 bare stone, 1 bezel, 2 prongs, 3 halo, 4 crown; 50 goes beyond
-    int detail; // outline points: more facets as the level climbs
+    int tier;    // 0 bare stone, 1 bezel, 2 prongs, 3 halo, 4 crown; 50 goes beyond
+    int detail;  // outline points: more facets as the level climbs
     bool top;
 };
 
-Look look(int level)
-{
+Look look(int level) {
     const bool top = level == jewel_levels;
     const Cut cut = top ? Cut::Round : static_cast<Cut>((level - 1) % cut_count);
     // Hearts and pears need enough points to keep their curves.
@@ -26,8 +25,7 @@ Look look(int level)
 }
 
 // Points spaced evenly along a closed outline.
-std::vector<Pt> resample(const std::vector<Pt>& pts, int count)
-{
+std::vector<Pt> resample(const std::vector<Pt>& pts, int count) {
     std::vector<double> acc{0};
     for (size_t i = 0; i < pts.size(); ++i) {
         const Pt a = pts[i], b = pts[(i + 1) % pts.size()];
@@ -37,8 +35,7 @@ std::vector<Pt> resample(const std::vector<Pt>& pts, int count)
     size_t seg = 0;
     for (int k = 0; k < count; ++k) {
         const double d = acc.back() * k / count;
-        while (acc[seg + 1] < d)
-            ++seg;
+        while (acc[seg + 1] < d) ++seg;
         const Pt a = pts[seg], b = pts[(seg + 1) % pts.size()];
         const double t = (d - acc[seg]) / std::max(1e-9, acc[seg + 1] - acc[seg]);
         out.push_back({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
@@ -46,8 +43,7 @@ std::vector<Pt> resample(const std::vector<Pt>& pts, int count)
     return out;
 }
 
-double perimeter(const std::vector<Pt>& pts)
-{
+double perimeter(const std::vector<Pt>& pts) {
     double sum = 0;
     for (size_t i = 0; i < pts.size(); ++i) {
         const Pt a = pts[i], b = pts[(i + 1) % pts.size()];
@@ -57,8 +53,7 @@ double perimeter(const std::vector<Pt>& pts)
 }
 
 // Moves every point away from c by d, keeping the silhouette's character.
-std::vector<Pt> grow(const std::vector<Pt>& pts, Pt c, double d)
-{
+std::vector<Pt> grow(const std::vector<Pt>& pts, Pt c, double d) {
     std::vector<Pt> out;
     for (const Pt& p : pts) {
         const double dx = p.x - c.x, dy = p.y - c.y, len = std::max(1e-9, std::hypot(dx, dy));
@@ -68,20 +63,14 @@ std::vector<Pt> grow(const std::vector<Pt>& pts, Pt c, double d)
 }
 
 // Halos and bezels follow the stone where it is convex enough, a circle otherwise.
-std::vector<Pt> setting_outline(Cut cut, Pt c, double r, int detail)
-{
-    const bool follows = cut != Cut::Star && cut != Cut::Trillion && cut != Cut::Cluster &&
-                         cut != Cut::Hexagon;
+std::vector<Pt> setting_outline(Cut cut, Pt c, double r, int detail) {
+    const bool follows = cut != Cut::Star && cut != Cut::Trillion && cut != Cut::Cluster && cut != Cut::Hexagon;
     return gem_outline(follows ? cut : Cut::Round, c, r, std::max(detail, 24));
 }
 
-Hue accent(Hue main)
-{
-    return main == Hue::Diamond ? Hue::Sapphire : Hue::Diamond;
-}
+Hue accent(Hue main) { return main == Hue::Diamond ? Hue::Sapphire : Hue::Diamond; }
 
-void stroke_metal(cairo_t* cr, const std::vector<Pt>& pts, Pt c, double r, double width)
-{
+void stroke_metal(cairo_t* cr, const std::vector<Pt>& pts, Pt c, double r, double width) {
     polygon(cr, pts);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_width(cr, width + 2);
@@ -92,8 +81,7 @@ void stroke_metal(cairo_t* cr, const std::vector<Pt>& pts, Pt c, double r, doubl
     cairo_stroke(cr);
 }
 
-void draw_halo(cairo_t* cr, const Look& l, Pt c, double r, double gem_r, int ring)
-{
+void draw_halo(cairo_t* cr, const Look& l, Pt c, double r, double gem_r, int ring) {
     const std::vector<Pt> base = setting_outline(l.cut, c, r, l.detail);
     const std::vector<Pt> path = grow(base, c, gem_r * (1.6 + ring * 2.3));
     stroke_metal(cr, path, c, r, gem_r * 2.7);
@@ -106,13 +94,11 @@ void draw_halo(cairo_t* cr, const Look& l, Pt c, double r, double gem_r, int rin
     }
 }
 
-void draw_prongs(cairo_t* cr, const Look& l, Pt c, double r, double size)
-{
+void draw_prongs(cairo_t* cr, const Look& l, Pt c, double r, double size) {
     const std::vector<Pt> outline = gem_outline(l.cut, c, r, l.detail);
     std::vector<Pt> spots;
     if (l.cut == Cut::Star) {
-        for (size_t i = 0; i < outline.size(); i += 2)
-            spots.push_back(outline[i]);
+        for (size_t i = 0; i < outline.size(); i += 2) spots.push_back(outline[i]);
     } else {
         spots = resample(outline, l.tier >= 3 ? 6 : 4);
     }
@@ -127,8 +113,7 @@ void draw_prongs(cairo_t* cr, const Look& l, Pt c, double r, double size)
 }
 
 // Crystal clusters sit in a gold cup instead of a bezel.
-void draw_cup(cairo_t* cr, Pt c, double r)
-{
+void draw_cup(cairo_t* cr, Pt c, double r) {
     const double y = c.y + 0.74 * r, w = 0.62 * r, h = 0.34 * r;
     cairo_move_to(cr, c.x - w, y);
     cairo_curve_to(cr, c.x - w, y + h * 1.1, c.x + w, y + h * 1.1, c.x + w, y);
@@ -142,12 +127,10 @@ void draw_cup(cairo_t* cr, Pt c, double r)
 }
 
 // Three-stone setting: a small accent stone on a gold mount at each side of the main stone.
-void draw_side_stones(cairo_t* cr, const Look& l, Pt c, double r, double size)
-{
+void draw_side_stones(cairo_t* cr, const Look& l, Pt c, double r, double size) {
     const double gr = size * 0.055;
     double half_width = 0;
-    for (const Pt& p : gem_silhouette(l.cut, c, r, l.detail))
-        half_width = std::max(half_width, std::abs(p.x - c.x));
+    for (const Pt& p : gem_silhouette(l.cut, c, r, l.detail)) half_width = std::max(half_width, std::abs(p.x - c.x));
     for (const double side : {-1.0, 1.0}) {
         const Pt p{c.x + side * (half_width + gr * 1.2), c.y + r * 0.1};
         circle(cr, p.x, p.y, gr * 1.3);
@@ -160,31 +143,27 @@ void draw_side_stones(cairo_t* cr, const Look& l, Pt c, double r, double size)
     }
 }
 
-void draw_sparkles(cairo_t* cr, int count, double size)
-{
-    static const double spots[][3] = {{0.3, 0.3, 0.1},   {0.72, 0.26, 0.07}, {0.78, 0.7, 0.08},
-                                      {0.22, 0.74, 0.06}, {0.5, 0.14, 0.06}, {0.88, 0.48, 0.05},
-                                      {0.12, 0.5, 0.05}};
+void draw_sparkles(cairo_t* cr, int count, double size) {
+    static const double spots[][3] = {{0.3, 0.3, 0.1},   {0.72, 0.26, 0.07}, {0.78, 0.7, 0.08}, {0.22, 0.74, 0.06},
+                                      {0.5, 0.14, 0.06}, {0.88, 0.48, 0.05}, {0.12, 0.5, 0.05}};
     for (int i = 0; i < std::min(count, 7); ++i)
         sparkle(cr, spots[i][0] * size, spots[i][1] * size, spots[i][2] * size, 0.95);
 }
 
-} // namespace
+}  // namespace
 
-Hue jewel_hue(int level)
-{
-    return level == jewel_levels ? Hue::Prism : static_cast<Hue>((level - 1) % gem_hue_count);
-}
+Hue jewel_hue(int level) { return level == jewel_levels ? Hue::Prism : static_cast<Hue>((level - 1) % gem_hue_count); }
 
-void draw_crown(cairo_t* cr, Pt base, double width, double height, Hue jewels)
-{
+void draw_crown(cairo_t* cr, Pt base, double width, double height, Hue jewels) {
     const double x0 = base.x - width / 2, band = height * 0.26;
     std::vector<Pt> outline{{x0, base.y}};
     const int spikes = 5;
     for (int i = 0; i <= spikes * 2; ++i) {
         const double x = x0 + width * i / (spikes * 2);
         const bool tip = i % 2 == 0 && i > 0 && i < spikes * 2;
-        const double rise = i == 0 || i == spikes * 2 ? height * 0.8 : tip ? (i == spikes ? height : height * 0.82) : height * 0.42;
+        const double rise = i == 0 || i == spikes * 2 ? height * 0.8
+                            : tip                     ? (i == spikes ? height : height * 0.82)
+                                                      : height * 0.42;
         outline.push_back({x, base.y - band - rise + band});
     }
     outline.push_back({x0 + width, base.y});
@@ -198,8 +177,8 @@ void draw_crown(cairo_t* cr, Pt base, double width, double height, Hue jewels)
     for (size_t i = 1; i + 1 < outline.size(); ++i)
         if (i % 2 == 1) {
             circle(cr, outline[i].x, outline[i].y, height * 0.075);
-            fill_radial(cr, {outline[i].x - height * 0.03, outline[i].y - height * 0.03}, height * 0.09,
-                        {1, 1, 0.85}, 1, {0.8, 0.55, 0.1}, 1);
+            fill_radial(cr, {outline[i].x - height * 0.03, outline[i].y - height * 0.03}, height * 0.09, {1, 1, 0.85},
+                        1, {0.8, 0.55, 0.1}, 1);
         }
     rounded_rect(cr, x0 - width * 0.03, base.y - band, width * 1.06, band, band * 0.4);
     set_metal(cr, Metal::Gold, {x0, base.y - band}, {x0, base.y});
@@ -213,8 +192,7 @@ void draw_crown(cairo_t* cr, Pt base, double width, double height, Hue jewels)
     }
 }
 
-void draw_jewel(cairo_t* cr, int level, double size)
-{
+void draw_jewel(cairo_t* cr, int level, double size) {
     const Look l = look(level);
     static const double radius[] = {0.41, 0.355, 0.32, 0.265, 0.235};
     const double r = size * (l.top ? 0.215 : radius[l.tier]);
@@ -224,33 +202,28 @@ void draw_jewel(cairo_t* cr, int level, double size)
     const double reach = l.tier >= 3 ? r + mini * (l.top ? 6.5 : 3) : l.tier >= 1 ? r * 1.08 : r;
 
     if (l.tier >= 3)
-        rays(cr, c, size * 0.5, l.top ? 16 : 12, l.top ? Rgb{1, 0.9, 0.5} : s.light,
-             l.top ? 0.9 : 0.35, level * 0.1);
+        rays(cr, c, size * 0.5, l.top ? 16 : 12, l.top ? Rgb{1, 0.9, 0.5} : s.light, l.top ? 0.9 : 0.35, level * 0.1);
     if (level >= 6)
-        glow(cr, [&](cairo_t* m) { circle(m, c.x, c.y, reach * 1.05); }, size * 0.08, s.light,
-             std::min(0.8, 0.15 + level * 0.013));
+        glow(
+            cr, [&](cairo_t* m) { circle(m, c.x, c.y, reach * 1.05); }, size * 0.08, s.light,
+            std::min(0.8, 0.15 + level * 0.013));
     if (l.tier >= 4 && l.cut != Cut::Cluster)
         draw_crown(cr, {c.x, c.y - reach + mini * 0.6}, size * 0.5, size * 0.2, l.hue);
-    glow(cr, [&](cairo_t* m) { gem_path(m, l.cut, c, reach, l.detail); }, size * 0.035, {0.05, 0, 0.08},
-         0.5, 0, size * 0.035);
-    if (l.top)
-        draw_halo(cr, l, c, r, mini, 1);
-    if (l.tier >= 3)
-        draw_halo(cr, l, c, r, mini, 0);
-    if (l.tier == 2)
-        draw_side_stones(cr, l, c, r, size);
+    glow(
+        cr, [&](cairo_t* m) { gem_path(m, l.cut, c, reach, l.detail); }, size * 0.035, {0.05, 0, 0.08}, 0.5, 0,
+        size * 0.035);
+    if (l.top) draw_halo(cr, l, c, r, mini, 1);
+    if (l.tier >= 3) draw_halo(cr, l, c, r, mini, 0);
+    if (l.tier == 2) draw_side_stones(cr, l, c, r, size);
     if (l.tier >= 1 && l.cut != Cut::Cluster)
         stroke_metal(cr, grow(gem_silhouette(l.cut, c, r, l.detail), c, size * 0.012), c, r, size * 0.03);
     draw_gem(cr, l.cut, s, c, r, l.detail);
-    if (l.tier >= 1 && l.cut == Cut::Cluster)
-        draw_cup(cr, c, r);
-    if (l.tier >= 2 && l.cut != Cut::Cluster)
-        draw_prongs(cr, l, c, r, size);
+    if (l.tier >= 1 && l.cut == Cut::Cluster) draw_cup(cr, c, r);
+    if (l.tier >= 2 && l.cut != Cut::Cluster) draw_prongs(cr, l, c, r, size);
     draw_sparkles(cr, l.top ? 7 : l.tier + (level % 10 >= 5 ? 1 : 0), size);
 }
 
-void make_jewels(Sink& sink)
-{
+void make_jewels(Sink& sink) {
     for (int level = 1; level <= jewel_levels; ++level) {
         const Canvas canvas(256, 256);
         draw_jewel(canvas.cr(), level, 256);

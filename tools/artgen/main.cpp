@@ -1,19 +1,18 @@
 // Draws every picture the game uses into the folder given on the command line.
-#include "families.hpp"
-
 #include <cstdio>
 #include <exception>
 
-int main(int argc, char** argv)
-{
+#include "families.hpp"
+
+int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
         return 2;
     }
     try {
         Sink sink(argv[1]);
-        for (auto* family : {make_jewels, make_shares, make_boxes, make_treasures, make_icons, make_ui,
-                             make_backdrops, make_flags, make_particles})
+        for (auto* family : {make_jewels, make_shares, make_boxes, make_treasures, make_icons, make_ui, make_backdrops,
+                             make_flags, make_particles})
             family(sink);
         std::printf("lustra_artgen: %d pictures\n", sink.saved());
     } catch (const std::exception& e) {

@@ -15,8 +15,7 @@ struct FileCloser {
 };
 
 // cairo stores premultiplied native-endian ARGB; PNG wants straight RGBA bytes.
-void rgba_row(std::vector<unsigned char>& row, const unsigned char* src, int width)
-{
+void rgba_row(std::vector<unsigned char>& row, const unsigned char* src, int width) {
     const auto* px = reinterpret_cast<const std::uint32_t*>(src);
     for (int x = 0; x < width; ++x) {
         const std::uint32_t p = px[x];
@@ -30,17 +29,15 @@ void rgba_row(std::vector<unsigned char>& row, const unsigned char* src, int wid
     }
 }
 
-} // namespace
+}  // namespace
 
-void write_png(cairo_surface_t* surface, const std::filesystem::path& file)
-{
+void write_png(cairo_surface_t* surface, const std::filesystem::path& file) {
     cairo_surface_flush(surface);
     const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     const unsigned char* data = cairo_image_surface_get_data(surface);
     const std::unique_ptr<std::FILE, FileCloser> f(std::fopen(file.c_str(), "wb"));
-    if (!f)
-        throw std::runtime_error("cannot write " + file.string());
+    if (!f) throw std::runtime_error("cannot write " + file.string());
     // Nothing with a destructor may be created after setjmp: libpng errors jump back past it.
     std::vector<unsigned char> row(static_cast<size_t>(w) * 4);
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -52,9 +49,8 @@ void write_png(cairo_surface_t* surface, const std::filesystem::path& file)
     png_init_io(png, f.get());
     png_set_compression_level(png, 1);
     png_set_filter(png, 0, PNG_FILTER_SUB);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8,
-                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8, PNG_COLOR_TYPE_RGBA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (int y = 0; y < h; ++y) {
         rgba_row(row, data + static_cast<ptrdiff_t>(y) * stride, w);

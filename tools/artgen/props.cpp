@@ -1,7 +1,6 @@
 #include "props.hpp"
 
-void draw_coin(cairo_t* cr, Pt c, double r)
-{
+void draw_coin(cairo_t* cr, Pt c, double r) {
     circle(cr, c.x, c.y, r);
     metal_fill(cr, Metal::Gold, {c.x - r, c.y - r}, {c.x + r, c.y + r}, r * 0.08);
     circle(cr, c.x, c.y, r * 0.74);
@@ -14,8 +13,7 @@ void draw_coin(cairo_t* cr, Pt c, double r)
     fill_radial(cr, {c.x - r * 0.35, c.y - r * 0.4}, r * 0.5, {1, 1, 1}, 0.45, {1, 1, 1}, 0);
 }
 
-void draw_sack(cairo_t* cr)
-{
+void draw_sack(cairo_t* cr) {
     const Rgb velvet{0.62, 0.18, 0.42}, deep{0.25, 0.03, 0.18};
     cairo_move_to(cr, 50, 40);
     cairo_curve_to(cr, 20, 60, 8, 118, 40, 120);

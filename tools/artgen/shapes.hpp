@@ -1,11 +1,11 @@
 // Path builders and effects shared by every picture family.
 #pragma once
 
-#include "canvas.hpp"
-
 #include <functional>
 #include <numbers>
 #include <vector>
+
+#include "canvas.hpp"
 
 inline constexpr double pi = std::numbers::pi;
 
@@ -18,17 +18,15 @@ using PathFn = std::function<void(cairo_t*)>;
 void polygon(cairo_t* cr, const std::vector<Pt>& pts);
 void circle(cairo_t* cr, double cx, double cy, double r);
 void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r);
-void star_path(cairo_t* cr, double cx, double cy, int points, double r_out, double r_in,
-               double rotation = -pi / 2);
+void star_path(cairo_t* cr, double cx, double cy, int points, double r_out, double r_in, double rotation = -pi / 2);
 
 // Fills the current path with a gradient running from a to b.
 void fill_linear(cairo_t* cr, Pt a, Pt b, Rgb from, Rgb to, bool preserve = false);
-void fill_radial(cairo_t* cr, Pt c, double r, Rgb inner, double inner_alpha, Rgb outer,
-                 double outer_alpha, bool preserve = false);
+void fill_radial(cairo_t* cr, Pt c, double r, Rgb inner, double inner_alpha, Rgb outer, double outer_alpha,
+                 bool preserve = false);
 
 // Soft blurred copy of a shape painted under the current drawing (shadows, glows); radius in pixels.
-void glow(cairo_t* cr, const PathFn& shape, double radius, Rgb colour, double alpha, double dx = 0,
-          double dy = 0);
+void glow(cairo_t* cr, const PathFn& shape, double radius, Rgb colour, double alpha, double dx = 0, double dy = 0);
 
 // A four-pointed glint with a soft halo.
 void sparkle(cairo_t* cr, double cx, double cy, double r, double alpha = 1.0);

@@ -1,13 +1,12 @@
 // Share cards: each level's jewel large on a radiant backdrop of its own colour.
+#include <cstdio>
+
 #include "families.hpp"
 #include "jewel.hpp"
 
-#include <cstdio>
-
 namespace {
 
-void draw_share(cairo_t* cr, int level, double size)
-{
+void draw_share(cairo_t* cr, int level, double size) {
     const Hue hue = jewel_hue(level);
     const Stone& s = stone(hue == Hue::Prism ? Hue::Amethyst : hue);
     const Pt c{size / 2, size / 2};
@@ -23,10 +22,9 @@ void draw_share(cairo_t* cr, int level, double size)
     cairo_restore(cr);
 }
 
-} // namespace
+}  // namespace
 
-void make_shares(Sink& sink)
-{
+void make_shares(Sink& sink) {
     for (int level = 1; level <= jewel_levels; ++level) {
         const Canvas canvas(512, 512);
         draw_share(canvas.cr(), level, 512);

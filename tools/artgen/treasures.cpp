@@ -1,27 +1,24 @@
 // Twenty treasures, from a plain crown to a dragon idol; later ones glow brighter.
+#include <cmath>
+#include <cstdio>
+
 #include "families.hpp"
 #include "gem.hpp"
 #include "jewel.hpp"
 
-#include <cmath>
-#include <cstdio>
-
 namespace {
 
-void metal(cairo_t* cr, Metal m, Pt a = {40, 40}, Pt b = {216, 216}, double line = 3.5)
-{
+void metal(cairo_t* cr, Metal m, Pt a = {40, 40}, Pt b = {216, 216}, double line = 3.5) {
     metal_fill(cr, m, a, b, line);
 }
 
-void gem(cairo_t* cr, Hue h, double x, double y, double r, Cut cut = Cut::Round)
-{
+void gem(cairo_t* cr, Hue h, double x, double y, double r, Cut cut = Cut::Round) {
     draw_gem(cr, cut, stone(h), {x, y}, r, 12);
 }
 
 void crown(cairo_t* cr) { draw_crown(cr, {128, 196}, 190, 150, Hue::Ruby); }
 
-void chalice(cairo_t* cr)
-{
+void chalice(cairo_t* cr) {
     cairo_move_to(cr, 56, 50);
     cairo_curve_to(cr, 56, 140, 200, 140, 200, 50);
     cairo_close_path(cr);
@@ -37,8 +34,7 @@ void chalice(cairo_t* cr)
     gem(cr, Hue::Ruby, 128, 86, 16);
 }
 
-void sceptre(cairo_t* cr)
-{
+void sceptre(cairo_t* cr) {
     cairo_save(cr);
     cairo_translate(cr, 128, 128);
     cairo_rotate(cr, pi / 6);
@@ -54,8 +50,7 @@ void sceptre(cairo_t* cr)
     cairo_restore(cr);
 }
 
-void ring(cairo_t* cr)
-{
+void ring(cairo_t* cr) {
     cairo_save(cr);
     cairo_translate(cr, 128, 160);
     cairo_scale(cr, 1, 0.72);
@@ -70,8 +65,7 @@ void ring(cairo_t* cr)
     gem(cr, Hue::Diamond, 128, 70, 38);
 }
 
-void amulet(cairo_t* cr)
-{
+void amulet(cairo_t* cr) {
     for (int i = 0; i <= 12; ++i) {
         const double a = pi * (1.05 + 0.9 * i / 12.0);
         circle(cr, 128 + 82 * std::cos(a), 120 + 82 * std::sin(a), 6);
@@ -84,8 +78,7 @@ void amulet(cairo_t* cr)
     gem(cr, Hue::Emerald, 128, 178, 38, Cut::Pear);
 }
 
-void tiara(cairo_t* cr)
-{
+void tiara(cairo_t* cr) {
     cairo_move_to(cr, 30, 190);
     cairo_curve_to(cr, 60, 60, 196, 60, 226, 190);
     cairo_curve_to(cr, 190, 150, 66, 150, 30, 190);
@@ -96,8 +89,7 @@ void tiara(cairo_t* cr)
     }
 }
 
-void orb(cairo_t* cr)
-{
+void orb(cairo_t* cr) {
     circle(cr, 128, 150, 72);
     fill_radial(cr, {104, 124}, 100, {0.5, 0.6, 1.0}, 1, {0.05, 0.08, 0.35}, 1, true);
     ink_stroke(cr, 3.5);
@@ -105,14 +97,23 @@ void orb(cairo_t* cr)
     metal(cr, Metal::Gold, {56, 0}, {200, 0}, 2.5);
     rounded_rect(cr, 119, 78, 18, 144, 8);
     metal(cr, Metal::Gold, {119, 0}, {137, 0}, 2.5);
-    polygon(cr, {{120, 30}, {136, 30}, {136, 44}, {150, 44}, {150, 58}, {136, 58}, {136, 80},
-                 {120, 80}, {120, 58}, {106, 58}, {106, 44}, {120, 44}});
+    polygon(cr, {{120, 30},
+                 {136, 30},
+                 {136, 44},
+                 {150, 44},
+                 {150, 58},
+                 {136, 58},
+                 {136, 80},
+                 {120, 80},
+                 {120, 58},
+                 {106, 58},
+                 {106, 44},
+                 {120, 44}});
     metal(cr, Metal::Gold, {106, 30}, {150, 80}, 2.5);
     gem(cr, Hue::Ruby, 128, 147, 13);
 }
 
-void mirror(cairo_t* cr)
-{
+void mirror(cairo_t* cr) {
     rounded_rect(cr, 116, 160, 24, 84, 10);
     metal(cr, Metal::Rose, {116, 0}, {140, 0});
     cairo_save(cr);
@@ -133,8 +134,7 @@ void mirror(cairo_t* cr)
     gem(cr, Hue::Rose, 128, 22, 12);
 }
 
-void lamp(cairo_t* cr)
-{
+void lamp(cairo_t* cr) {
     cairo_move_to(cr, 150, 150);
     cairo_curve_to(cr, 190, 150, 214, 120, 238, 96);
     cairo_curve_to(cr, 226, 136, 200, 176, 160, 184);
@@ -168,8 +168,7 @@ void lamp(cairo_t* cr)
     gem(cr, Hue::Ruby, 118, 166, 12);
 }
 
-void music_box(cairo_t* cr)
-{
+void music_box(cairo_t* cr) {
     polygon(cr, {{40, 120}, {216, 120}, {236, 40}, {60, 40}});
     paint_fill(cr, {0.75, 0.35, 0.35}, {0.4, 0.1, 0.15}, {40, 40}, {236, 120});
     rounded_rect(cr, 40, 120, 176, 100, 8);
@@ -191,21 +190,18 @@ void music_box(cairo_t* cr)
     }
 }
 
-void goblet(cairo_t* cr)
-{
+void goblet(cairo_t* cr) {
     polygon(cr, {{64, 30}, {192, 30}, {160, 130}, {96, 130}});
     metal(cr, Metal::Silver);
     polygon(cr, {{116, 130}, {140, 130}, {134, 196}, {122, 196}});
     metal(cr, Metal::Silver);
     polygon(cr, {{76, 226}, {180, 226}, {150, 196}, {106, 196}});
     metal(cr, Metal::Silver);
-    for (int i = 0; i < 4; ++i)
-        gem(cr, Hue::Emerald, 92 + i * 24, 62, 9);
+    for (int i = 0; i < 4; ++i) gem(cr, Hue::Emerald, 92 + i * 24, 62, 9);
     gem(cr, Hue::Emerald, 128, 100, 14, Cut::Emerald);
 }
 
-void compass(cairo_t* cr)
-{
+void compass(cairo_t* cr) {
     circle(cr, 128, 128, 96);
     metal(cr, Metal::Gold);
     circle(cr, 128, 128, 78);
@@ -228,8 +224,7 @@ void compass(cairo_t* cr)
     metal(cr, Metal::Gold, {114, 10}, {142, 38});
 }
 
-void hourglass(cairo_t* cr)
-{
+void hourglass(cairo_t* cr) {
     cairo_move_to(cr, 78, 52);
     cairo_curve_to(cr, 78, 110, 120, 118, 120, 128);
     cairo_curve_to(cr, 120, 138, 78, 146, 78, 204);
@@ -256,13 +251,11 @@ void hourglass(cairo_t* cr)
     }
 }
 
-void key(cairo_t* cr)
-{
+void key(cairo_t* cr) {
     cairo_save(cr);
     cairo_translate(cr, 128, 128);
     cairo_rotate(cr, -pi / 4);
-    for (int i = 0; i < 4; ++i)
-        circle(cr, -66 + 26 * std::cos(i * pi / 2), 26 * std::sin(i * pi / 2), 24);
+    for (int i = 0; i < 4; ++i) circle(cr, -66 + 26 * std::cos(i * pi / 2), 26 * std::sin(i * pi / 2), 24);
     metal(cr, Metal::Gold, {-110, -50}, {-20, 50});
     rounded_rect(cr, -40, -10, 150, 20, 8);
     metal(cr, Metal::Gold, {0, -10}, {0, 10});
@@ -273,8 +266,7 @@ void key(cairo_t* cr)
     cairo_restore(cr);
 }
 
-void shield(cairo_t* cr)
-{
+void shield(cairo_t* cr) {
     auto outline = [](cairo_t* c, double inset) {
         cairo_move_to(c, 40 + inset, 36 + inset);
         cairo_line_to(c, 216 - inset, 36 + inset);
@@ -293,8 +285,7 @@ void shield(cairo_t* cr)
     gem(cr, Hue::Ruby, 128, 112, 24, Cut::Cushion);
 }
 
-void harp(cairo_t* cr)
-{
+void harp(cairo_t* cr) {
     for (int i = 0; i < 7; ++i) {
         const double x = 86 + i * 16;
         cairo_move_to(cr, x, 72 + i * 8);
@@ -324,8 +315,7 @@ void harp(cairo_t* cr)
     gem(cr, Hue::Sapphire, 64, 56, 14);
 }
 
-void egg(cairo_t* cr)
-{
+void egg(cairo_t* cr) {
     auto shell = [](cairo_t* c) {
         cairo_move_to(c, 128, 26);
         cairo_curve_to(c, 196, 26, 206, 130, 200, 160);
@@ -352,13 +342,11 @@ void egg(cairo_t* cr)
     cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
     cairo_restore(cr);
-    for (int i = -2; i <= 2; ++i)
-        gem(cr, Hue::Diamond, 128 + i * 34, 120 + 4 * std::abs(i), 7);
+    for (int i = -2; i <= 2; ++i) gem(cr, Hue::Diamond, 128 + i * 34, 120 + 4 * std::abs(i), 7);
     gem(cr, Hue::Emerald, 128, 60, 11);
 }
 
-void mask(cairo_t* cr)
-{
+void mask(cairo_t* cr) {
     for (int i = 0; i < 3; ++i) {
         const double a = -0.5 + i * 0.35;
         cairo_save(cr);
@@ -398,8 +386,7 @@ void mask(cairo_t* cr)
     gem(cr, Hue::Citrine, 128, 132, 10, Cut::Marquise);
 }
 
-void star_statue(cairo_t* cr)
-{
+void star_statue(cairo_t* cr) {
     polygon(cr, {{76, 206}, {180, 206}, {196, 240}, {60, 240}});
     paint_fill(cr, {0.95, 0.95, 1}, {0.55, 0.55, 0.65}, {60, 206}, {196, 240});
     rounded_rect(cr, 110, 160, 36, 50, 6);
@@ -412,8 +399,7 @@ void star_statue(cairo_t* cr)
     gem(cr, Hue::Citrine, 128, 100, 18, Cut::Star);
 }
 
-void dragon_idol(cairo_t* cr)
-{
+void dragon_idol(cairo_t* cr) {
     polygon(cr, {{54, 210}, {202, 210}, {222, 244}, {34, 244}});
     metal(cr, Metal::Gold);
     // A coiled jade serpent-dragon rising from the plinth.
@@ -452,27 +438,22 @@ void dragon_idol(cairo_t* cr)
 }
 
 using Draw = void (*)(cairo_t*);
-const Draw treasures[] = {crown,   chalice,   sceptre,   ring,  amulet, tiara, orb,
-                          mirror,  lamp,      music_box, goblet, compass, hourglass, key,
-                          shield,  harp,      egg,       mask,  star_statue, dragon_idol};
+const Draw treasures[] = {crown,  chalice, sceptre,   ring, amulet, tiara, orb, mirror, lamp,        music_box,
+                          goblet, compass, hourglass, key,  shield, harp,  egg, mask,   star_statue, dragon_idol};
 
-void draw_treasure(cairo_t* cr, int index)
-{
+void draw_treasure(cairo_t* cr, int index) {
     const double grandeur = index / 19.0;
-    if (index >= 12)
-        rays(cr, {128, 128}, 128, 12, {1, 0.9, 0.55}, 0.15 + 0.35 * grandeur, index * 0.2);
+    if (index >= 12) rays(cr, {128, 128}, 128, 12, {1, 0.9, 0.55}, 0.15 + 0.35 * grandeur, index * 0.2);
     circle(cr, 128, 128, 110);
     fill_radial(cr, {128, 128}, 120, {1, 0.9, 0.6}, 0.15 + 0.45 * grandeur, {1, 0.9, 0.6}, 0);
     treasures[index](cr);
     static const Pt glints[] = {{60, 56}, {200, 70}, {210, 190}, {46, 180}, {128, 30}};
-    for (int i = 0; i < 1 + index / 5; ++i)
-        sparkle(cr, glints[i].x, glints[i].y, 12 + 4 * grandeur);
+    for (int i = 0; i < 1 + index / 5; ++i) sparkle(cr, glints[i].x, glints[i].y, 12 + 4 * grandeur);
 }
 
-} // namespace
+}  // namespace
 
-void make_treasures(Sink& sink)
-{
+void make_treasures(Sink& sink) {
     for (int i = 0; i < 20; ++i) {
         const Canvas canvas(256, 256);
         draw_treasure(canvas.cr(), i);

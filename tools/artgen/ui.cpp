@@ -1,9 +1,9 @@
 // Window and button parts; the stretchable ones keep all edge detail inside the outer 32 px.
+#include <string>
+
 #include "families.hpp"
 #include "gem.hpp"
 #include "props.hpp"
-
-#include <string>
 
 namespace {
 
@@ -16,17 +16,16 @@ struct ButtonColour {
 };
 
 const ButtonColour buttons[] = {
-    {"green", {0.55, 0.92, 0.3}, {0.12, 0.55, 0.12}},  {"blue", {0.45, 0.75, 1.0}, {0.1, 0.3, 0.8}},
-    {"orange", {1.0, 0.78, 0.3}, {0.9, 0.4, 0.05}},    {"purple", {0.8, 0.5, 1.0}, {0.42, 0.15, 0.7}},
-    {"red", {1.0, 0.5, 0.45}, {0.75, 0.08, 0.12}},     {"gray", {0.72, 0.72, 0.76}, {0.42, 0.42, 0.47}},
+    {"green", {0.55, 0.92, 0.3}, {0.12, 0.55, 0.12}}, {"blue", {0.45, 0.75, 1.0}, {0.1, 0.3, 0.8}},
+    {"orange", {1.0, 0.78, 0.3}, {0.9, 0.4, 0.05}},   {"purple", {0.8, 0.5, 1.0}, {0.42, 0.15, 0.7}},
+    {"red", {1.0, 0.5, 0.45}, {0.75, 0.08, 0.12}},    {"gray", {0.72, 0.72, 0.76}, {0.42, 0.42, 0.47}},
 };
 
 constexpr double btn_w = 256, btn_h = 112, btn_r = 28, btn_edge = 10;
 
 // Glossy face over a darker lip: the lip reads as the button's thickness.
-void glossy(cairo_t* cr, const PathFn& outer, const PathFn& face, const PathFn& gloss, Rgb light,
-            Rgb dark, double top, double bottom)
-{
+void glossy(cairo_t* cr, const PathFn& outer, const PathFn& face, const PathFn& gloss, Rgb light, Rgb dark, double top,
+            double bottom) {
     outer(cr);
     set_colour(cr, shade(dark, -0.45));
     cairo_fill(cr);
@@ -44,16 +43,14 @@ void glossy(cairo_t* cr, const PathFn& outer, const PathFn& face, const PathFn& 
     cairo_pattern_destroy(p);
 }
 
-void button(cairo_t* cr, Rgb light, Rgb dark)
-{
+void button(cairo_t* cr, Rgb light, Rgb dark) {
     glossy(
         cr, [](cairo_t* c) { rounded_rect(c, 2, 2, btn_w - 4, btn_h - 4, btn_r); },
         [](cairo_t* c) { rounded_rect(c, 5, 5, btn_w - 10, btn_h - 10 - btn_edge, btn_r - 3); },
         [](cairo_t* c) { rounded_rect(c, 14, 9, btn_w - 28, 36, 18); }, light, dark, 5, btn_h - btn_edge);
 }
 
-void make_buttons(Sink& sink)
-{
+void make_buttons(Sink& sink) {
     for (const ButtonColour& b : buttons) {
         const Canvas canvas(static_cast<int>(btn_w), static_cast<int>(btn_h));
         button(canvas.cr(), b.light, b.dark);
@@ -83,9 +80,9 @@ void make_buttons(Sink& sink)
     sink.save("btn_round", round);
 }
 
-void panel(cairo_t* cr)
-{
-    glow(cr, [](cairo_t* m) { rounded_rect(m, 8, 10, 240, 240, 30); }, 8, {0, 0, 0}, 0.5, 0, 3);
+void panel(cairo_t* cr) {
+    glow(
+        cr, [](cairo_t* m) { rounded_rect(m, 8, 10, 240, 240, 30); }, 8, {0, 0, 0}, 0.5, 0, 3);
     rounded_rect(cr, 6, 6, 244, 244, 30);
     set_metal(cr, Metal::Gold, {0, 0}, {256, 256});
     cairo_fill(cr);
@@ -102,8 +99,7 @@ void panel(cairo_t* cr)
         draw_gem(cr, Cut::Round, stone(Hue::Ruby), p, 8, 8);
 }
 
-void panel_light(cairo_t* cr)
-{
+void panel_light(cairo_t* cr) {
     rounded_rect(cr, 4, 4, 248, 248, 24);
     fill_linear(cr, {0, 4}, {0, 252}, {0.98, 0.94, 1.0}, {0.84, 0.78, 0.92}, true);
     set_colour(cr, {0.55, 0.4, 0.7});
@@ -115,8 +111,7 @@ void panel_light(cairo_t* cr)
     cairo_stroke(cr);
 }
 
-void panel_header(cairo_t* cr)
-{
+void panel_header(cairo_t* cr) {
     const Rgb red{0.85, 0.15, 0.3}, red_dark{0.45, 0.03, 0.15};
     // Folded ribbon tails at both ends, then the band over them.
     for (const double side : {0.0, 1.0}) {
@@ -140,8 +135,7 @@ void panel_header(cairo_t* cr)
     cairo_fill(cr);
 }
 
-void badge(cairo_t* cr)
-{
+void badge(cairo_t* cr) {
     circle(cr, 24, 24, 21);
     set_colour(cr, {1, 1, 1});
     cairo_fill(cr);
@@ -152,8 +146,7 @@ void badge(cairo_t* cr)
     cairo_fill(cr);
 }
 
-void frame_drag(cairo_t* cr)
-{
+void frame_drag(cairo_t* cr) {
     const PathFn ring = [](cairo_t* m) {
         rounded_rect(m, 14, 14, 228, 228, 44);
         rounded_rect(m, 30, 30, 196, 196, 32);
@@ -170,17 +163,16 @@ void frame_drag(cairo_t* cr)
     cairo_stroke(cr);
 }
 
-void sell_bag(cairo_t* cr)
-{
-    glow(cr, [](cairo_t* m) { circle(m, 128, 150, 88); }, 16, {0, 0, 0}, 0.35, 0, 8);
+void sell_bag(cairo_t* cr) {
+    glow(
+        cr, [](cairo_t* m) { circle(m, 128, 150, 88); }, 16, {0, 0, 0}, 0.35, 0, 8);
     cairo_save(cr);
     cairo_scale(cr, 2, 2);
     draw_sack(cr);
     cairo_restore(cr);
 }
 
-void sell_bag_glow(cairo_t* cr)
-{
+void sell_bag_glow(cairo_t* cr) {
     const PathFn ring = [](cairo_t* m) {
         circle(m, 128, 128, 116);
         circle(m, 128, 128, 92);
@@ -193,15 +185,13 @@ void sell_bag_glow(cairo_t* cr)
     cairo_stroke(cr);
 }
 
-void light_rays(cairo_t* cr)
-{
+void light_rays(cairo_t* cr) {
     rays(cr, {256, 256}, 256, 16, {1, 1, 1}, 0.55);
     circle(cr, 256, 256, 160);
     fill_radial(cr, {256, 256}, 160, {1, 1, 1}, 0.45, {1, 1, 1}, 0);
 }
 
-void bar_bg(cairo_t* cr)
-{
+void bar_bg(cairo_t* cr) {
     rounded_rect(cr, 1, 1, 510, 46, 23);
     set_colour(cr, {0.08, 0.02, 0.12}, 0.9);
     cairo_fill_preserve(cr);
@@ -213,8 +203,7 @@ void bar_bg(cairo_t* cr)
     cairo_fill(cr);
 }
 
-void bar_fill(cairo_t* cr)
-{
+void bar_fill(cairo_t* cr) {
     rounded_rect(cr, 4, 4, 504, 40, 20);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, 4, 0, 44);
     add_stop(p, 0, {1, 0.95, 0.6});
@@ -228,8 +217,7 @@ void bar_fill(cairo_t* cr)
     cairo_fill(cr);
 }
 
-void counter_bg(cairo_t* cr)
-{
+void counter_bg(cairo_t* cr) {
     rounded_rect(cr, 2, 6, 380, 84, 42);
     set_colour(cr, {0.06, 0.01, 0.1}, 0.72);
     cairo_fill_preserve(cr);
@@ -261,10 +249,9 @@ const Part parts[] = {
     {"counter_bg", 384, 96, counter_bg},
 };
 
-} // namespace
+}  // namespace
 
-void make_ui(Sink& sink)
-{
+void make_ui(Sink& sink) {
     make_buttons(sink);
     for (const Part& part : parts) {
         const Canvas canvas(part.w, part.h);
