@@ -10,6 +10,8 @@ void BuildMainScene() {
     SceneParts::BuildBoard();
     SceneParts::BuildHud();
     SceneParts::BuildLoading();
+    SceneParts::BuildSettings();
+    SceneParts::BuildTips();
     SceneKit::Rt().scene.AwakePending();
 }
 

@@ -12,6 +12,8 @@ void BuildManagers();
 void BuildBoard();
 void BuildHud();
 void BuildLoading();
+void BuildSettings();
+void BuildTips();
 }  // namespace SceneParts
 
 }  // namespace Quillon::Lustra

@@ -1,10 +1,28 @@
 #include "services/SoundManager.h"
 
+#include "platform/Runtime.h"
+
 namespace UniversalPlugins::CommonToolComponents {
 
 SoundManager* SoundManager::instance = nullptr;
 
 void SoundManager::Awake() { instance = this; }
+
+void SoundManager::Start() {
+    if (Engine::Runtime::Get().prefs.GetInt("Sound", 1) == 0) Mute();
+}
+
+void SoundManager::Mute() {
+    audioSource->SetMute(true);
+    IsMuted = true;
+    Engine::Runtime::Get().prefs.SetInt("Sound", 0);
+}
+
+void SoundManager::UnMute() {
+    audioSource->SetMute(false);
+    IsMuted = false;
+    Engine::Runtime::Get().prefs.SetInt("Sound", 1);
+}
 
 // A new effect cuts the one before it, so rapid payouts never pile up.
 void SoundManager::playFX(const Engine::ClipRef& clip) {
@@ -15,13 +33,18 @@ void SoundManager::playFX(const Engine::ClipRef& clip) {
 
 void SoundManager::playFXSub(const Engine::ClipRef& clip) { audioSource->PlayOneShot(clip); }
 
-void SoundManager::PlayButtonSound() { playFX(btnFX); }
-void SoundManager::PlayUnswapSound() { playFX(unswapFx); }
-void SoundManager::PlayMergeSound() { playFX(mergeFx); }
-void SoundManager::PlayOpenBoxSound() { playFX(openBoxFx); }
-void SoundManager::PlayGetCoinSound() { playFX(coinGetFx); }
-void SoundManager::PlayCoinSpendSound() { playFX(coinSpendFx); }
-void SoundManager::PlayUnlockSound() { playFX(unlockFx); }
-void SoundManager::PlayLevelUpSound() { playFX(levelUpFx); }
+void SoundManager::PlayEffect(const char* operation, const Engine::ClipRef& clip) {
+    if (!IsMuted) played.emplace_back(operation);
+    playFX(clip);
+}
+
+void SoundManager::PlayButtonSound() { PlayEffect("PlayButtonSound", btnFX); }
+void SoundManager::PlayUnswapSound() { PlayEffect("PlayUnswapSound", unswapFx); }
+void SoundManager::PlayMergeSound() { PlayEffect("PlayMergeSound", mergeFx); }
+void SoundManager::PlayOpenBoxSound() { PlayEffect("PlayOpenBoxSound", openBoxFx); }
+void SoundManager::PlayGetCoinSound() { PlayEffect("PlayGetCoinSound", coinGetFx); }
+void SoundManager::PlayCoinSpendSound() { PlayEffect("PlayCoinSpendSound", coinSpendFx); }
+void SoundManager::PlayUnlockSound() { PlayEffect("PlayUnlockSound", unlockFx); }
+void SoundManager::PlayLevelUpSound() { PlayEffect("PlayLevelUpSound", levelUpFx); }
 
 }  // namespace UniversalPlugins::CommonToolComponents

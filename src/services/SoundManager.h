@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "platform/Audio.h"
 #include "platform/GameObject.h"
 
@@ -12,8 +15,13 @@ public:
     Engine::AudioSource* audioSource = nullptr;
     Engine::ClipRef btnFX, unswapFx, mergeFx, unlockFx, levelUpFx, coinGetFx, coinSpendFx, openBoxFx;
     bool IsMuted = false;
+    // The effect operations heard in this run, in order (what the automation driver prints).
+    std::vector<std::string> played;
 
     void Awake() override;
+    void Start() override;
+    void Mute();
+    void UnMute();
     void playFX(const Engine::ClipRef& clip);
     void playFXSub(const Engine::ClipRef& clip);
 
@@ -25,6 +33,9 @@ public:
     void PlayCoinSpendSound();
     void PlayUnlockSound();
     void PlayLevelUpSound();
+
+private:
+    void PlayEffect(const char* operation, const Engine::ClipRef& clip);
 };
 
 }  // namespace UniversalPlugins::CommonToolComponents

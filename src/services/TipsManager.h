@@ -1,0 +1,55 @@
+#pragma once
+#include <deque>
+#include <string>
+
+#include "platform/GameObject.h"
+
+namespace UniversalPlugins::CommonToolComponents {
+
+// The banner's animator: one boolean parameter "show" that plays the show animation when set and the hide
+// animation when cleared.
+class TipsAnimator : public Engine::Behaviour {
+public:
+    void SetBool(const std::string& name, bool value);
+    bool GetBool(const std::string& name) const;
+
+private:
+    bool show = false;
+};
+
+// Short one-line messages in a banner, shown one at a time; a request that waited too long is dropped.
+class TipsManager : public Engine::Behaviour {
+public:
+    struct ATip {
+        std::string msg;
+        float duration = 0;
+        float requestTime = 0;  // engine running time of the request
+    };
+
+    static TipsManager* instance;
+
+    Engine::GameObject* TipsUI = nullptr;
+    Engine::GameObject* backgroundTransform = nullptr;
+    Engine::GameObject* messageTransform = nullptr;
+    bool isShowing = false;
+    std::deque<ATip> queue;
+
+    static constexpr float kStaleAfter = 2;
+    static constexpr float kHideAllowance = 0.75f;
+    static constexpr float kBackgroundPadding = 30;
+
+    void Awake() override;
+    void ShowMessage(const std::string& msg, float duration);
+
+    void Show(const ATip& aToast);
+    void Hide();
+    void CompleteHiding();
+    void ShowOldestToast();
+    void SetMessage(const std::string& msg);
+};
+
+}  // namespace UniversalPlugins::CommonToolComponents
+
+namespace Quillon::Lustra {
+using UniversalPlugins::CommonToolComponents::TipsManager;
+}
