@@ -18,7 +18,7 @@ struct Look {
 
 Look look(int level) {
     const bool top = level == jewel_levels;
-    const Cut cut = top ? Cut::Round : static_cast<Cut>((level - 1) % cut_count);
+    const Cut cut = static_cast<Cut>((level - 1) % cut_count);
     // Hearts and pears need enough points to keep their curves.
     const int least = cut == Cut::Heart || cut == Cut::Pear ? 18 : 12;
     return {cut, jewel_hue(level), (level - 1) / 10, std::max(least, std::min(32, 8 + 2 * ((level + 1) / 4))), top};
@@ -154,37 +154,45 @@ void draw_sparkles(cairo_t* cr, int count, double size) {
 
 Hue jewel_hue(int level) { return level == jewel_levels ? Hue::Prism : static_cast<Hue>((level - 1) % gem_hue_count); }
 
-void draw_crown(cairo_t* cr, Pt base, double width, double height, Hue jewels) {
-    const double x0 = base.x - width / 2, band = height * 0.26;
+namespace {
+
+std::vector<Pt> crown_outline(Pt base, double width, double height) {
+    const double x0 = base.x - width / 2;
+    const int points = 10;
     std::vector<Pt> outline{{x0, base.y}};
-    const int spikes = 5;
-    for (int i = 0; i <= spikes * 2; ++i) {
-        const double x = x0 + width * i / (spikes * 2);
-        const bool tip = i % 2 == 0 && i > 0 && i < spikes * 2;
-        const double rise = i == 0 || i == spikes * 2 ? height * 0.8
-                            : tip                     ? (i == spikes ? height : height * 0.82)
-                                                      : height * 0.42;
-        outline.push_back({x, base.y - band - rise + band});
+    for (int i = 0; i <= points; ++i) {
+        // Even points are the tips, rising toward the middle; odd points are the dips between them.
+        const double rise = i % 2 == 0 ? height * (0.8 + 0.2 * std::sin(pi * i / points)) : height * 0.42;
+        outline.push_back({x0 + width * i / points, base.y - rise});
     }
     outline.push_back({x0 + width, base.y});
-    polygon(cr, outline);
-    set_metal(cr, Metal::Gold, {x0, base.y - height}, {x0 + width, base.y});
+    return outline;
+}
+
+void gold_outlined(cairo_t* cr, Pt a, Pt b, double line) {
+    set_metal(cr, Metal::Gold, a, b);
     cairo_fill_preserve(cr);
     set_colour(cr, {0.35, 0.2, 0.02});
-    cairo_set_line_width(cr, height * 0.035);
+    cairo_set_line_width(cr, line);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
-    for (size_t i = 1; i + 1 < outline.size(); ++i)
-        if (i % 2 == 1) {
-            circle(cr, outline[i].x, outline[i].y, height * 0.075);
-            fill_radial(cr, {outline[i].x - height * 0.03, outline[i].y - height * 0.03}, height * 0.09, {1, 1, 0.85},
-                        1, {0.8, 0.55, 0.1}, 1);
-        }
+}
+
+}  // namespace
+
+void draw_crown(cairo_t* cr, Pt base, double width, double height, Hue jewels) {
+    const double x0 = base.x - width / 2, band = height * 0.26, line = height * 0.035;
+    const std::vector<Pt> outline = crown_outline(base, width, height);
+    polygon(cr, outline);
+    gold_outlined(cr, {x0, base.y - height}, {x0 + width, base.y}, line);
+    for (size_t i = 1; i + 1 < outline.size(); i += 2) {
+        const Pt tip = outline[i];
+        circle(cr, tip.x, tip.y, height * 0.075);
+        fill_radial(cr, {tip.x - height * 0.03, tip.y - height * 0.03}, height * 0.09, {1, 1, 0.85}, 1,
+                    {0.8, 0.55, 0.1}, 1);
+    }
     rounded_rect(cr, x0 - width * 0.03, base.y - band, width * 1.06, band, band * 0.4);
-    set_metal(cr, Metal::Gold, {x0, base.y - band}, {x0, base.y});
-    cairo_fill_preserve(cr);
-    set_colour(cr, {0.35, 0.2, 0.02});
-    cairo_stroke(cr);
+    gold_outlined(cr, {x0, base.y - band}, {x0, base.y}, line);
     for (int i = 0; i < 3; ++i) {
         const Hue h = i == 1 ? jewels : accent(jewels);
         draw_gem(cr, i == 1 ? Cut::Oval : Cut::Round, stone(h == Hue::Prism ? Hue::Ruby : h),
@@ -195,9 +203,9 @@ void draw_crown(cairo_t* cr, Pt base, double width, double height, Hue jewels) {
 void draw_jewel(cairo_t* cr, int level, double size) {
     const Look l = look(level);
     static const double radius[] = {0.41, 0.355, 0.32, 0.265, 0.235};
-    const double r = size * (l.top ? 0.215 : radius[l.tier]);
-    const double mini = size * (l.top ? 0.032 : 0.042);
-    const Pt c{size / 2, size * (l.tier >= 4 ? 0.57 : 0.5)};
+    const double r = size * (l.top ? 0.2 : radius[l.tier]);
+    const double mini = size * (l.top ? 0.03 : 0.042);
+    const Pt c{size / 2, size * (l.top ? 0.585 : l.tier >= 4 ? 0.57 : 0.5)};
     const Stone& s = stone(l.hue);
     const double reach = l.tier >= 3 ? r + mini * (l.top ? 6.5 : 3) : l.tier >= 1 ? r * 1.08 : r;
 
@@ -207,8 +215,9 @@ void draw_jewel(cairo_t* cr, int level, double size) {
         glow(
             cr, [&](cairo_t* m) { circle(m, c.x, c.y, reach * 1.05); }, size * 0.08, s.light,
             std::min(0.8, 0.15 + level * 0.013));
+    const double crown_base = c.y - reach + mini * 0.6;
     if (l.tier >= 4 && l.cut != Cut::Cluster)
-        draw_crown(cr, {c.x, c.y - reach + mini * 0.6}, size * 0.5, size * 0.2, l.hue);
+        draw_crown(cr, {c.x, crown_base}, size * 0.5, std::min(size * 0.2, crown_base - size * 0.015), l.hue);
     glow(
         cr, [&](cairo_t* m) { gem_path(m, l.cut, c, reach, l.detail); }, size * 0.035, {0.05, 0, 0.08}, 0.5, 0,
         size * 0.035);
