@@ -8,11 +8,12 @@ constexpr int screen_w = 1080, screen_h = 1920;
 
 // A faint diamond lattice with a small motif at each crossing, like embossed velvet.
 void lattice(cairo_t* cr, Rgb colour, double alpha) {
-    const double step = 120;
-    for (double y = -step; y < screen_h + step; y += step)
-        for (double x = -step; x < screen_w + step; x += step) {
-            const double ox = (static_cast<int>(y / step) % 2) * step / 2;
-            polygon(cr, {{x + ox, y - 18}, {x + ox + 10, y}, {x + ox, y + 18}, {x + ox - 10, y}});
+    const double step = 120, half = step / 2;
+    // One small diamond in the middle of every lattice cell.
+    for (int row = 0; row * half <= screen_h + half; ++row)
+        for (int col = -1; col * step <= screen_w + step; ++col) {
+            const double x = col * step + (row % 2 ? 0 : half), y = row * half;
+            polygon(cr, {{x, y - 14}, {x + 8, y}, {x, y + 14}, {x - 8, y}});
         }
     set_colour(cr, colour, alpha * 1.6);
     cairo_fill(cr);
