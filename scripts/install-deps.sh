@@ -7,7 +7,7 @@ packages=(
   libsqlite3-dev sqlite3
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libfontconfig-dev fonts-noto-core fonts-noto-cjk
-  libcairo2-dev
+  libcairo2-dev libpng-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
 )
 

@@ -36,7 +36,7 @@ public:
 
 class GameHarness : public ::testing::Test {
 protected:
-    TempDir dir;
+    std::unique_ptr<TempDir> dir = std::make_unique<TempDir>();
     std::unique_ptr<Quillon::Lustra::Game> game;
 
     void SetUp() override { Start(); }
@@ -44,10 +44,16 @@ protected:
     void Start(double clock = kClock) {
         game.reset();
         Quillon::Lustra::Game::Options options;
-        options.dataDir = dir.str();
+        options.dataDir = dir->str();
         options.clock = clock;
         options.assetDir = LUSTRA_ASSET_DIR;
         game = std::make_unique<Quillon::Lustra::Game>(options);
+    }
+    // A new install: an empty store.
+    void Reinstall() {
+        game.reset();
+        dir = std::make_unique<TempDir>();
+        Start();
     }
     // A restart: the quit notice, then a new run on the same store.
     void Restart(double clock = kClock) {

@@ -83,8 +83,9 @@ TEST_F(Board, DropRules) {
     const int top = static_cast<int>(Table().size());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Start();
+        Reinstall();
         Advance(0.5);
+        data().lastUnlock = 3;
         if (c.target == SellShown) GrowTo(5);
         const int level = c.target == TopSwap ? top : 3;
         Place(level, 0);
@@ -126,7 +127,7 @@ TEST_F(Board, DropRules) {
             case TopSwap:
                 EXPECT_EQ(LevelOn(0), top);
                 EXPECT_EQ(LevelOn(1), top);
-                EXPECT_EQ(data().lastUnlock, 1);  // no merge happened
+                EXPECT_EQ(data().lastUnlock, 3);  // no merge happened
                 break;
             case OnBox:
                 EXPECT_EQ(LevelOn(0), 3);
@@ -187,6 +188,7 @@ TEST_F(Board, ADragInterruptsThePulseWithoutPay) {
     const double before = data().coins;
     Drag(0, 2);    // about a quarter of a second held
     EXPECT_EQ(data().coins, before);
+    EXPECT_EQ(LevelOn(2), 3);
     Advance(0.70);
     EXPECT_EQ(data().coins, before);
     Advance(0.03);
@@ -263,9 +265,9 @@ TEST_F(Board, FullBoardOrEmptyPurseBuysNothing) {
     home.CheckAndSpawnNewJewel(0, false, {0, 0});
     EXPECT_EQ(data().coins, 20000);
     EXPECT_EQ(data().coinsPriceList, prices);
-    Start();
+    Reinstall();
     data().coins = 5;
-    home.CheckAndSpawnNewJewel(0, false, {0, 0});
+    HomeController::instance->CheckAndSpawnNewJewel(0, false, {0, 0});
     EXPECT_EQ(data().coins, 5);
     EXPECT_EQ(data().coinsPriceList, prices);
     EXPECT_EQ(LevelOn(0), 0);

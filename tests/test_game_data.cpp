@@ -103,6 +103,7 @@ TEST_F(GameData, EveryNewDayResetsTheBoostCounter) {
 TEST_F(GameData, FullSaveAndRestartRestoreEveryValue) {
     Place(3, 0);
     Place(1, 3);
+    Advance(1);
     data().coins = 123456.75;
     data().totalCoins = 9.87654321e20;
     data().lastUnlock = 4;
@@ -119,7 +120,6 @@ TEST_F(GameData, FullSaveAndRestartRestoreEveryValue) {
     data().ticketsSpeedCount = 2;
     data().dailyRewardTime = "3_14";
     data().dailyRewardCount = 3;
-    Advance(1);
     Restart(kClock + 100);
     EXPECT_EQ(data().coins, 123456.75);
     EXPECT_EQ(data().totalCoins, 9.87654321e20);
@@ -148,10 +148,11 @@ TEST_F(GameData, BoardTextsMatchTheBoard) {
     board().SpawnNewPillow(4);
     board().UpdatePillowPosition();
     Place(3, 0);
-    Quillon::Lustra::BoardObjectManager::instance->SpawnABox(0, Slot(2));
+    auto& box = Quillon::Lustra::BoardObjectManager::instance->SpawnABox(0, Slot(2));
     data().SaveJewelAndBoxData();
     EXPECT_EQ(data().jewelString, "3,0,0,0,0");
     EXPECT_EQ(data().boxString, "0,0,1,0,0");
+    box.StartAutoOpen();
     Advance(1);  // the box opens into a level-1 jewel
     EXPECT_EQ(data().jewelString, "3,0,1,0,0");
     EXPECT_EQ(data().boxString, "0,0,0,0,0");

@@ -39,30 +39,30 @@ Tween& TweenEngine::Add(GameObject& target, double duration, std::function<void(
     tween->duration = duration;
     tween->begin = std::move(begin);
     tween->apply = std::move(apply);
+    tween->bornFrame = Runtime::Get().frameCount();
     Tween& ref = *tween;
-    (advancing ? added : tweens).push_back(std::move(tween));
+    tweens.push_back(std::move(tween));
     return ref;
 }
 
 void TweenEngine::Kill(const GameObject& target) {
     for (auto& t : tweens)
         if (t->targetObject == &target) t->killed = true;
-    for (auto& t : added)
-        if (t->targetObject == &target) t->killed = true;
     if (!advancing) std::erase_if(tweens, [](const auto& t) { return t->killed; });
 }
 
 bool TweenEngine::IsTweening(const GameObject& target) const {
     const auto alive = [&](const auto& t) { return !t->killed && t->targetObject == &target; };
-    return std::any_of(tweens.begin(), tweens.end(), alive) || std::any_of(added.begin(), added.end(), alive);
+    return std::any_of(tweens.begin(), tweens.end(), alive);
 }
 
 void TweenEngine::Advance(double dt) {
     constexpr double kEps = 1e-9;
     advancing = true;
+    const unsigned long frame = Runtime::Get().frameCount();
     for (size_t i = 0; i < tweens.size(); ++i) {
         Tween& t = *tweens[i];
-        if (t.killed) continue;
+        if (t.killed || t.bornFrame == frame) continue;
         t.elapsed += dt;
         if (t.elapsed + kEps < t.delay) continue;
         if (!t.begun) {
@@ -83,9 +83,6 @@ void TweenEngine::Advance(double dt) {
     }
     advancing = false;
     std::erase_if(tweens, [](const auto& t) { return t->killed; });
-    for (auto& t : added)
-        if (!t->killed) tweens.push_back(std::move(t));
-    added.clear();
 }
 
 namespace Tweens {

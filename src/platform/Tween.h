@@ -26,6 +26,7 @@ private:
     friend class TweenEngine;
     GameObject* targetObject = nullptr;
     double delay = 0, duration = 0, elapsed = 0;
+    unsigned long bornFrame = 0;  // a tween starts counting with the frame after the one it was made in
     bool begun = false, killed = false;
     Ease ease = Ease::OutQuad;
     std::function<void()> begin;           // captures the start value
@@ -43,7 +44,6 @@ public:
 
 private:
     std::vector<std::unique_ptr<Tween>> tweens;
-    std::vector<std::unique_ptr<Tween>> added;  // created while advancing; they start next frame
     bool advancing = false;
 };
 
