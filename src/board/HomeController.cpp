@@ -5,6 +5,7 @@
 #include "board/Jewel.h"
 #include "board/PillowsManager.h"
 #include "core/GameDataManager.h"
+#include "economy/JewelShop.h"
 #include "economy/MainUIManager.h"
 #include "economy/PlayerLevelManager.h"
 #include "platform/Runtime.h"
@@ -65,7 +66,7 @@ void HomeController::OpenAllBox() {
 
 void HomeController::JudgeShopAni() {
     const GameDataManager& data = *GameDataManager::instance;
-    if (MainUIManager::instance->ShopShown() || !PillowsManager::instance->GetEmptyPillow()) return;
+    if (JewelShop::instance->UIObj->activeInHierarchy() || !PillowsManager::instance->GetEmptyPillow()) return;
     for (const double price : data.coinsPriceList)
         if (data.coins > price) {
             MainUIManager::instance->ShopImgAni01();

@@ -10,6 +10,7 @@
 #include "board/Recover.h"
 #include "core/ConfigManager.h"
 #include "core/GameDataManager.h"
+#include "economy/FlyAniManager.h"
 #include "economy/MainUIManager.h"
 #include "economy/PlayerLevelManager.h"
 #include "economy/UIManager.h"
@@ -232,6 +233,8 @@ void Jewel::SellJewel() {
     const JewelData& row = ConfigManager::instance->JewelDataList[level - 1];
     GameDataManager::instance->AddStones(row.stone0, row.stone1, row.stone2, row.stone3, row.stone4, row.stone5,
                                          row.stone6);
+    FlyAniManager::instance->CreateItemList(1, row.stone0, row.stone1, row.stone2, row.stone3, row.stone4, row.stone5,
+                                            row.stone6);
     Recover::instance->SetInPool(gameObject());
 }
 

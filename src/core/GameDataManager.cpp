@@ -9,8 +9,10 @@
 #include "core/ConfigManager.h"
 #include "core/LoadingManager.h"
 #include "core/NumberText.h"
+#include "economy/JewelShop.h"
 #include "economy/MainUIManager.h"
 #include "economy/PlayerLevelManager.h"
+#include "economy/SpeedX2Dialog.h"
 #include "board/HomeController.h"
 #include "platform/Runtime.h"
 #include "services/SoundManager.h"
@@ -77,6 +79,7 @@ void GameDataManager::RunStartUp() {
     loading.ShowLoadingByNum(30);
     if (guide != 5 && jewelList.size() != 4) guide = 5;  // a grown board never sees the tutorial
     loading.ShowLoadingByNum(35);
+    JewelShop::instance->InitShopJewelList();
     loading.ShowLoadingByNum(40);
     loading.ShowLoadingByNum(45);
     loading.ShowLoadingByNum(46);
@@ -90,6 +93,7 @@ void GameDataManager::RunStartUp() {
     loading.ShowLoadingByNum(70);
     PlayerLevelManager::instance->ResetSlider();
     loading.ShowLoadingByNum(80);
+    SpeedX2Dialog::instance->AddSpeedUp(speedUpSec);
     loading.ShowLoadingByNum(95);
     DetermineRubiesSpeedCount();
     loading.ShowLoadingByNum(100);

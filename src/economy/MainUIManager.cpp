@@ -7,6 +7,15 @@
 #include "board/PillowsManager.h"
 #include "core/GameDataManager.h"
 #include "economy/AmountText.h"
+#include "economy/BoostTime.h"
+#include "economy/CauseInfo.h"
+#include "economy/JewelShop.h"
+#include "economy/LevelUpBonus.h"
+#include "economy/RewardedVideo.h"
+#include "economy/SpeedX2Dialog.h"
+#include "economy/TrimNumberText.h"
+#include "economy/UiPoint.h"
+#include "localization/ISILocalization.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/Tween.h"
@@ -17,6 +26,10 @@ namespace Quillon::Lustra {
 MainUIManager* MainUIManager::instance = nullptr;
 
 namespace T = Engine::Tweens;
+
+namespace {
+constexpr int kFreeRubiesMode = 1;
+}  // namespace
 
 void MainUIManager::Awake() { instance = this; }
 
@@ -32,9 +45,9 @@ void MainUIManager::InitMainUI() {
     ResetEarningSpeedText();
     ResetLevelTxt();
     HideFreeRubiesBtn();
-    MissionTipsImg->SetActive(false);
-    ExtraJewelTipsImg->SetActive(false);
-    TreasureTipsImg->SetActive(false);
+    HideMissionTips();
+    HideExtraJewelTips();
+    HideTreasureTips();
 }
 
 void MainUIManager::SetMainUI() {
@@ -49,16 +62,26 @@ void MainUIManager::SetMainUI() {
     BtnCtrl();
 }
 
-void MainUIManager::ResetCoinsTxt() { CoinsTxt->text = AmountText::General(GameDataManager::instance->GetCoinsNum()); }
-void MainUIManager::ResetTicketsTxt() { TicketsTxt->text = std::to_string(GameDataManager::instance->tickets); }
+void MainUIManager::ResetCoinsTxt() {
+    const std::string coins = AmountText::General(GameDataManager::instance->GetCoinsNum());
+    TrimNumberText::SetText(*CoinsTxt, coins);
+    TrimNumberText::SetText(*JewelShop::instance->CoinsText, coins);
+}
+void MainUIManager::ResetTicketsTxt() {
+    TrimNumberText::SetText(*TicketsTxt, std::to_string(GameDataManager::instance->tickets));
+}
 void MainUIManager::ResetLevelTxt() { LevelTxt->text = std::to_string(GameDataManager::instance->playerLevel); }
 void MainUIManager::ResetStoneCostTxt() {
-    StoneCostTxt->text = AmountText::F0(GameDataManager::instance->coinsPriceList[0]);
+    TrimNumberText::SetText(*StoneCostTxt, AmountText::F0(GameDataManager::instance->coinsPriceList[0]));
 }
 
 void MainUIManager::ResetEarningSpeedText() {
     const double perSecond = PillowsManager::instance->GetEarnNum() * GameDataManager::instance->CoinRatio();
-    earningPerSecTxt->text = AmountText::F0(perSecond) + "/s";
+    // Only the figure is shortened: the label carries it inside the language's "per second" text.
+    const std::string figure = TrimNumberText::UpdateText(AmountText::F0(perSecond));
+    const std::string text = Localization::ISILocalization::GetFormatedValueOf("TxtNumSecond", {figure}).value_or("");
+    earningPerSecTxt->text = text;
+    CauseInfo::instance->earningPerSecondTxt->GetComponent<Engine::Text>()->text = text;
 }
 
 void MainUIManager::BtnCtrl() {
@@ -76,26 +99,38 @@ void MainUIManager::BtnCtrl() {
     if (data.pillows > 5) SpeedBtn->SetActive(true);
     if (data.lastUnlock > 9) ExtraBtn->SetActive(true);
     if (data.bestUnlock > 14) BuffBtn->SetActive(true);
-    if (data.lastUnlock > 23) TreasureTipsImg->SetActive(true);
+    if (data.lastUnlock > 23) ShowTreasureTips();
+}
+
+void MainUIManager::UpdateButtonState(bool showTime) {
+    speedImg->SetActive(!showTime);
+    speedTimeTxt->gameObject().SetActive(showTime);
+    UpdateSpeedBtnTime();
+}
+
+void MainUIManager::UpdateSpeedBtnTime() {
+    const float r = BoostTime::Remaining();
+    speedTimeTxt->text = BoostTime::TimerText(r);
+    GameDataManager::instance->speedUpSec = r;
 }
 
 // The sell spot follows the sell button, which lives on the canvas, into the board's world.
-void MainUIManager::PlaceSellSpot() {
-    auto& rt = Engine::Runtime::Get();
-    const Engine::Vec2 screen = rt.layout.CanvasToScreen(rt.layout.RectOf(*DeleteBtn).Center());
-    Engine::Vec3 world = rt.ScreenToWorld(screen);
-    world.z = 0;
-    DeleteBtnPos->SetPosition(world);
-}
+void MainUIManager::PlaceSellSpot() { DeleteBtnPos->SetPosition(UiPoint::WorldCentre(*DeleteBtn)); }
 
 void MainUIManager::RewardBtnAutoShowCount() {
     if (FreeRubiesBtnShowNum == 0)
-        rewardBtn->SetActive(isRADReady());
+        rewardBtn->SetActive(RewardedVideo::isRADReady());
     else
         --FreeRubiesBtnShowNum;
 }
 
 void MainUIManager::HideFreeRubiesBtn() { rewardBtn->SetActive(false); }
+void MainUIManager::ShowMissionTips() { MissionTipsImg->SetActive(true); }
+void MainUIManager::HideMissionTips() { MissionTipsImg->SetActive(false); }
+void MainUIManager::ShowExtraJewelTips() { ExtraJewelTipsImg->SetActive(true); }
+void MainUIManager::HideExtraJewelTips() { ExtraJewelTipsImg->SetActive(false); }
+void MainUIManager::ShowTreasureTips() { TreasureTipsImg->SetActive(true); }
+void MainUIManager::HideTreasureTips() { TreasureTipsImg->SetActive(false); }
 
 void MainUIManager::ShopImgAni01() {
     Engine::GameObject& icon = *ShopImg;
@@ -108,6 +143,8 @@ void MainUIManager::ShopImgAni01() {
     });
 }
 
+void MainUIManager::ShopImgAniStart() { ShopImgAni01(); }
+
 void MainUIManager::ShopImgAniEnd() {
     T::Kill(*ShopImg);
     ShopImg->localScale = {1, 1, 1};
@@ -116,9 +153,23 @@ void MainUIManager::ShopImgAniEnd() {
 void MainUIManager::BtnBuyStone() {
     SoundManager::instance->PlayCoinSpendSound();
     if (!PillowsManager::instance->GetEmptyPillow()) return;
-    auto& rt = Engine::Runtime::Get();
-    const Engine::Vec3 at = rt.ScreenToWorld(rt.layout.CanvasToScreen(rt.layout.RectOf(*StartBtn).Center()));
+    const Engine::Vec3 at = UiPoint::WorldCentre(*StartBtn);
     HomeController::instance->CheckAndSpawnNewJewel(0, false, {at.x, at.y});
 }
+
+void MainUIManager::ShowJewelShop() {
+    ShopImgAniEnd();
+    JewelShop::instance->UIShow();
+}
+
+void MainUIManager::ShowCauseInfo() { CauseInfo::instance->UIShow(); }
+void MainUIManager::ShowSpeedX2() { SpeedX2Dialog::instance->UIShow(); }
+
+void MainUIManager::ShowAds() {
+    RewardedVideo::PlayModeVideo(kFreeRubiesMode);
+    FreeRubiesBtnShowNum = GameDataManager::instance->pillows * kRubiesWaitPerSlot;
+}
+
+void MainUIManager::BtnTest() { LevelUpBonus::AddOneSlot(); }
 
 }  // namespace Quillon::Lustra

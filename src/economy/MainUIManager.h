@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
@@ -35,10 +34,8 @@ public:
     Engine::Text* earningPerSecTxt = nullptr;
     float SystemNum = 0;
     int32_t FreeRubiesBtnShowNum = 0;
-    // Whether a rewarded video is ready; the ad service answers once it exists.
-    std::function<bool()> isRADReady = [] { return false; };
-    // Whether the jewel shop window is shown; the shop answers once it exists.
-    std::function<bool()> ShopShown = [] { return false; };
+    // Jewel payments to wait per board slot after the free-rubies button is pressed.
+    static constexpr int kRubiesWaitPerSlot = 30;
 
     void Awake() override;
     void InitMainUI();
@@ -48,12 +45,28 @@ public:
     void ResetLevelTxt();
     void ResetStoneCostTxt();
     void ResetEarningSpeedText();
+    void UpdateButtonState(bool showTime);
+    void UpdateSpeedBtnTime();
     void BtnCtrl();
     void RewardBtnAutoShowCount();
     void HideFreeRubiesBtn();
+    void ShowMissionTips();
+    void HideMissionTips();
+    void ShowExtraJewelTips();
+    void HideExtraJewelTips();
+    void ShowTreasureTips();
+    void HideTreasureTips();
     void ShopImgAni01();
+    void ShopImgAniStart();
     void ShopImgAniEnd();
+
+    // Button handlers
     void BtnBuyStone();
+    void ShowJewelShop();
+    void ShowCauseInfo();
+    void ShowSpeedX2();
+    void ShowAds();
+    void BtnTest();
 
 private:
     void PlaceSellSpot();

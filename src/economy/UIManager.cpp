@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/LevelUpBonus.h"
 #include "platform/Runtime.h"
 
 namespace Quillon::Lustra {
@@ -21,14 +22,15 @@ bool UIManager::blockPopupLevelUp() const {
 }
 
 bool UIManager::blockTapJewel() const {
-    return blockPopupLevelUp() || (levelUpWindow && levelUpWindow->activeInHierarchy());
+    // The level-up dialog holds the board but never holds back itself.
+    return blockPopupLevelUp() || LevelUpBonus::instance->UIObj->activeInHierarchy();
 }
 
 void UIManager::ShowLevelBonus(int newLevel) { Engine::Runtime::Get().scheduler.StartRoutine(this, WaitAndShow(newLevel)); }
 
 Engine::Routine UIManager::WaitAndShow(int newLevel) {
     while (blockPopupLevelUp()) co_await Engine::WaitSeconds{0.5};
-    if (ShowLevelUpBonus) ShowLevelUpBonus(newLevel);
+    LevelUpBonus::instance->ShowLevelUpBonus(newLevel);
 }
 
 }  // namespace Quillon::Lustra

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,10 +20,6 @@ public:
     std::vector<Window> windows;
     // The windows that hold back the level-up dialog and the board while shown.
     std::vector<Engine::GameObject*> blockingWindows;
-    // The level-up dialog itself: it blocks the board, not itself.
-    Engine::GameObject* levelUpWindow = nullptr;
-    // Opens the level-up dialog for a level once nothing blocks it.
-    std::function<void(int)> ShowLevelUpBonus;
 
     void Awake() override;
     void RegisterWindow(const std::string& owner, Engine::GameObject& root, bool blocks);

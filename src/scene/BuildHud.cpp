@@ -66,6 +66,7 @@ void BuildLeft(Engine::GameObject& canvas, MainUIManager& ui) {
     ui.LeftBtns->pivot = {0.5f, 1};
     Engine::GameObject& shop = RoundButton("ShopBtn", *ui.LeftBtns, {0.5f, 1}, {0, -330}, "icon_shop");
     ui.ShopImg = shop.FindChild("Icon");
+    UiButton(shop, "MainUIManager.ShowJewelShop", [&ui] { ui.ShowJewelShop(); });
     ui.BuffBtn = &RoundButton("BuffBtn", *ui.LeftBtns, {0.5f, 1}, {0, -520}, "icon_treasure");
     ui.TreasureTipsImg = &Badge(*ui.BuffBtn);
     ui.ExtraBtn = &RoundButton("ExtraBtn", *ui.LeftBtns, {0.5f, 1}, {0, -710}, "icon_extrabox");
@@ -76,6 +77,9 @@ void BuildLeft(Engine::GameObject& canvas, MainUIManager& ui) {
     Engine::GameObject& missions = RoundButton("MissionBtn", right, {0.5f, 1}, {0, -330}, "icon_mission");
     ui.MissionTipsImg = &Badge(missions);
     ui.rewardBtn = &RoundButton("RewardBtn", right, {0.5f, 1}, {0, -520}, "icon_video");
+    UiButton(*ui.rewardBtn, "MainUIManager.ShowAds", [&ui] { ui.ShowAds(); });
+    Engine::GameObject& stats = RoundButton("StatsBtn", right, {0.5f, 1}, {0, -710}, "icon_stats");
+    UiButton(stats, "MainUIManager.ShowCauseInfo", [&ui] { ui.ShowCauseInfo(); });
 }
 
 void BuildBottom(Engine::GameObject& canvas, MainUIManager& ui) {
@@ -103,6 +107,7 @@ void BuildBottom(Engine::GameObject& canvas, MainUIManager& ui) {
 
     ui.SpeedBtn = &RoundButton("SpeedBtn", *ui.BottomBtns, {0.5f, 0.5f}, {395, 0}, "icon_speed", 190);
     ui.speedImg = ui.SpeedBtn->FindChild("Icon");
+    UiButton(*ui.SpeedBtn, "MainUIManager.ShowSpeedX2", [&ui] { ui.ShowSpeedX2(); });
     Engine::GameObject& timer = Ui("Timer", *ui.SpeedBtn, {180, 70});
     ui.speedTimeTxt = &UiText(timer, 44, kGold);
     timer.SetActive(false);

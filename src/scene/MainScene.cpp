@@ -9,6 +9,11 @@ void BuildMainScene() {
     SceneParts::BuildManagers();
     SceneParts::BuildBoard();
     SceneParts::BuildHud();
+    SceneParts::BuildShop();
+    SceneParts::BuildSpeed();
+    SceneParts::BuildStats();
+    SceneParts::BuildLevelUp();
+    SceneParts::BuildFly();
     SceneParts::BuildLoading();
     SceneParts::BuildSettings();
     SceneParts::BuildTips();

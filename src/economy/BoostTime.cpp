@@ -1,0 +1,25 @@
+#include "economy/BoostTime.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/GameDataManager.h"
+
+namespace Quillon::Lustra::BoostTime {
+
+float Remaining() {
+    const GameDataManager& data = *GameDataManager::instance;
+    const float r = static_cast<float>(data.speedUpTime - data.GetCurrentTime());
+    return r > 0 ? r : 0;
+}
+
+std::string TimerText(float seconds) {
+    // A time span keeps whole milliseconds; the fraction of a second is then dropped.
+    const long long millis = std::llround(static_cast<double>(seconds) * 1000.0);
+    const long long whole = millis / 1000;
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%02lld:%02lld", whole / 60 % 60, whole % 60);
+    return buffer;
+}
+
+}  // namespace Quillon::Lustra::BoostTime

@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+
+namespace Quillon::Lustra::BoostTime {
+
+// Seconds of speed boost left, in single precision as every boost timer reads them; 0 once it has run out.
+float Remaining();
+// The timer text of `seconds` left: minutes within the hour and seconds within the minute, "MM:SS".
+std::string TimerText(float seconds);
+
+}  // namespace Quillon::Lustra::BoostTime

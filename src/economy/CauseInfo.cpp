@@ -1,0 +1,46 @@
+#include "economy/CauseInfo.h"
+
+#include <algorithm>
+
+#include "board/BoardObjectManager.h"
+#include "core/ConfigManager.h"
+#include "core/GameDataManager.h"
+#include "economy/AmountText.h"
+#include "economy/MainUIManager.h"
+#include "economy/TrimNumberText.h"
+#include "economy/WindowAnimeManager.h"
+#include "localization/ISILocalization.h"
+#include "services/SoundManager.h"
+
+namespace Quillon::Lustra {
+
+CauseInfo* CauseInfo::instance = nullptr;
+
+void CauseInfo::Awake() { instance = this; }
+
+void CauseInfo::UIShow() {
+    UpdateInfo();
+    UIObj->SetActive(true);
+    SoundManager::instance->PlayButtonSound();
+    gameObject().GetComponent<WindowAnimeManager>()->ShowWindowAnime();
+}
+
+void CauseInfo::UIHide() {
+    SoundManager::instance->PlayButtonSound();
+    gameObject().GetComponent<WindowAnimeManager>()->HideWindowAnime();
+}
+
+void CauseInfo::UpdateInfo() {
+    const GameDataManager& data = *GameDataManager::instance;
+    const auto& rows = ConfigManager::instance->JewelDataList;
+    const size_t best = static_cast<size_t>(std::max(data.bestUnlock - 1, 0));
+    if (best < rows.size()) unlockedJewel->sprite = BoardObjectManager::instance->GetSprite(rows[best].jewelImg);
+    levelTxt->text =
+        Localization::ISILocalization::GetFormatedValueOf("TxtLevelNum", {std::to_string(data.playerLevel)}).value_or("");
+    TrimNumberText::SetText(*totalEarningTxt->GetComponent<Engine::Text>(),
+                            AmountText::General(data.GetTotalCoinsNum()));
+    MainUIManager::instance->ResetEarningSpeedText();
+    x2->SetActive(data.IsSpeedX2());
+}
+
+}  // namespace Quillon::Lustra

@@ -1,0 +1,105 @@
+#include "economy/FlyAniManager.h"
+
+#include "board/Recover.h"
+#include "economy/SpeedX2Dialog.h"
+#include "economy/UiPoint.h"
+#include "platform/Runtime.h"
+#include "platform/Tween.h"
+#include "services/SoundManager.h"
+
+namespace Quillon::Lustra {
+
+FlyAniManager* FlyAniManager::instance = nullptr;
+
+namespace T = Engine::Tweens;
+
+namespace {
+
+constexpr int kFirstStone = 4;
+
+Engine::Vec2 RandomInUnitCircle() {
+    Engine::Random& random = Engine::Runtime::Get().random;
+    for (;;) {
+        const Engine::Vec2 p{random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)};
+        if (p.x * p.x + p.y * p.y <= 1) return p;
+    }
+}
+
+bool Shown(const Engine::GameObject* window) { return window && window->activeInHierarchy(); }
+
+}  // namespace
+
+void FlyAniManager::Awake() { instance = this; }
+
+void FlyAniManager::CreateItem(int itemType, int aniCount) {
+    start = UiPoint::CanvasCentre(*startPos);
+    count = aniCount;
+    SpawnType = itemType;
+    TypeList.clear();
+    switch (itemType) {
+        case 0: end = UiPoint::CanvasCentre(*coinPos); break;
+        case 1:
+            end = UiPoint::CanvasCentre(Shown(SpeedX2Dialog::instance->UIObj) ? *speedUIPos : *speedPos);
+            break;
+        case 2: end = UiPoint::CanvasCentre(*gemPos); break;
+        case 3: end = UiPoint::CanvasCentre(*starPos); break;
+        default: break;
+    }
+    for (int i = 0; i < count; ++i) SpwanFlyAni(itemType);
+    SoundManager::instance->PlayGetCoinSound();
+}
+
+void FlyAniManager::CreateItemList(int PosID, int Count0, int Count1, int Count2, int Count3, int Count4,
+                                   int Count5, int Count6) {
+    Engine::GameObject* const from[] = {startPos, deleteBtnPos, startPos};
+    Engine::GameObject* const to[] = {stonePos, stonePos, treasurePos};
+    if (PosID >= 0 && PosID <= 2) {
+        start = UiPoint::CanvasCentre(*from[PosID]);
+        end = UiPoint::CanvasCentre(*to[PosID]);
+    }
+    TypeList.clear();
+    const int counts[] = {Count0, Count1, Count2, Count3, Count4, Count5, Count6};
+    for (int k = 0; k < 7; ++k)
+        if (counts[k] > 0) {
+            SpawnType = kFirstStone + k;
+            TypeList.insert(TypeList.end(), static_cast<size_t>(counts[k] / 5 + 1), kFirstStone + k);
+        }
+    for (const int32_t kind : TypeList) SpwanFlyAni(kind);
+    SoundManager::instance->PlayGetCoinSound();
+}
+
+Engine::GameObject& FlyAniManager::GetAniObj() {
+    Engine::GameObject* pool = Recover::instance->FlyAniPool;
+    Engine::GameObject& icon = pool->childCount() > 0 ? *pool->child(0)
+                                                      : *Engine::Runtime::Get().scene.Instantiate(flyAniTemplate);
+    icon.name = flyAniTemplate;
+    icon.localScale = {1, 1, 1};
+    icon.localPosition = {};
+    icon.SetActive(true);
+    return icon;
+}
+
+void FlyAniManager::SpwanFlyAni(int kind) { Engine::Runtime::Get().scheduler.StartRoutine(this, Flight(kind)); }
+
+// Start, end and the kinds are read from the manager at each step, so a newer request redirects the
+// icons still on their way.
+Engine::Routine FlyAniManager::Flight(int kind) {
+    const float t = Engine::Runtime::Get().random.Range(0.0f, 0.15f);
+    co_await Engine::WaitSeconds{t};
+    Engine::GameObject& icon = GetAniObj();
+    icon.SetParent(&gameObject());
+    icon.localPosition = {start.x, start.y, 0};
+    icon.localScale = {1, 1, 1};
+    const int shown = TypeList.empty() ? SpawnType : kind;
+    for (size_t i = 0; i < icon.childCount(); ++i) icon.child(i)->SetActive(static_cast<int>(i) == shown);
+    const Engine::Vec2 spread = RandomInUnitCircle();
+    T::MoveLocal(icon, {start.x + spread.x * kSpread, start.y + spread.y * kSpread, 0}, 0.2);
+    co_await Engine::WaitSeconds{t + 0.4};
+    T::MoveLocal(icon, {end.x, end.y, 0}, 0.2).OnComplete([&icon] {
+        Recover::instance->SetFlyAniInPool(icon);
+        SoundManager::instance->PlayGetCoinSound();
+    });
+    co_await Engine::WaitSeconds{0.25};
+}
+
+}  // namespace Quillon::Lustra

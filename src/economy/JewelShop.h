@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/Graphics.h"
+#include "platform/Math.h"
+
+namespace Quillon::Lustra {
+
+class ShopJewelCell;
+
+// The jewel shop window: one cell per level but the top one; bought jewels wait in gift boxes that open
+// when the window closes.
+class JewelShop : public Engine::Behaviour {
+public:
+    static JewelShop* instance;
+
+    Engine::GameObject* UIObj = nullptr;
+    Engine::GameObject* ShopHolder = nullptr;
+    std::string JewelShopTemplate;
+    Engine::Text* CoinsText = nullptr;
+    Engine::Text* PillowsText = nullptr;
+    std::vector<ShopJewelCell*> JewelCellList;
+
+    void Awake() override;
+    void InitShopJewelList();
+    void UIShow();
+    void UIHide();
+    void BuyJewelClick(int index, Engine::Vec2 pos);
+    void UpdateJewelCells();
+    void UpdatePillowNum();
+
+private:
+    void ResetCellPos();
+};
+
+}  // namespace Quillon::Lustra

@@ -1,0 +1,69 @@
+#include "economy/LevelUpBonus.h"
+
+#include "board/PillowsManager.h"
+#include "core/GameDataManager.h"
+#include "economy/MainUIManager.h"
+#include "economy/TrimNumberText.h"
+#include "platform/Tween.h"
+#include "services/SoundManager.h"
+
+namespace Quillon::Lustra {
+
+LevelUpBonus* LevelUpBonus::instance = nullptr;
+
+namespace T = Engine::Tweens;
+
+void LevelUpBonus::Awake() { instance = this; }
+
+void LevelUpBonus::ShowLevelUpBonus(int newLevel) {
+    UIObj->SetActive(true);
+    const auto& rows = ConfigManager::instance->LevelUpBonusList;
+    const size_t row = static_cast<size_t>(newLevel - 2);
+    usingBonusData = row < rows.size() ? rows[row] : BonusData{};
+    TrimNumberText::SetText(*coinTxt, std::to_string(usingBonusData.coins));
+    TrimNumberText::SetText(*ticketTxt, std::to_string(usingBonusData.tickets));
+    levelTxt->text = std::to_string(newLevel);
+    for (Engine::GameObject* o : {pillowItem, coinItem, ticketItem, closeBtn, lightImg}) o->SetActive(false);
+    titleImg->localScale.x = 0;
+    levelImg->localScale = {0, 0, 0};
+    PlayReveal();
+}
+
+void LevelUpBonus::PlayReveal() {
+    T::Kill(*levelImg);
+    T::Kill(*titleImg);
+    T::Scale(*levelImg, 2.0f, 0.1).OnComplete([this] {
+        SoundManager::instance->PlayLevelUpSound();
+        lightImg->SetActive(true);
+        const Engine::Vec3 title = titleImg->localScale;
+        T::Scale(*titleImg, {1, title.y, title.z}, 0.3);
+        T::Scale(*levelImg, 1.0f, 0.3).OnComplete([this] { ShowItems(); });
+    });
+}
+
+void LevelUpBonus::ShowItems() {
+    pillowItem->SetActive(usingBonusData.pillow != 0);
+    coinItem->SetActive(usingBonusData.coins != 0);
+    ticketItem->SetActive(usingBonusData.tickets != 0);
+    closeBtn->SetActive(true);
+}
+
+void LevelUpBonus::AddOneSlot() {
+    GameDataManager& data = *GameDataManager::instance;
+    PillowsManager::instance->SpawnNewPillow(data.pillows);
+    PillowsManager::instance->UpdatePillowPosition();
+    data.AddPillows();
+}
+
+void LevelUpBonus::ClaimClick() {
+    GameDataManager& data = *GameDataManager::instance;
+    if (usingBonusData.pillow != 0) AddOneSlot();
+    if (usingBonusData.tickets != 0) data.AddTickets(usingBonusData.tickets);
+    if (usingBonusData.coins != 0) data.AddCoins(usingBonusData.coins);
+    SoundManager::instance->PlayButtonSound();
+    UIObj->SetActive(false);
+    data.SaveData();
+    MainUIManager::instance->BtnCtrl();
+}
+
+}  // namespace Quillon::Lustra

@@ -1,0 +1,37 @@
+#pragma once
+#include "core/ConfigManager.h"
+#include "platform/GameObject.h"
+#include "platform/Graphics.h"
+
+namespace Quillon::Lustra {
+
+// The level-up dialog: shows the bonus row of the new level and grants it when claimed.
+class LevelUpBonus : public Engine::Behaviour {
+public:
+    static LevelUpBonus* instance;
+
+    Engine::GameObject* UIObj = nullptr;
+    Engine::GameObject* pillowItem = nullptr;
+    Engine::GameObject* coinItem = nullptr;
+    Engine::GameObject* ticketItem = nullptr;
+    Engine::Text* levelTxt = nullptr;
+    Engine::Text* coinTxt = nullptr;
+    Engine::Text* ticketTxt = nullptr;
+    BonusData usingBonusData;
+    Engine::GameObject* closeBtn = nullptr;
+    Engine::GameObject* levelImg = nullptr;
+    Engine::GameObject* lightImg = nullptr;
+    Engine::GameObject* titleImg = nullptr;
+
+    void Awake() override;
+    void ShowLevelUpBonus(int newLevel);
+    void ClaimClick();
+    // One more board slot: made, laid out with the others and counted.
+    static void AddOneSlot();
+
+private:
+    void PlayReveal();
+    void ShowItems();
+};
+
+}  // namespace Quillon::Lustra

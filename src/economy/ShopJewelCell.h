@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/GameObject.h"
+#include "platform/Graphics.h"
+
+namespace Quillon::Lustra {
+
+// One row of the jewel shop: a level, its picture, its earnings and its price.
+class ShopJewelCell : public Engine::Behaviour {
+public:
+    int32_t jewelLevel = 0;
+    int32_t earnings = 0;
+    Engine::Button* buyBtn = nullptr;
+    Engine::Image* currency = nullptr;
+    Engine::Image* jewelIcon = nullptr;
+    Engine::Text* price = nullptr;
+    Engine::Text* speedTxt = nullptr;
+    Engine::Text* earningsTxt = nullptr;
+    Engine::SpriteRef jewelSprite;
+    Engine::SpriteRef coinSprite, ticketsSprite;
+    Engine::Color jewelColor1, jewelColor2;
+    Engine::Color btnColor1, btnColor2, btnColor3;
+
+    void SetJewelData(int32_t levelEarnings);
+    void SetBtnIndex();
+    void UpdateJewelItem(bool visible);
+};
+
+}  // namespace Quillon::Lustra

@@ -1,0 +1,97 @@
+#include "economy/SpeedX2Dialog.h"
+
+#include <algorithm>
+
+#include "board/BoardObjectManager.h"
+#include "board/HomeController.h"
+#include "core/GameDataManager.h"
+#include "economy/BoostTime.h"
+#include "economy/FlyAniManager.h"
+#include "economy/PlayerLevelManager.h"
+#include "economy/RewardedVideo.h"
+#include "economy/UiPoint.h"
+#include "economy/WindowAnimeManager.h"
+#include "services/DataManager.h"
+#include "services/SoundManager.h"
+
+namespace Quillon::Lustra {
+
+SpeedX2Dialog* SpeedX2Dialog::instance = nullptr;
+
+namespace {
+constexpr Engine::Color kBarColor{0.11372549f, 0.7019608f, 0.85882354f, 1};
+constexpr Engine::Color kNoBar{1, 1, 1, 0};
+constexpr int kSpeedIcon = 1;
+constexpr int kFreeBoostMode = 2;
+}  // namespace
+
+void SpeedX2Dialog::Awake() { instance = this; }
+
+void SpeedX2Dialog::UIShow() {
+    UpdateTime();
+    SetRADBtn();
+    UIObj->SetActive(true);
+    SoundManager::instance->PlayButtonSound();
+    gameObject().GetComponent<WindowAnimeManager>()->ShowWindowAnime();
+    ticketsCostText->text = std::to_string(GameDataManager::instance->TicketsSpeedCost());
+}
+
+void SpeedX2Dialog::UIHide() {
+    SoundManager::instance->PlayButtonSound();
+    gameObject().GetComponent<WindowAnimeManager>()->HideWindowAnime();
+}
+
+void SpeedX2Dialog::UpdateTime() {
+    const float r = BoostTime::Remaining();
+    BarImg->GetComponent<Engine::Image>()->color = r != 0 ? kBarColor : kNoBar;
+    timer->text = BoostTime::TimerText(r);
+    GameDataManager::instance->speedUpSec = r;
+    timeSlider->value = std::min(r, kBarSeconds) / kBarSeconds;
+}
+
+void SpeedX2Dialog::SetRADBtn() { RADBtn->SetActive(RewardedVideo::isRADReady()); }
+
+void SpeedX2Dialog::FreeBtn() {
+    RewardedVideo::PlayModeVideo(kFreeBoostMode);
+    SetRADBtn();
+}
+
+void SpeedX2Dialog::FreeSpeedUp() {
+    RewardedVideo::ShowRewardAnime(kFreeBoostMode, static_cast<int>(kBoostSeconds));
+    AddBoostSeconds();
+    HomeController::instance->ActiveSpeedUpObj();
+    SetRADBtn();
+}
+
+void SpeedX2Dialog::BuySpeedX2() {
+    SoundManager::instance->PlayCoinSpendSound();
+    GameDataManager& data = *GameDataManager::instance;
+    if (data.tickets >= data.TicketsSpeedCost()) {
+        data.RemoveTickets(data.TicketsSpeedCost());
+        DataManager::instance->DataUpload("UserubySpeed");
+        FlyAniManager::instance->CreateItem(kSpeedIcon, 10);
+        AddBoostSeconds();
+        PlayerLevelManager::instance->UpdateProgress(1);
+        HomeController::instance->ActiveSpeedUpObj();
+        ++data.ticketsSpeedCount;
+        ticketsCostText->text = std::to_string(data.TicketsSpeedCost());
+        const Engine::Vec3 at = UiPoint::WorldCentre(*ticketBtn);
+        BoardObjectManager::instance->ShowTicketEffect(at.x, at.y);
+    }
+    SetRADBtn();
+}
+
+// The two minutes of a free or bought boost are added to the time left in single precision.
+void SpeedX2Dialog::AddBoostSeconds() {
+    GameDataManager& data = *GameDataManager::instance;
+    const float total = BoostTime::Remaining() + kBoostSeconds;
+    data.speedUpTime = data.GetCurrentTime() + static_cast<double>(total);
+}
+
+void SpeedX2Dialog::AddSpeedUp(double seconds) {
+    GameDataManager& data = *GameDataManager::instance;
+    data.speedUpTime = data.GetCurrentTime() + static_cast<double>(BoostTime::Remaining()) + seconds;
+    HomeController::instance->ActiveSpeedUpObj();
+}
+
+}  // namespace Quillon::Lustra

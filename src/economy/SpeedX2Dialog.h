@@ -1,0 +1,39 @@
+#pragma once
+#include "platform/GameObject.h"
+#include "platform/Graphics.h"
+
+namespace Quillon::Lustra {
+
+// The speed-x2 dialog: two minutes of boost for a video or for rubies, and the time left.
+class SpeedX2Dialog : public Engine::Behaviour {
+public:
+    static SpeedX2Dialog* instance;
+
+    Engine::GameObject* UIObj = nullptr;
+    Engine::GameObject* RADBtn = nullptr;
+    Engine::GameObject* ticketBtn = nullptr;
+    Engine::Text* timer = nullptr;
+    Engine::Slider* timeSlider = nullptr;
+    Engine::GameObject* BarImg = nullptr;
+    Engine::Text* ticketsCostText = nullptr;
+
+    // Seconds one free or bought boost adds.
+    static constexpr float kBoostSeconds = 120;
+    // The bar is full from this many seconds up.
+    static constexpr float kBarSeconds = 600;
+
+    void Awake() override;
+    void UIShow();
+    void UIHide();
+    void UpdateTime();
+    void SetRADBtn();
+    void FreeBtn();
+    void FreeSpeedUp();
+    void BuySpeedX2();
+    void AddSpeedUp(double seconds);
+
+private:
+    void AddBoostSeconds();
+};
+
+}  // namespace Quillon::Lustra

@@ -1,0 +1,86 @@
+#include "economy/TrimNumberText.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+namespace Quillon::Lustra::TrimNumberText {
+namespace {
+
+constexpr const char* kSuffixes[] = {"K",  "M",  "B",  "T",  "aa", "bb", "cc", "dd", "ee", "ff",
+                                     "gg", "hh", "ii", "jj", "kk", "ll", "mm", "nn", "oo", "pp",
+                                     "qq", "rr", "ss", "tt", "uu", "vv", "ww", "xx", "yy", "zz"};
+constexpr int kRows = static_cast<int>(std::size(kSuffixes));
+
+std::string Trimmed(const std::string& text) {
+    size_t begin = 0, end = text.size();
+    while (begin < end && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
+    while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
+    return text.substr(begin, end - begin);
+}
+
+bool Digit(char c) { return c >= '0' && c <= '9'; }
+
+// A decimal number as players type it: sign, digits with ',' group separators, '.', exponent.
+std::optional<double> ParseNumber(const std::string& text) {
+    std::string plain;
+    size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) plain += text[i++];
+    bool digits = false;
+    for (; i < text.size() && (Digit(text[i]) || (text[i] == ',' && digits)); ++i)
+        if (text[i] != ',') plain += text[i], digits = true;
+    if (i < text.size() && text[i] == '.') plain += text[i++];
+    for (; i < text.size() && Digit(text[i]); ++i) plain += text[i], digits = true;
+    if (!digits) return std::nullopt;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        plain += text[i++];
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) plain += text[i++];
+        if (i == text.size() || !Digit(text[i])) return std::nullopt;
+        for (; i < text.size() && Digit(text[i]); ++i) plain += text[i];
+    }
+    if (i != text.size()) return std::nullopt;
+    return std::strtod(plain.c_str(), nullptr);
+}
+
+// "0.0" of a quotient of at least 1: the 15 significant digits a double formats to, rounded to one
+// decimal half away from zero.
+std::string OneDecimal(double q) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.14e", q);
+    std::string digits;
+    for (const char* p = buffer; *p && *p != 'e'; ++p)
+        if (Digit(*p)) digits += *p;
+    const int exponent = std::atoi(std::strchr(buffer, 'e') + 1);
+    const size_t keep = static_cast<size_t>(exponent) + 2;  // whole digits and one decimal
+    digits.resize(std::max(digits.size(), keep + 1), '0');
+    const bool up = digits[keep] >= '5';
+    digits.resize(keep);
+    for (size_t k = keep; up && k-- > 0;) {
+        if (digits[k] != '9') {
+            ++digits[k];
+            break;
+        }
+        digits[k] = '0';
+        if (k == 0) digits.insert(digits.begin(), '1');
+    }
+    return digits.substr(0, digits.size() - 1) + "." + digits.back();
+}
+
+}  // namespace
+
+std::string UpdateText(const std::string& text) {
+    const std::optional<double> value = ParseNumber(Trimmed(text));
+    if (!value) return text;
+    for (int row = kRows; row >= 1; --row) {
+        const double threshold = std::strtod(("1e" + std::to_string(3 * row)).c_str(), nullptr);
+        if (*value >= threshold) return OneDecimal(*value / threshold) + kSuffixes[row - 1];
+    }
+    return text;
+}
+
+void SetText(Engine::Text& label, const std::string& text) { label.text = UpdateText(text); }
+
+}  // namespace Quillon::Lustra::TrimNumberText

@@ -1,0 +1,52 @@
+#include "board/HomeController.h"
+#include "economy/SpeedUpManager.h"
+#include "economy/SpeedUpgrade.h"
+#include "economy/SpeedX2Dialog.h"
+#include "scene/EconomyWindows.h"
+#include "scene/MainScene.h"
+#include "scene/SceneKit.h"
+
+namespace Quillon::Lustra::SceneParts {
+
+using namespace SceneKit;
+namespace W = EconomyWindows;
+
+void BuildSpeed() {
+    // The watcher rides on the boost object, which every added boost switches on again.
+    The<HomeController>().SpeedUpObj->AddComponent<SpeedUpManager>();
+
+    const W::Window window = W::Build("SpeedX2Dialog", "TitleSpeedUp", {900, 1150}, true);
+    auto& dialog = window.manager.AddComponent<SpeedX2Dialog>();
+    dialog.UIObj = &window.root;
+    window.root.AddComponent<SpeedUpgrade>();
+    W::CloseButton(window.panel, "SpeedX2Dialog.UIHide", [&dialog] { dialog.UIHide(); });
+
+    Engine::GameObject& panel = window.panel;
+    UiImage(Ui("Icon", panel, {260, 260}, {0.5f, 1}, {0, -300}), "icon_speed");
+    W::KeyLabel("TxtSpeedtips1", panel, {800, 70}, {0.5f, 1}, {0, -480}, 44);
+    W::KeyLabel("TxtSpeedtips2", panel, {800, 60}, {0.5f, 1}, {0, -545}, 38, {0.85f, 0.8f, 1, 1});
+
+    Engine::GameObject& bar = Ui("Bar", panel, {700, 56}, {0.5f, 1}, {0, -640});
+    UiImage(bar, "bar_bg").type = Engine::Image::Type::Sliced;
+    Engine::GameObject& fill = Ui("Fill", bar, {0, 0});
+    UiImage(fill, "backdrop").type = Engine::Image::Type::Filled;
+    auto& slider = bar.AddComponent<Engine::Slider>();
+    slider.fill = &fill;
+    dialog.timeSlider = &slider;
+    dialog.BarImg = &fill;
+    dialog.timer = &UiText(Ui("Timer", panel, {400, 80}, {0.5f, 1}, {0, -730}), 60, {1.0f, 0.87f, 0.36f, 1});
+
+    Engine::GameObject& free = W::PictureButton("FreeBtn", panel, {340, 140}, {0.5f, 0}, {-190, 120}, "btn_blue",
+                                                "SpeedX2Dialog.FreeBtn", [&dialog] { dialog.FreeBtn(); });
+    UiImage(Ui("Video", free, {80, 80}, {0, 0.5f}, {60, 4}), "icon_video");
+    W::KeyLabel("BtnFree", free, {220, 80}, {0.5f, 0.5f}, {40, 4}, 46);
+    dialog.RADBtn = &free;
+
+    Engine::GameObject& buy = W::PictureButton("TicketBtn", panel, {340, 140}, {0.5f, 0}, {190, 120}, "btn_orange",
+                                               "SpeedX2Dialog.BuySpeedX2", [&dialog] { dialog.BuySpeedX2(); });
+    UiImage(Ui("Ruby", buy, {80, 80}, {0, 0.5f}, {60, 4}), "icon_ruby");
+    dialog.ticketsCostText = &UiText(Ui("Price", buy, {200, 80}, {0.5f, 0.5f}, {40, 4}), 52);
+    dialog.ticketBtn = &buy;
+}
+
+}  // namespace Quillon::Lustra::SceneParts
