@@ -1,0 +1,48 @@
+#pragma once
+// A game on a temporary store with a full board, for the benchmarks.
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "scene/Game.h"
+
+namespace LustraBench {
+
+class BenchGame {
+public:
+    // `slots` board slots, each holding a jewel (levels cycle through the table's lower half).
+    explicit BenchGame(int slots, Engine::AudioBackend* audio = nullptr) {
+        std::random_device rd;
+        dir = std::filesystem::temp_directory_path() / ("lustra-bench-" + std::to_string(rd()));
+        std::filesystem::create_directories(dir);
+        {
+            Engine::SqlitePrefs seed(Quillon::Lustra::Game::StorePath(dir.string()));
+            std::string board;
+            for (int i = 0; i < slots; ++i) board += (i ? "," : "") + std::to_string(1 + i % 25);
+            seed.SetInt("pillows", slots);
+            seed.SetString("jewelString", board);
+            seed.SetInt("firstLoad", 1);
+        }
+        Quillon::Lustra::Game::Options options;
+        options.dataDir = dir.string();
+        options.clock = 1773576000.0;
+        options.assetDir = LUSTRA_ASSET_DIR;
+        options.audio = audio;
+        game = std::make_unique<Quillon::Lustra::Game>(options);
+        game->Advance(1);  // the loading window has closed and every jewel pulses
+    }
+    ~BenchGame() {
+        game.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    Quillon::Lustra::Game& operator*() { return *game; }
+    Quillon::Lustra::Game* operator->() { return game.get(); }
+
+private:
+    std::filesystem::path dir;
+    std::unique_ptr<Quillon::Lustra::Game> game;
+};
+
+}  // namespace LustraBench

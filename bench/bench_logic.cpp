@@ -1,0 +1,79 @@
+// Game logic on the headless backend: frame cost by board size, simulation speed and save latency.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "BenchGame.h"
+#include "core/GameDataManager.h"
+#include "platform/Log.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+// CPU time of one frame of game logic with every slot holding a pulsing jewel.
+void FrameLogic(benchmark::State& state) {
+    LustraBench::BenchGame game(static_cast<int>(state.range(0)));
+    auto& rt = game->runtime();
+    for (auto _ : state) rt.Frame(kFrame);
+    state.counters["slots"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(FrameLogic)->Arg(4)->Arg(8)->Arg(16)->Arg(20)->Arg(32)->Arg(64)->Unit(benchmark::kMicrosecond);
+
+// One hour of game time with a full board of 20 slots: wall time and game time per wall second.
+void SimulateHour(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        LustraBench::BenchGame game(20);
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        game->Advance(3600);
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.counters["game_s_per_wall_s"] = 3600 / wall;
+    }
+}
+BENCHMARK(SimulateHour)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Median and 99th percentile of `calls` timed calls, in microseconds.
+template <class Call>
+void Latency(benchmark::State& state, Call call, int calls) {
+    std::vector<double> micros;
+    for (auto _ : state) {
+        micros.clear();
+        for (int i = 0; i < calls; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            call();
+            micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+    std::sort(micros.begin(), micros.end());
+    state.counters["median_us"] = micros[micros.size() / 2];
+    state.counters["p99_us"] = micros[static_cast<size_t>(0.99 * static_cast<double>(micros.size() - 1))];
+}
+
+// The full save, in the store's real durability mode (every commit synced to disk).
+void FullSave(benchmark::State& state) {
+    LustraBench::BenchGame game(20);
+    auto& data = *Quillon::Lustra::GameDataManager::instance;
+    Latency(state, [&] { data.SaveData(); }, 300);
+}
+BENCHMARK(FullSave)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// One key written at once (here the tickets).
+void SingleKeyWrite(benchmark::State& state) {
+    LustraBench::BenchGame game(4);
+    auto& data = *Quillon::Lustra::GameDataManager::instance;
+    Latency(state, [&] { data.AddTickets(1); }, 300);
+}
+BENCHMARK(SingleKeyWrite)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Engine::Log::SetEcho(false);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
