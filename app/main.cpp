@@ -1,5 +1,6 @@
 // Starts Lustra: in a window, or headless under the automation driver.
 #include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -8,8 +9,20 @@
 #include <string>
 
 #include "app/Driver.h"
+#include "app/ScreenCommands.h"
+#include "board/PillowsManager.h"
+#include "core/CanvasFit.h"
+#include "economy/MainUIManager.h"
 #include "platform/Log.h"
 #include "scene/Game.h"
+#ifdef LUSTRA_HAS_SDL
+#include <SDL.h>
+
+#include "platform/sdl/OffscreenView.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/Screen.h"
+#include "platform/sdl/SdlAudio.h"
+#endif
 
 namespace {
 
@@ -74,25 +87,109 @@ std::string AssetDir(const char* argv0) {
     return (base / "assets").string();
 }
 
-int RunHeadless(const Arguments& a, const std::string& assets) {
+Quillon::Lustra::Game::Options GameOptions(const Arguments& a, const std::string& assets) {
     Quillon::Lustra::Game::Options options;
     options.dataDir = a.dataDir;
     options.clock = a.clock;
     options.assetDir = assets;
-    Quillon::Lustra::Game game(options);
+    return options;
+}
+
+bool RunScriptOf(const Arguments& a, Quillon::Lustra::Game& game) {
     Quillon::Lustra::DriverContext context{game, std::cout, std::cerr};
-    bool ok = true;
-    if (a.script == "-") {
-        ok = Quillon::Lustra::RunScript(context, std::cin);
-    } else if (!a.script.empty()) {
-        std::ifstream file(a.script);
-        if (!file) {
-            std::cerr << "error: cannot read script " << a.script << "\n";
-            return 2;
-        }
-        ok = Quillon::Lustra::RunScript(context, file);
+    if (a.script == "-") return Quillon::Lustra::RunScript(context, std::cin);
+    if (a.script.empty()) return true;
+    std::ifstream file(a.script);
+    if (!file) {
+        std::cerr << "error: cannot read script " << a.script << "\n";
+        return false;
     }
-    return ok ? 0 : 1;
+    return Quillon::Lustra::RunScript(context, file);
+}
+
+#ifdef LUSTRA_HAS_SDL
+
+// Screenshots of a headless run draw on SDL's offscreen driver, opened on the first one.
+class OffscreenFrames {
+public:
+    OffscreenFrames() {
+        Quillon::Lustra::SetFrameWriter([this](Quillon::Lustra::Game& game, const std::string& file) {
+            if (!view) view = std::make_unique<Engine::Sdl::OffscreenView>(game.runtime());
+            return view->SavePng(file);
+        });
+    }
+    ~OffscreenFrames() { Quillon::Lustra::SetFrameWriter(nullptr); }
+    OffscreenFrames(const OffscreenFrames&) = delete;
+    OffscreenFrames& operator=(const OffscreenFrames&) = delete;
+
+private:
+    std::unique_ptr<Engine::Sdl::OffscreenView> view;
+};
+
+// A resized window: the canvas fit, the button rows and the board camera follow the new proportions.
+void FitScreen(Engine::Runtime& rt, int width, int height) {
+    using namespace Quillon::Lustra;
+    if (width <= 0 || height <= 0) return;
+    rt.SetScreenSize(width, height);
+    if (auto* fit = rt.scene.FindComponent<UniversalPlugins::CommonToolComponents::CanvasFit>()) fit->Start();
+    const float ratio = static_cast<float>(height) / static_cast<float>(width);
+    MainUIManager::instance->SystemNum = ratio;
+    PillowsManager::instance->SystemNum = ratio;
+    MainUIManager::instance->SetMainUI();
+    PillowsManager::instance->UpdatePillowPosition();
+}
+
+// Sleeps away what is left of this frame's share of a second, for renderers without vsync.
+void HoldFrameRate(Uint64 frameStart, int framesPerSecond) {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
+    const double rest = 1.0 / framesPerSecond - spent;
+    if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000));
+}
+
+int RunWindow(const Arguments& a, const std::string& assets) {
+    const auto screen = Engine::Sdl::Screen::Open({});
+    if (!screen) {
+        std::cerr << "lustra: cannot open the game window (see above); --headless runs without one\n";
+        return 4;
+    }
+    Engine::Sdl::SdlAudio audio(assets + "/sounds");
+    Quillon::Lustra::Game::Options options = GameOptions(a, assets);
+    options.screenWidth = screen->pixelWidth();
+    options.screenHeight = screen->pixelHeight();
+    options.audio = &audio;
+    Quillon::Lustra::Game game(options);
+    Engine::Runtime& rt = game.runtime();
+    Engine::Sdl::SceneRenderer renderer(screen->renderer(), rt);
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (true) {
+        const Uint64 start = SDL_GetPerformanceCounter();
+        if (screen->PumpEvents(rt)) FitScreen(rt, screen->pixelWidth(), screen->pixelHeight());
+        if (rt.quitRequested()) break;
+        // A long stall (a dragged window, a debugger) counts as a tenth of a second, as a phone would see it.
+        const double dt = std::min(0.1, static_cast<double>(start - last) / frequency);
+        last = start;
+        rt.Frame(dt);
+        renderer.Draw();
+        screen->Present();
+        HoldFrameRate(start, rt.targetFrameRate);
+    }
+    renderer.Draw();
+    return a.screenshot.empty() || screen->SavePng(a.screenshot) ? 0 : 1;
+}
+
+#endif
+
+int RunHeadless(const Arguments& a, const std::string& assets) {
+    Quillon::Lustra::Game game(GameOptions(a, assets));
+#ifdef LUSTRA_HAS_SDL
+    const OffscreenFrames frames;
+#endif
+    const bool ok = RunScriptOf(a, game);
+    if (a.screenshot.empty()) return ok ? 0 : 1;
+    const bool shot = Quillon::Lustra::WriteScreenshot(game, a.screenshot, std::cerr);
+    return ok && shot ? 0 : 1;
 }
 
 }  // namespace
@@ -105,6 +202,9 @@ int main(int argc, char** argv) {
     }
     Engine::Log::SetEcho(args->verbose);
     try {
+#ifdef LUSTRA_HAS_SDL
+        if (!args->headless) return RunWindow(*args, AssetDir(argv[0]));
+#endif
         return RunHeadless(*args, AssetDir(argv[0]));
     } catch (const Engine::StoreError& failure) {
         std::cerr << "lustra: " << failure.what() << "\n";

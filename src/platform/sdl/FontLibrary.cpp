@@ -1,0 +1,118 @@
+#include "platform/sdl/FontLibrary.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+#include <strings.h>
+
+#include "platform/Log.h"
+
+namespace Engine::Sdl {
+namespace {
+
+// Opened fonts are cheap to keep, but text that shrinks to fit asks for many sizes; start over past this.
+constexpr size_t kMaxOpenFonts = 160;
+
+std::string FamilyOf(Script script, CjkVariant variant) {
+    switch (script) {
+        case Script::Latin:
+        case Script::Cyrillic: return "Noto Sans";
+        case Script::Arabic: return "Noto Sans Arabic";
+        case Script::Devanagari: return "Noto Sans Devanagari";
+        case Script::Bengali: return "Noto Sans Bengali";
+        case Script::Tamil: return "Noto Sans Tamil";
+        case Script::Thai: return "Noto Sans Thai";
+        case Script::Cjk: break;
+    }
+    switch (variant) {
+        case CjkVariant::SimplifiedChinese: return "Noto Sans CJK SC";
+        case CjkVariant::TraditionalChinese: return "Noto Sans CJK TC";
+        case CjkVariant::Japanese: return "Noto Sans CJK JP";
+        case CjkVariant::Korean: return "Noto Sans CJK KR";
+    }
+    return "Noto Sans";
+}
+
+// The language fontconfig should cover when the wanted family is missing.
+const char* LanguageOf(Script script, CjkVariant variant) {
+    switch (script) {
+        case Script::Latin: return "en";
+        case Script::Cyrillic: return "ru";
+        case Script::Arabic: return "ar";
+        case Script::Devanagari: return "hi";
+        case Script::Bengali: return "bn";
+        case Script::Tamil: return "ta";
+        case Script::Thai: return "th";
+        case Script::Cjk: break;
+    }
+    switch (variant) {
+        case CjkVariant::SimplifiedChinese: return "zh-cn";
+        case CjkVariant::TraditionalChinese: return "zh-tw";
+        case CjkVariant::Japanese: return "ja";
+        case CjkVariant::Korean: return "ko";
+    }
+    return "en";
+}
+
+FontFace Match(const std::string& family, const char* language, bool bold) {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(language));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* found = FcFontMatch(nullptr, pattern, &result);
+    FontFace face;
+    FcChar8* text = nullptr;
+    if (found && FcPatternGetString(found, FC_FILE, 0, &text) == FcResultMatch) face.file = reinterpret_cast<char*>(text);
+    if (found && FcPatternGetString(found, FC_FAMILY, 0, &text) == FcResultMatch) face.family = reinterpret_cast<char*>(text);
+    if (found) FcPatternGetInteger(found, FC_INDEX, 0, &face.index);
+    if (found) FcPatternDestroy(found);
+    FcPatternDestroy(pattern);
+    return face;
+}
+
+}  // namespace
+
+FontLibrary::FontLibrary() {
+    if (!TTF_WasInit() && TTF_Init() != 0) Log::Error(std::string("text: cannot start SDL_ttf: ") + TTF_GetError());
+}
+
+FontLibrary::~FontLibrary() {
+    for (auto& [key, font] : fonts) TTF_CloseFont(font);
+}
+
+const FontFace& FontLibrary::FaceFor(Script script, CjkVariant variant, bool bold) {
+    const FaceKey key{script, script == Script::Cjk ? variant : CjkVariant::SimplifiedChinese, bold};
+    if (const auto found = faces.find(key); found != faces.end()) return found->second;
+    const std::string family = FamilyOf(script, variant);
+    FontFace face = Match(family, LanguageOf(script, variant), bold);
+    if (strcasecmp(face.family.c_str(), family.c_str()) != 0)
+        Log::Warning("font " + family + " is not installed (install fonts-noto-core and fonts-noto-cjk); using " +
+                     (face.file.empty() ? std::string("nothing") : face.family + " from " + face.file));
+    return faces.emplace(key, std::move(face)).first->second;
+}
+
+TTF_Font* FontLibrary::Open(Script script, CjkVariant variant, bool bold, int pixels, int outline) {
+    const FontFace& face = FaceFor(script, variant, bold);
+    if (face.file.empty()) return nullptr;
+    const FontKey key{face.file, face.index, pixels, outline, script};
+    if (const auto found = fonts.find(key); found != fonts.end()) return found->second;
+    if (fonts.size() >= kMaxOpenFonts) {
+        for (auto& [k, font] : fonts) TTF_CloseFont(font);
+        fonts.clear();
+    }
+    TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), pixels, face.index);
+    if (!font) {
+        Log::Error("text: cannot open " + face.file + ": " + TTF_GetError());
+        return nullptr;
+    }
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    TTF_SetFontOutline(font, outline);
+    TTF_SetFontScriptName(font, ScriptTag(script));
+    TTF_SetFontDirection(font, script == Script::Arabic ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    fonts.emplace(key, font);
+    return font;
+}
+
+}  // namespace Engine::Sdl

@@ -1,0 +1,28 @@
+#include "platform/sdl/OffscreenView.h"
+
+#include "platform/Runtime.h"
+
+namespace Engine::Sdl {
+
+OffscreenView::OffscreenView(Runtime& rt) : runtime(rt) {
+    Screen::Options options;
+    options.width = rt.screenWidth();
+    options.height = rt.screenHeight();
+    options.offscreen = true;
+    screen = Screen::Open(options);
+    if (screen) renderer = std::make_unique<SceneRenderer>(screen->renderer(), rt);
+}
+
+Pixels OffscreenView::Capture() {
+    if (!isOpen()) return {};
+    renderer->Draw();
+    return screen->Capture();
+}
+
+bool OffscreenView::SavePng(const std::string& file) {
+    if (!isOpen()) return false;
+    renderer->Draw();
+    return screen->SavePng(file);
+}
+
+}  // namespace Engine::Sdl

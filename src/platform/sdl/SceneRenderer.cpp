@@ -1,0 +1,265 @@
+#include "platform/sdl/SceneRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Runtime.h"
+
+namespace Engine::Sdl {
+namespace {
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
+Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// Tint and fade a texture for one drawing; opaque pictures drawn fully opaque skip blending, which is much faster.
+void Prepare(const DrawTexture& t, Color c) {
+    SDL_SetTextureColorMod(t.texture, Byte(c.r), Byte(c.g), Byte(c.b));
+    SDL_SetTextureAlphaMod(t.texture, Byte(c.a));
+    SDL_SetTextureBlendMode(t.texture, t.opaque && c.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+SDL_FRect ToFRect(const Rect& r) { return {r.x, r.y, r.w, r.h}; }
+
+int AlignmentOf(Text::Align a) { return a == Text::Align::Left ? -1 : a == Text::Align::Right ? 1 : 0; }
+
+TextStyle StyleOf(const Text& text, Color color, int pixels) {
+    TextStyle style;
+    style.pixels = pixels;
+    style.bold = text.bold;
+    style.color = color;
+    style.outline = text.outline;
+    style.alignment = AlignmentOf(text.align);
+    return style;
+}
+
+// Constant button looks: a held button sinks a little and darkens, a disabled one turns grey.
+constexpr float kPressedScale = 0.94f;
+constexpr Color kPressedTint{0.82f, 0.82f, 0.82f, 1};
+constexpr Color kDisabledTint{0.55f, 0.55f, 0.58f, 1};
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* r, Runtime& rt) : renderer(r), runtime(rt), cache(r, rt.resources) {}
+
+void SceneRenderer::Draw() {
+    DrawBackdrop();
+    DrawWorld();
+    sliderFills.clear();
+    const Vec2 canvas = runtime.layout.canvasSize();
+    UiFrame whole;
+    whole.rect = {0, 0, canvas.x, canvas.y};
+    for (const GameObject* root : runtime.scene.roots())
+        if (root->layer == Layer::UI && root->activeSelf())
+            for (const GameObject* child : root->children()) DrawUi(*child, whole);
+    cache.EndFrame();
+}
+
+void SceneRenderer::DrawBackdrop() {
+    const Camera* camera = runtime.mainCamera;
+    const Color bg = camera ? camera->background : Color{0, 0, 0, 1};
+    SDL_SetRenderDrawColor(renderer, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+    SDL_RenderClear(renderer);
+    if (!camera || !camera->backdrop) return;
+    // Cover the whole screen, keeping the picture's proportions and its centre.
+    const auto sw = static_cast<float>(runtime.screenWidth()), sh = static_cast<float>(runtime.screenHeight());
+    const Sprite& picture = *camera->backdrop;
+    const float scale = std::max(sw / static_cast<float>(picture.width), sh / static_cast<float>(picture.height));
+    const float w = static_cast<float>(picture.width) * scale, h = static_cast<float>(picture.height) * scale;
+    const DrawTexture t = cache.Picture(picture, w, h);
+    if (!t.texture) return;
+    Prepare(t, {1, 1, 1, 1});
+    const SDL_FRect dst{(sw - w) / 2, (sh - h) / 2, w, h};
+    SDL_RenderCopyF(renderer, t.texture, nullptr, &dst);
+}
+
+void SceneRenderer::DrawWorld() {
+    world.clear();
+    size_t sequence = 0;
+    for (const auto& o : runtime.scene.objects()) {
+        if (o->layer != Layer::World || !o->activeInHierarchy()) continue;
+        for (const auto& c : o->allComponents()) {
+            if (!c->enabled) continue;
+            if (const auto* s = dynamic_cast<const SpriteRenderer*>(c.get()); s && s->sprite)
+                world.push_back({s->sortingOrder, sequence++, s});
+            else if (const auto* t = dynamic_cast<const Text*>(c.get()); t && !t->text.empty())
+                world.push_back({t->sortingOrder, sequence++, t});
+            else if (const auto* p = dynamic_cast<const ParticleSystem*>(c.get()); p && !p->live().empty())
+                world.push_back({p->sortingOrder, sequence++, p});
+        }
+    }
+    std::sort(world.begin(), world.end(), [](const WorldItem& a, const WorldItem& b) {
+        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+    });
+    const float size = runtime.mainCamera ? runtime.mainCamera->orthographicSize : 5;
+    const float pixelsPerUnit = static_cast<float>(runtime.screenHeight()) / (2 * size);
+    for (const WorldItem& item : world) {
+        if (const auto* s = dynamic_cast<const SpriteRenderer*>(item.what)) DrawSprite(*s, pixelsPerUnit);
+        if (const auto* t = dynamic_cast<const Text*>(item.what)) DrawWorldText(*t, pixelsPerUnit);
+        if (const auto* p = dynamic_cast<const ParticleSystem*>(item.what)) DrawParticles(*p, pixelsPerUnit);
+    }
+}
+
+void SceneRenderer::DrawSprite(const SpriteRenderer& sprite, float pixelsPerUnit) {
+    const GameObject& o = sprite.gameObject();
+    const Vec3 scale = o.lossyScale();
+    const float w = sprite.size.x * std::abs(scale.x) * pixelsPerUnit, h = sprite.size.y * std::abs(scale.y) * pixelsPerUnit;
+    if (w < 0.5f || h < 0.5f) return;
+    const DrawTexture t = cache.Picture(*sprite.sprite, w, h);
+    if (!t.texture) return;
+    const Vec2 at = runtime.WorldToScreen(o.position());
+    const SDL_FRect dst{at.x - w * sprite.sprite->pivot.x, at.y - h * (1 - sprite.sprite->pivot.y), w, h};
+    const int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+    Prepare(t, sprite.color);
+    SDL_RenderCopyExF(renderer, t.texture, nullptr, &dst, -o.worldRotation(), nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SceneRenderer::DrawWorldText(const Text& text, float pixelsPerUnit) {
+    const GameObject& o = text.gameObject();
+    const int pixels = static_cast<int>(std::lround(text.fontSize * std::abs(o.lossyScale().y) * pixelsPerUnit));
+    if (pixels < 4) return;
+    const DrawTexture t = cache.Text(text.text, StyleOf(text, {text.color.r, text.color.g, text.color.b, 1}, pixels));
+    if (!t.texture) return;
+    const Vec2 at = runtime.WorldToScreen(o.position());
+    const auto w = static_cast<float>(t.width), h = static_cast<float>(t.height);
+    const float left = text.align == Text::Align::Left ? at.x : text.align == Text::Align::Right ? at.x - w : at.x - w / 2;
+    const SDL_FRect dst{left, at.y - h / 2, w, h};
+    Prepare(t, {1, 1, 1, text.color.a});
+    SDL_RenderCopyF(renderer, t.texture, nullptr, &dst);
+}
+
+void SceneRenderer::DrawParticles(const ParticleSystem& particles, float pixelsPerUnit) {
+    if (!particles.sprite) return;
+    const Vec3 origin = particles.gameObject().position();
+    for (const auto& p : particles.live()) {
+        const float age = std::clamp(p.age / p.life, 0.0f, 1.0f);
+        // Each particle shrinks a little and fades out over its life.
+        const float side = p.size * (1 - 0.35f * age) * pixelsPerUnit;
+        if (side < 0.5f) continue;
+        const DrawTexture t = cache.Picture(*particles.sprite, side, side);
+        if (!t.texture) return;
+        const Vec2 at = runtime.WorldToScreen(origin + p.offset);
+        const SDL_FRect dst{at.x - side / 2, at.y - side / 2, side, side};
+        Color c = particles.startColor;
+        c.a *= 1 - age * age;
+        Prepare(t, c);
+        SDL_RenderCopyExF(renderer, t.texture, nullptr, &dst, -p.rotation, nullptr, SDL_FLIP_NONE);
+    }
+}
+
+Rect SceneRenderer::ToScreen(const UiFrame& f) const {
+    const float scale = runtime.layout.scaleFactor();
+    const float x = f.rect.x * f.kx + f.tx, y = f.rect.y * f.ky + f.ty;
+    const float w = f.rect.w * f.kx, h = f.rect.h * f.ky;
+    return {x * scale, static_cast<float>(runtime.screenHeight()) - (y + h) * scale, w * scale, h * scale};
+}
+
+void SceneRenderer::DrawUi(const GameObject& o, const UiFrame& parent) {
+    if (!o.activeSelf() || o.layer != Layer::UI) return;
+    // The object's own rectangle before scaling, placed in the parent's as the layout places it.
+    const Rect& outer = parent.rect;
+    const float w = o.size.x > 0 ? o.size.x : outer.w, h = o.size.y > 0 ? o.size.y : outer.h;
+    const Vec2 pivot{outer.x + outer.w * o.anchor.x + o.localPosition.x, outer.y + outer.h * o.anchor.y + o.localPosition.y};
+    UiFrame f = parent;
+    f.rect = {pivot.x - w * o.pivot.x, pivot.y - h * o.pivot.y, w, h};
+    // Scaling about the pivot carries the children along, as a zooming window expects.
+    const auto scaleAbout = [&f](Vec2 centre, float sx, float sy) {
+        f.tx += f.kx * centre.x * (1 - sx);
+        f.ty += f.ky * centre.y * (1 - sy);
+        f.kx *= sx;
+        f.ky *= sy;
+    };
+    scaleAbout(pivot, o.localScale.x, o.localScale.y);
+    if (const auto* button = o.GetComponent<Button>(); button && button->enabled) {
+        if (!button->interactable) {
+            f.tint = Times(f.tint, kDisabledTint);
+        } else if (button->pressed) {
+            scaleAbout(f.rect.Center(), kPressedScale, kPressedScale);
+            f.tint = Times(f.tint, kPressedTint);
+        }
+    }
+    if (const auto* slider = o.GetComponent<Slider>(); slider && slider->fill) sliderFills[slider->fill] = slider->value;
+
+    const Rect screen = ToScreen(f);
+    const float canvasToPixels = runtime.layout.scaleFactor() * std::abs(f.ky);
+    if (const auto* image = o.GetComponent<Image>(); image && image->enabled) {
+        const auto fill = sliderFills.find(&o);
+        const bool filled = image->type == Image::Type::Filled;
+        const float amount = filled && fill != sliderFills.end() ? fill->second : image->fillAmount;
+        if (image->type == Image::Type::Sliced && image->sprite)
+            DrawSliced(*image, screen, f.tint, canvasToPixels);
+        else
+            DrawImage(*image, screen, f.tint, filled ? amount : 1);
+    }
+    if (const auto* text = o.GetComponent<Text>(); text && text->enabled && !text->text.empty())
+        DrawText(*text, screen, f.tint, canvasToPixels);
+    for (const GameObject* child : o.children()) DrawUi(*child, f);
+}
+
+void SceneRenderer::DrawImage(const Image& image, const Rect& screen, Color tint, float fill) {
+    const Color c = Times(image.color, tint);
+    if (c.a <= 0 || screen.w <= 0 || screen.h <= 0) return;
+    const float rotation = image.gameObject().worldRotation();
+    if (!image.sprite) {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+        const SDL_FRect dst = ToFRect(screen);
+        SDL_RenderFillRectF(renderer, &dst);
+        return;
+    }
+    const DrawTexture t = cache.Picture(*image.sprite, screen.w, screen.h);
+    if (!t.texture) return;
+    Prepare(t, c);
+    fill = std::clamp(fill, 0.0f, 1.0f);
+    if (fill <= 0) return;
+    // A filled picture shows its left part, cut where the amount ends.
+    const SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(t.width) * fill))), t.height};
+    const SDL_FRect dst{screen.x, screen.y, screen.w * fill, screen.h};
+    SDL_RenderCopyExF(renderer, t.texture, &src, &dst, -rotation, nullptr, SDL_FLIP_NONE);
+}
+
+void SceneRenderer::DrawSliced(const Image& image, const Rect& screen, Color tint, float canvasToPixels) {
+    const Color c = Times(image.color, tint);
+    if (c.a <= 0 || screen.w <= 0 || screen.h <= 0) return;
+    const Sprite& sprite = *image.sprite;
+    // The border keeps its size in canvas units: a picture pixel is one canvas unit.
+    const float border = std::min({image.sliceBorder * canvasToPixels, screen.w / 2, screen.h / 2});
+    const float shrink = image.sliceBorder > 0 ? border / image.sliceBorder : 1;
+    const DrawTexture t = cache.Picture(sprite, static_cast<float>(sprite.width) * shrink, static_cast<float>(sprite.height) * shrink);
+    if (!t.texture) return;
+    Prepare(t, c);
+    const float texelBorder = std::min(image.sliceBorder * static_cast<float>(t.width) / static_cast<float>(sprite.width),
+                                       static_cast<float>(std::min(t.width, t.height)) / 2);
+    const float sx[4] = {0, texelBorder, static_cast<float>(t.width) - texelBorder, static_cast<float>(t.width)};
+    const float sy[4] = {0, texelBorder, static_cast<float>(t.height) - texelBorder, static_cast<float>(t.height)};
+    const float dx[4] = {screen.x, screen.x + border, screen.x + screen.w - border, screen.x + screen.w};
+    const float dy[4] = {screen.y, screen.y + border, screen.y + screen.h - border, screen.y + screen.h};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const SDL_Rect src{static_cast<int>(sx[col]), static_cast<int>(sy[row]),
+                               static_cast<int>(sx[col + 1] - sx[col]), static_cast<int>(sy[row + 1] - sy[row])};
+            const SDL_FRect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) SDL_RenderCopyF(renderer, t.texture, &src, &dst);
+        }
+}
+
+void SceneRenderer::DrawText(const Text& text, const Rect& screen, Color tint, float canvasToPixels) {
+    const Color c = Times(text.color, tint);
+    const int pixels = static_cast<int>(std::lround(text.fontSize * canvasToPixels));
+    if (c.a <= 0 || pixels < 4) return;
+    TextStyle style = StyleOf(text, {c.r, c.g, c.b, 1}, pixels);
+    style.boxWidth = static_cast<int>(screen.w);
+    style.boxHeight = static_cast<int>(screen.h);
+    const DrawTexture t = cache.Text(text.text, style);
+    if (!t.texture) return;
+    const auto w = static_cast<float>(t.width), h = static_cast<float>(t.height);
+    const float left = text.align == Text::Align::Left    ? screen.x
+                       : text.align == Text::Align::Right ? screen.x + screen.w - w
+                                                          : screen.x + (screen.w - w) / 2;
+    const SDL_FRect dst{left, screen.y + (screen.h - h) / 2, w, h};
+    Prepare(t, {1, 1, 1, c.a});
+    SDL_RenderCopyF(renderer, t.texture, nullptr, &dst);
+}
+
+}  // namespace Engine::Sdl

@@ -1,0 +1,55 @@
+#pragma once
+#include <map>
+#include <vector>
+
+#include "platform/Graphics.h"
+#include "platform/UiLayout.h"
+#include "platform/sdl/Textures.h"
+
+struct SDL_Renderer;
+
+namespace Engine {
+class Runtime;
+}
+
+namespace Engine::Sdl {
+
+// Draws one frame of the scene: the camera backdrop, the board world by drawing order, then the interface canvas.
+class SceneRenderer {
+public:
+    SceneRenderer(SDL_Renderer* renderer, Runtime& runtime);
+    void Draw();
+    Textures& textures() { return cache; }
+
+private:
+    // Where an interface object lands: canvas point p goes to (p.x * kx + tx, p.y * ky + ty); plus inherited tint.
+    struct UiFrame {
+        Rect rect;  // unscaled, in canvas units
+        float kx = 1, ky = 1, tx = 0, ty = 0;
+        Color tint;
+    };
+    struct WorldItem {
+        int order;
+        size_t sequence;
+        const Component* what;
+    };
+
+    void DrawBackdrop();
+    void DrawWorld();
+    void DrawSprite(const SpriteRenderer& sprite, float pixelsPerUnit);
+    void DrawWorldText(const Text& text, float pixelsPerUnit);
+    void DrawParticles(const ParticleSystem& particles, float pixelsPerUnit);
+    void DrawUi(const GameObject& object, const UiFrame& parent);
+    void DrawImage(const Image& image, const Rect& screen, Color tint, float fill);
+    void DrawSliced(const Image& image, const Rect& screen, Color tint, float canvasToPixels);
+    void DrawText(const Text& text, const Rect& screen, Color tint, float canvasToPixels);
+    Rect ToScreen(const UiFrame& frame) const;
+
+    SDL_Renderer* renderer;
+    Runtime& runtime;
+    Textures cache;
+    std::vector<WorldItem> world;
+    std::map<const GameObject*, float> sliderFills;  // fill objects of sliders, with the slider's value
+};
+
+}  // namespace Engine::Sdl

@@ -1,0 +1,107 @@
+#include "platform/sdl/TextPainter.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace Engine::Sdl {
+namespace {
+
+SDL_Color ToSdl(Color c) {
+    const auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+    return {byte(c.r), byte(c.g), byte(c.b), 255};
+}
+
+struct Piece {
+    SDL_Surface* surface;
+    int ascent;  // from the top of the picture to the baseline
+};
+
+struct Line {
+    std::vector<Piece> pieces;
+    int width = 0, ascent = 0, descent = 0;
+};
+
+SDL_Surface* NewPicture(int width, int height) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (s) SDL_FillRect(s, nullptr, 0);
+    return s;
+}
+
+}  // namespace
+
+SDL_Surface* TextPainter::Render(const std::string& utf8, const TextStyle& style) {
+    if (utf8.empty() || style.pixels <= 0) return nullptr;
+    SDL_Surface* picture = RenderAt(utf8, style, style.pixels);
+    if (!picture || style.boxWidth <= 0 || style.boxHeight <= 0) return picture;
+    const float fit = std::min(static_cast<float>(style.boxWidth) / static_cast<float>(picture->w),
+                               static_cast<float>(style.boxHeight) / static_cast<float>(picture->h));
+    if (fit >= 1) return picture;
+    SDL_FreeSurface(picture);
+    return RenderAt(utf8, style, std::max(6, static_cast<int>(std::floor(static_cast<float>(style.pixels) * fit))));
+}
+
+SDL_Surface* TextPainter::RenderAt(const std::string& utf8, const TextStyle& style, int pixels) {
+    const CjkVariant variant = CjkVariantOf(utf8, cjkFallback);
+    const int outline = style.outline.a > 0 ? std::max(1, pixels / 14) : 0;
+    const SDL_Color fillColor = ToSdl(style.color), outlineColor = ToSdl(style.outline);
+    TTF_Font* latin = fonts.Open(Script::Latin, variant, style.bold, pixels, 0);
+    const int lineSkip = (latin ? TTF_FontLineSkip(latin) : pixels) + 2 * outline;
+
+    std::vector<Line> lines;
+    for (const TextLine& source : SplitText(utf8)) {
+        Line& line = lines.emplace_back();
+        for (const TextRun& run : source.runs) {
+            TTF_Font* font = fonts.Open(run.script, variant, style.bold, pixels, 0);
+            SDL_Surface* fill = font ? TTF_RenderUTF8_Blended(font, run.utf8.c_str(), fillColor) : nullptr;
+            if (!fill) continue;
+            const int ascent = TTF_FontAscent(font) + outline;
+            SDL_Surface* piece = fill;
+            // The outline is the same text drawn thicker behind the letters.
+            if (TTF_Font* thick = outline ? fonts.Open(run.script, variant, style.bold, pixels, outline) : nullptr) {
+                if (SDL_Surface* back = TTF_RenderUTF8_Blended(thick, run.utf8.c_str(), outlineColor)) {
+                    SDL_Rect at{outline, outline, fill->w, fill->h};
+                    SDL_BlitSurface(fill, nullptr, back, &at);
+                    SDL_FreeSurface(fill);
+                    piece = back;
+                }
+            }
+            line.pieces.push_back({piece, ascent});
+            line.width += piece->w;
+            line.ascent = std::max(line.ascent, ascent);
+            line.descent = std::max(line.descent, piece->h - ascent);
+        }
+    }
+
+    int width = 0, height = 0;
+    for (const Line& line : lines) {
+        width = std::max(width, line.width);
+        height += std::max(lineSkip, line.ascent + line.descent);
+    }
+    if (width == 0) {
+        for (Line& line : lines)
+            for (Piece& p : line.pieces) SDL_FreeSurface(p.surface);
+        return nullptr;
+    }
+    SDL_Surface* picture = NewPicture(width, height);
+    int top = 0;
+    for (Line& line : lines) {
+        const int lineHeight = std::max(lineSkip, line.ascent + line.descent);
+        const int baseline = top + (lineHeight - line.ascent - line.descent) / 2 + line.ascent;
+        int x = style.alignment < 0 ? 0 : style.alignment > 0 ? width - line.width : (width - line.width) / 2;
+        for (Piece& p : line.pieces) {
+            SDL_SetSurfaceBlendMode(p.surface, SDL_BLENDMODE_NONE);  // pieces sit side by side: copy, never darken
+            SDL_Rect at{x, baseline - p.ascent, p.surface->w, p.surface->h};
+            if (picture) SDL_BlitSurface(p.surface, nullptr, picture, &at);
+            x += p.surface->w;
+            SDL_FreeSurface(p.surface);
+        }
+        top += lineHeight;
+    }
+    return picture;
+}
+
+}  // namespace Engine::Sdl

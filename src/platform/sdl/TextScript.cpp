@@ -1,0 +1,127 @@
+#include "platform/sdl/TextScript.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace Engine::Sdl {
+namespace {
+
+struct CodePoint {
+    char32_t value;
+    size_t begin, end;  // byte range in the text
+};
+
+// Decodes UTF-8; a malformed byte stands for itself so nothing is lost.
+std::vector<CodePoint> Decode(std::string_view s) {
+    std::vector<CodePoint> out;
+    for (size_t i = 0; i < s.size();) {
+        const auto lead = static_cast<unsigned char>(s[i]);
+        const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+        if (i + length > s.size()) break;
+        char32_t value = length == 1 ? lead : lead & (0x7F >> length);
+        for (size_t k = 1; k < length; ++k) value = (value << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        out.push_back({value, i, i + length});
+        i += length;
+    }
+    return out;
+}
+
+bool In(char32_t c, char32_t low, char32_t high) { return c >= low && c <= high; }
+
+bool IsKana(char32_t c) { return In(c, 0x3040, 0x30FF) || In(c, 0x31F0, 0x31FF) || In(c, 0xFF66, 0xFF9F); }
+bool IsHangul(char32_t c) { return In(c, 0x1100, 0x11FF) || In(c, 0x3130, 0x318F) || In(c, 0xAC00, 0xD7AF); }
+
+// The script a character belongs to; none for digits, spaces, punctuation and marks, which take their neighbours'.
+std::optional<Script> ScriptOf(char32_t c) {
+    if (In(c, 'A', 'Z') || In(c, 'a', 'z') || In(c, 0xC0, 0x24F) || In(c, 0x370, 0x3FF) || In(c, 0x1E00, 0x1EFF))
+        return Script::Latin;
+    if (In(c, 0x400, 0x52F)) return Script::Cyrillic;
+    if (In(c, 0x600, 0x6FF) || In(c, 0x750, 0x77F) || In(c, 0x8A0, 0x8FF) || In(c, 0xFB50, 0xFDFF) ||
+        In(c, 0xFE70, 0xFEFF))
+        return Script::Arabic;
+    if (In(c, 0x900, 0x97F) || In(c, 0xA8E0, 0xA8FF)) return Script::Devanagari;
+    if (In(c, 0x980, 0x9FF)) return Script::Bengali;
+    if (In(c, 0xB80, 0xBFF)) return Script::Tamil;
+    if (In(c, 0xE00, 0xE7F)) return Script::Thai;
+    if (IsKana(c) || IsHangul(c) || In(c, 0x3000, 0x303F) || In(c, 0x3400, 0x4DBF) || In(c, 0x4E00, 0x9FFF) ||
+        In(c, 0xF900, 0xFAFF) || In(c, 0xFF00, 0xFF65) || In(c, 0x20000, 0x2FFFF))
+        return Script::Cjk;
+    return std::nullopt;
+}
+
+bool IsDigit(char32_t c) { return In(c, '0', '9'); }
+
+TextLine SplitLine(std::string_view line) {
+    const auto points = Decode(line);
+    bool hasArabic = false;
+    for (const auto& p : points) hasArabic = hasArabic || ScriptOf(p.value) == Script::Arabic;
+
+    struct Logical {
+        size_t begin, end;
+        Script script;
+    };
+    std::vector<Logical> runs;
+    std::optional<size_t> pendingStart;  // neutrals before the first letter
+    for (const auto& p : points) {
+        std::optional<Script> s = ScriptOf(p.value);
+        if (!s && hasArabic && IsDigit(p.value)) s = Script::Latin;  // numbers read left to right
+        if (!s) {
+            if (runs.empty()) {
+                if (!pendingStart) pendingStart = p.begin;
+            } else {
+                runs.back().end = p.end;
+            }
+            continue;
+        }
+        if (!runs.empty() && runs.back().script == *s) {
+            runs.back().end = p.end;
+        } else {
+            runs.push_back({runs.empty() ? pendingStart.value_or(p.begin) : p.begin, p.end, *s});
+        }
+    }
+    if (runs.empty() && pendingStart) runs.push_back({*pendingStart, line.size(), Script::Latin});
+
+    TextLine out;
+    for (const auto& r : runs)
+        out.runs.push_back({std::string(line.substr(r.begin, r.end - r.begin)), r.script, r.script == Script::Arabic});
+    const bool paragraphRightToLeft = !runs.empty() && runs.front().script == Script::Arabic;
+    if (paragraphRightToLeft) std::reverse(out.runs.begin(), out.runs.end());
+    return out;
+}
+
+}  // namespace
+
+std::vector<TextLine> SplitText(std::string_view utf8) {
+    std::vector<TextLine> lines;
+    size_t start = 0;
+    while (true) {
+        const size_t end = utf8.find('\n', start);
+        lines.push_back(SplitLine(utf8.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start)));
+        if (end == std::string_view::npos) return lines;
+        start = end + 1;
+    }
+}
+
+CjkVariant CjkVariantOf(std::string_view utf8, CjkVariant fallback) {
+    for (const auto& p : Decode(utf8)) {
+        if (IsKana(p.value)) return CjkVariant::Japanese;
+        if (IsHangul(p.value)) return CjkVariant::Korean;
+    }
+    return fallback;
+}
+
+const char* ScriptTag(Script script) {
+    switch (script) {
+        case Script::Latin: return "Latn";
+        case Script::Cyrillic: return "Cyrl";
+        case Script::Arabic: return "Arab";
+        case Script::Devanagari: return "Deva";
+        case Script::Bengali: return "Beng";
+        case Script::Tamil: return "Taml";
+        case Script::Thai: return "Thai";
+        case Script::Cjk: return "Hani";
+    }
+    return "Latn";
+}
+
+}  // namespace Engine::Sdl

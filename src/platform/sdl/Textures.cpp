@@ -1,0 +1,126 @@
+#include "platform/sdl/Textures.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Resources.h"
+
+namespace Engine::Sdl {
+namespace {
+
+constexpr unsigned long kTextKeepFrames = 120;
+
+// Halves a 32-bit ARGB picture, averaging colours by coverage so transparent edges never darken.
+SDL_Surface* Halve(const SDL_Surface* source) {
+    const int w = std::max(1, source->w / 2), h = std::max(1, source->h / 2);
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    const auto* src = static_cast<const Uint8*>(source->pixels);
+    auto* dst = static_cast<Uint8*>(out->pixels);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            unsigned sum[4] = {0, 0, 0, 0};  // b, g, r weighted by alpha; alpha
+            for (int k = 0; k < 4; ++k) {
+                const int sx = std::min(source->w - 1, 2 * x + (k & 1)), sy = std::min(source->h - 1, 2 * y + (k >> 1));
+                const Uint8* p = src + sy * source->pitch + sx * 4;
+                for (int c = 0; c < 3; ++c) sum[c] += p[c] * p[3];
+                sum[3] += p[3];
+            }
+            Uint8* q = dst + y * out->pitch + x * 4;
+            for (int c = 0; c < 3; ++c) q[c] = static_cast<Uint8>(sum[3] ? sum[c] / sum[3] : 0);
+            q[3] = static_cast<Uint8>(sum[3] / 4);
+        }
+    return out;
+}
+
+bool IsOpaque(const SDL_Surface* s) {
+    const auto* pixels = static_cast<const Uint8*>(s->pixels);
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x)
+            if (pixels[y * s->pitch + x * 4 + 3] != 255) return false;
+    return true;
+}
+
+DrawTexture Upload(SDL_Renderer* renderer, SDL_Surface* surface, bool opaque) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    if (!texture) return {};
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return {texture, surface->w, surface->h, opaque};
+}
+
+std::string TextKey(const std::string& utf8, const TextStyle& s) {
+    const auto byte = [](float v) { return std::to_string(static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f)); };
+    return utf8 + '\x1f' + std::to_string(s.pixels) + (s.bold ? "b" : "r") + byte(s.color.r) + ',' + byte(s.color.g) +
+           ',' + byte(s.color.b) + ',' + byte(s.outline.r) + ',' + byte(s.outline.g) + ',' + byte(s.outline.b) + ',' +
+           byte(s.outline.a) + ',' + std::to_string(s.alignment) + ',' + std::to_string(s.boxWidth) + 'x' +
+           std::to_string(s.boxHeight);
+}
+
+}  // namespace
+
+Textures::Textures(SDL_Renderer* r, Resources& res) : renderer(r), resources(res) {}
+
+Textures::~Textures() {
+    for (auto& [name, levels] : pictures)
+        for (auto& level : levels) SDL_DestroyTexture(level.texture);
+    for (auto& [key, entry] : texts) SDL_DestroyTexture(entry.picture.texture);
+}
+
+const std::vector<DrawTexture>& Textures::Levels(const std::string& name) {
+    if (const auto found = pictures.find(name); found != pictures.end()) return found->second;
+    std::vector<DrawTexture>& levels = pictures[name];
+    SDL_Surface* loaded = IMG_Load(resources.PicturePath(name).c_str());
+    SDL_Surface* level = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_FreeSurface(loaded);
+    if (!level) return levels;
+    const bool opaque = IsOpaque(level);
+    while (level) {
+        levels.push_back(Upload(renderer, level, opaque));
+        SDL_Surface* next = level->w >= 16 && level->h >= 16 ? Halve(level) : nullptr;
+        SDL_FreeSurface(level);
+        level = next;
+    }
+    return levels;
+}
+
+DrawTexture Textures::Picture(const Sprite& sprite, float width, float height) {
+    const auto& levels = Levels(sprite.name);
+    if (levels.empty()) return {};
+    // The smallest copy still at least as large as the drawing, so scaling down stays smooth.
+    size_t pick = 0;
+    while (pick + 1 < levels.size() && levels[pick + 1].width >= width && levels[pick + 1].height >= height) ++pick;
+    return levels[pick];
+}
+
+DrawTexture Textures::Text(const std::string& utf8, const TextStyle& style) {
+    if (utf8.empty()) return {};
+    const std::string key = TextKey(utf8, style);
+    auto found = texts.find(key);
+    if (found == texts.end()) {
+        SDL_Surface* surface = textPainter.Render(utf8, style);
+        DrawTexture picture = surface ? Upload(renderer, surface, false) : DrawTexture{};
+        SDL_FreeSurface(surface);
+        found = texts.emplace(key, TextEntry{picture, frame}).first;
+    }
+    found->second.lastUsed = frame;
+    return found->second.picture;
+}
+
+void Textures::EndFrame() {
+    ++frame;
+    if (frame % 60 != 0) return;
+    for (auto it = texts.begin(); it != texts.end();) {
+        if (frame - it->second.lastUsed > kTextKeepFrames) {
+            SDL_DestroyTexture(it->second.picture.texture);
+            it = texts.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace Engine::Sdl
