@@ -43,3 +43,8 @@ private:
     std::filesystem::path root_;
     int saved_ = 0;
 };
+
+// "jewel_07": a picture name with a two-digit number.
+inline std::string numbered_name(const std::string& prefix, int number) {
+    return prefix + (number < 10 ? "0" : "") + std::to_string(number);
+}

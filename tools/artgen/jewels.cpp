@@ -236,8 +236,6 @@ void make_jewels(Sink& sink) {
     for (int level = 1; level <= jewel_levels; ++level) {
         const Canvas canvas(256, 256);
         draw_jewel(canvas.cr(), level, 256);
-        char name[16];
-        std::snprintf(name, sizeof name, "jewel_%02d", level);
-        sink.save(name, canvas);
+        sink.save(numbered_name("jewel_", level), canvas);
     }
 }

@@ -28,8 +28,6 @@ void make_shares(Sink& sink) {
     for (int level = 1; level <= jewel_levels; ++level) {
         const Canvas canvas(512, 512);
         draw_share(canvas.cr(), level, 512);
-        char name[16];
-        std::snprintf(name, sizeof name, "share_%02d", level);
-        sink.save(name, canvas);
+        sink.save(numbered_name("share_", level), canvas);
     }
 }

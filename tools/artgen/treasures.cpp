@@ -457,8 +457,6 @@ void make_treasures(Sink& sink) {
     for (int i = 0; i < 20; ++i) {
         const Canvas canvas(256, 256);
         draw_treasure(canvas.cr(), i);
-        char name[20];
-        std::snprintf(name, sizeof name, "treasure_%02d", i + 1);
-        sink.save(name, canvas);
+        sink.save(numbered_name("treasure_", i + 1), canvas);
     }
 }
