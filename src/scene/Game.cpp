@@ -19,6 +19,7 @@ Game::Game(const Options& options) {
         wallClock = std::make_unique<Engine::VirtualClock>(*options.clock);
     else
         wallClock = std::make_unique<Engine::SystemClock>();
+    services = std::make_unique<Engine::DesktopServices>(StorePath(options.dataDir), *wallClock, *store);
     engine = std::make_unique<Engine::Runtime>(*store, *wallClock, options.audio ? *options.audio : recorder);
     engine->resources.SetRoot(options.assetDir);
     engine->SetScreenSize(options.screenWidth, options.screenHeight);

@@ -5,6 +5,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Runtime.h"
+#include "platform/desktop/DesktopServices.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/sqlite/SqlitePrefs.h"
 
@@ -37,6 +38,7 @@ public:
 private:
     std::unique_ptr<Engine::SqlitePrefs> store;
     std::unique_ptr<Engine::WallClock> wallClock;
+    std::unique_ptr<Engine::DesktopServices> services;  // analytics, addresses, device id
     Engine::HeadlessAudio recorder;
     std::unique_ptr<Engine::Runtime> engine;
 };

@@ -15,6 +15,7 @@ void BuildMainScene() {
     SceneParts::BuildLevelUp();
     SceneParts::BuildFly();
     SceneParts::BuildLoading();
+    SceneParts::BuildLocalization();
     SceneParts::BuildSettings();
     SceneParts::BuildTips();
     SceneKit::Rt().scene.AwakePending();

@@ -17,6 +17,7 @@ void BuildStats();
 void BuildLevelUp();
 void BuildFly();
 void BuildLoading();
+void BuildLocalization();
 void BuildSettings();
 void BuildTips();
 }  // namespace SceneParts

@@ -22,7 +22,7 @@ Engine::Routine DataManager::TryUpload() {
     while (!dataList.empty()) {
         const std::string name = dataList.front();
         try {
-            if (logger) logger->LogEvent(name, name, 1.0);
+            logger->LogEvent(name, name, 1.0);
         } catch (const std::exception& failure) {
             Engine::Log::Info(std::string("analytics upload failed: ") + failure.what());
             co_return;

@@ -2,17 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/Analytics.h"
 #include "platform/GameObject.h"
 #include "platform/Routine.h"
 
 namespace UniversalPlugins::CommonToolComponents {
-
-// Sends the analytics logger what it is given. A phone build puts the real SDK behind this.
-class AnalyticsLogger {
-public:
-    virtual ~AnalyticsLogger() = default;
-    virtual void LogEvent(const std::string& name, const std::string& parameter, double value) = 0;
-};
 
 // Queues analytics events by name until the logger is ready, then sends them in order.
 class DataManager : public Engine::Behaviour {
@@ -21,7 +15,8 @@ public:
 
     std::vector<std::string> dataList;
     bool isReady = false;
-    AnalyticsLogger* logger = nullptr;
+    // Set together with isReady, once the logger is initialized.
+    Engine::AnalyticsLogger* logger = nullptr;
     // Every name requested in this run, in order (what the automation driver prints).
     std::vector<std::string> requested;
 

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/Graphics.h"
+#include "platform/Routine.h"
+
+namespace Quillon::Localization {
+
+// Puts the current language's text of `key` on the label of its object, and again after every change.
+class LocalizedString : public Engine::Behaviour {
+public:
+    enum Type { UiLabel = 0, TextMesh = 1 };
+
+    int type = UiLabel;
+    std::string key;
+    Engine::Text* label = nullptr;
+    Engine::Text* textMesh = nullptr;
+    // Every started text component, in registration order.
+    static std::vector<LocalizedString*> LocalizedStrings;
+
+    ~LocalizedString() override;
+    void Start() override;
+    void _OnLanguageChanged();
+    static void OnLanguageChanged();
+
+private:
+    Engine::Routine RefreshOnceInitialized();
+};
+
+}  // namespace Quillon::Localization

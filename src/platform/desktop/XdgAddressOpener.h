@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/AddressOpener.h"
+
+namespace Engine {
+
+// Hands web addresses to xdg-open, started directly with an argument vector (no shell reads the address).
+class XdgAddressOpener final : public AddressOpener {
+public:
+    bool Open(const std::string& address) override;
+};
+
+}  // namespace Engine

@@ -1,0 +1,43 @@
+#include "localization/ISILocalization.h"
+#include "localization/LanguageTable.h"
+#include "localization/R3Keys.h"
+#include "platform/Log.h"
+#include "scene/MainScene.h"
+#include "scene/SceneKit.h"
+
+namespace Quillon::Lustra::SceneParts {
+
+using namespace SceneKit;
+using Localization::ISILocalization;
+
+namespace {
+
+// The store with every shipped table (assets/lang/<Language>.tsv) and the catalogue's keys.
+Engine::GameObject& LocalizationStore(Engine::Scene& scene) {
+    Engine::GameObject& object = scene.Create(ISILocalization::TemplateName);
+    auto& store = object.AddComponent<ISILocalization>();
+#define KEY(name) store.StringKeys().push_back(#name);
+    LUSTRA_R3_STRING_KEYS
+#undef KEY
+    for (int i = 0; i < Localization::kLanguageCount; ++i) {
+        const auto language = static_cast<Localization::Language>(i);
+        const auto text = Rt().resources.LoadText("lang/" + Localization::NameOf(language) + ".tsv");
+        if (!text) {
+            Engine::Log::Warning("no language table for " + Localization::NameOf(language));
+            continue;
+        }
+        Localization::LocalizedLanguage table(Localization::ParseLanguageTable(*text));
+        table.SetLanguage(language);
+        store.AddLanguage(std::move(table));
+    }
+    return object;
+}
+
+}  // namespace
+
+void BuildLocalization() {
+    Rt().resources.RegisterTemplate(ISILocalization::TemplateName, LocalizationStore);
+    LocalizationStore(Rt().scene);
+}
+
+}  // namespace Quillon::Lustra::SceneParts

@@ -1,0 +1,112 @@
+#include "services/SettingManager.h"
+
+#include "economy/WindowAnimeManager.h"
+#include "platform/AddressOpener.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "platform/Services.h"
+#include "services/MusicManager.h"
+#include "services/SoundManager.h"
+#include "services/TransManager.h"
+
+namespace UniversalPlugins::CommonToolComponents {
+
+SettingManager* SettingManager::instance = nullptr;
+
+namespace {
+
+Engine::Prefs& Store() { return Engine::Runtime::Get().prefs; }
+
+void ShowSwitch(Engine::Image& image, const char* key, const Engine::SpriteRef& on, const Engine::SpriteRef& off) {
+    image.sprite = Store().GetInt(key, 1) == 1 ? on : off;
+}
+
+}  // namespace
+
+void SettingManager::Awake() { instance = this; }
+
+void SettingManager::Start() {
+    SetMusicBtn();
+    SetSoundBtn();
+    SetNoticeBtn();
+}
+
+void SettingManager::UIShow() {
+    UIObj->SetActive(true);
+    if (RateBtn) RateBtn->SetActive(static_cast<bool>(ShowRateUs));
+    SoundManager::instance->PlayButtonSound();
+    gameObject().GetComponent<Quillon::Lustra::WindowAnimeManager>()->ShowWindowAnime();
+}
+
+void SettingManager::UIHide() {
+    SoundManager::instance->PlayButtonSound();
+    gameObject().GetComponent<Quillon::Lustra::WindowAnimeManager>()->HideWindowAnime();
+}
+
+void SettingManager::BtnSound() {
+    if (Store().GetInt("Sound", 1) == 1) {
+        SoundManager::instance->Mute();
+        soundBtn->sprite = soundoff;
+    } else {
+        SoundManager::instance->UnMute();
+        soundBtn->sprite = soundon;
+    }
+    SoundManager::instance->PlayButtonSound();
+}
+
+void SettingManager::BtnMusic() {
+    if (Store().GetInt("Music", 1) == 1) {
+        MusicManager::instance->Mute();
+        musicBtn->sprite = musicoff;
+    } else {
+        MusicManager::instance->UnMute();
+        musicBtn->sprite = musicon;
+    }
+    SoundManager::instance->PlayButtonSound();
+}
+
+// Reminders already scheduled go at once; new ones wait until the game is next left.
+void SettingManager::BtnNotice() {
+    if (Store().GetInt("Notice", 1) == 1) {
+        noticeBtn->sprite = noticeoff;
+        Store().SetInt("Notice", 0);
+        if (CancelPendingReminders) CancelPendingReminders();
+    } else {
+        noticeBtn->sprite = noticeon;
+        Store().SetInt("Notice", 1);
+    }
+}
+
+void SettingManager::OpenAddress(const std::string& key) const {
+    const std::string address = deployment.Get(key);
+    Engine::AddressOpener* opener = Engine::Services().addresses;
+    if (!opener || !opener->Open(address)) Engine::Log::Warning("cannot open the page " + key + ": " + address);
+}
+
+void SettingManager::More() { OpenAddress("more_games"); }
+void SettingManager::Facebook() { OpenAddress("facebook"); }
+void SettingManager::Twitter() { OpenAddress("twitter"); }
+void SettingManager::Tiktok() { OpenAddress("tiktok"); }
+
+void SettingManager::OpenRate() {
+    UIHide();
+    if (ShowRateUs) ShowRateUs();
+}
+
+void SettingManager::OpenTrans() {
+    UIHide();
+    TransManager::instance->UIShow();
+}
+
+void SettingManager::OpenUmp() {
+    if (ResetConsentAndAsk) ResetConsentAndAsk();
+}
+
+void SettingManager::ShowUmpBtn() { BtnUmp->SetActive(true); }
+void SettingManager::HideUmpBtn() { BtnUmp->SetActive(false); }
+
+void SettingManager::SetMusicBtn() { ShowSwitch(*musicBtn, "Music", musicon, musicoff); }
+void SettingManager::SetSoundBtn() { ShowSwitch(*soundBtn, "Sound", soundon, soundoff); }
+void SettingManager::SetNoticeBtn() { ShowSwitch(*noticeBtn, "Notice", noticeon, noticeoff); }
+
+}  // namespace UniversalPlugins::CommonToolComponents

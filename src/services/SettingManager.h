@@ -1,0 +1,58 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/DeploymentSettings.h"
+#include "platform/GameObject.h"
+#include "platform/Graphics.h"
+
+namespace UniversalPlugins::CommonToolComponents {
+
+// The settings window: sound, music and reminder switches (saved at once), the language picker, the
+// maker's pages, the rate-us entry and the privacy-options button.
+class SettingManager : public Engine::Behaviour {
+public:
+    static SettingManager* instance;
+
+    Engine::GameObject* UIObj = nullptr;
+    Engine::GameObject* BtnUmp = nullptr;
+    Engine::Image *soundBtn = nullptr, *musicBtn = nullptr, *noticeBtn = nullptr;
+    Engine::SpriteRef soundon, soundoff, musicon, musicoff, noticeon, noticeoff;
+
+    // The deployment's web addresses: more_games, facebook, twitter, tiktok.
+    Engine::DeploymentSettings deployment;
+    // Filled by the features that own them; the rate-us entry is shown only when one is set.
+    std::function<void()> CancelPendingReminders;
+    std::function<void()> ShowRateUs;
+    std::function<void()> ResetConsentAndAsk;
+    Engine::GameObject* RateBtn = nullptr;
+
+    void Awake() override;
+    void Start() override;
+    void UIShow();
+    void UIHide();
+    void BtnSound();
+    void BtnMusic();
+    void BtnNotice();
+    void More();
+    void Facebook();
+    void Twitter();
+    void Tiktok();
+    void OpenRate();
+    void OpenTrans();
+    void OpenUmp();
+    void ShowUmpBtn();
+    void HideUmpBtn();
+    void SetMusicBtn();
+    void SetSoundBtn();
+    void SetNoticeBtn();
+
+private:
+    void OpenAddress(const std::string& key) const;
+};
+
+}  // namespace UniversalPlugins::CommonToolComponents
+
+namespace Quillon::Lustra {
+using UniversalPlugins::CommonToolComponents::SettingManager;
+}

@@ -1,0 +1,52 @@
+#include "services/TransManager.h"
+
+#include "economy/WindowAnimeManager.h"
+#include "localization/ISILocalization.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "platform/SystemLanguage.h"
+#include "services/SoundManager.h"
+
+namespace UniversalPlugins::CommonToolComponents {
+
+using Quillon::Localization::ISILocalization;
+
+TransManager* TransManager::instance = nullptr;
+
+void TransManager::Awake() { instance = this; }
+
+void TransManager::Start() {
+    BtnTamil->SetActive(true);
+    BtnThai->SetActive(true);
+    const std::string saved = Engine::Runtime::Get().prefs.GetString("userlanguage", "null");
+    Engine::Log::Info("userlanguage" + saved);
+    if (saved != "null") {
+        Changelanguage(saved);
+        return;
+    }
+    const std::string device = Engine::SystemLanguage();
+    Changelanguage(!device.empty() && TransList->FindChild(device) ? device : "English");
+}
+
+void TransManager::UIShow() {
+    UIObj->SetActive(true);
+    gameObject().GetComponent<Quillon::Lustra::WindowAnimeManager>()->ShowWindowAnime();
+}
+
+void TransManager::UIHide() {
+    SoundManager::instance->PlayButtonSound();
+    gameObject().GetComponent<Quillon::Lustra::WindowAnimeManager>()->HideWindowAnime();
+}
+
+void TransManager::Changelanguage(const std::string& name) {
+    const auto language = Quillon::Localization::ParseLanguage(name, true);
+    if (!language) {
+        Engine::Log::Warning("changelanguage: " + name + " is not a language");
+        return;
+    }
+    ISILocalization::ChangeLanguage(*language);
+    Engine::Runtime::Get().prefs.SetString("userlanguage", name);
+    Engine::Log::Info("changelanguage" + name);
+}
+
+}  // namespace UniversalPlugins::CommonToolComponents

@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+#include "platform/GameObject.h"
+
+namespace UniversalPlugins::CommonToolComponents {
+
+// The language picker; it also applies the saved or the device's language when the scene starts.
+class TransManager : public Engine::Behaviour {
+public:
+    Engine::GameObject* UIObj = nullptr;
+    // The picker's entries, each named after the language it picks.
+    Engine::GameObject* TransList = nullptr;
+    static TransManager* instance;
+    Engine::GameObject* BtnTamil = nullptr;
+    Engine::GameObject* BtnThai = nullptr;
+
+    void Awake() override;
+    void Start() override;
+    void UIShow();
+    void UIHide();
+    void Changelanguage(const std::string& name);
+};
+
+}  // namespace UniversalPlugins::CommonToolComponents
+
+namespace Quillon::Lustra {
+using UniversalPlugins::CommonToolComponents::TransManager;
+}
