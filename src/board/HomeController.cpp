@@ -9,6 +9,7 @@
 #include "economy/MainUIManager.h"
 #include "economy/PlayerLevelManager.h"
 #include "platform/Runtime.h"
+#include "services/TipsManager.h"
 
 namespace Quillon::Lustra {
 
@@ -43,8 +44,11 @@ void HomeController::CheckAndSpawnNewJewel(int jewelLevel, bool hasBox, Engine::
                 BoardObjectManager::instance->ShowCoinEffect({position.x, position.y, 0});
             }
             PlayerLevelManager::instance->UpdateProgress(forTickets ? 1 : 0);
+        } else {
+            ShowTipOf("TipNeedMoreSpace");
         }
     } else if (!forTickets) {
+        ShowTipOf("TipsNeedMoreCoins");
         JudgeShopAni();
     }
     data.SaveCoinsPriceData();

@@ -20,6 +20,7 @@
 #include "platform/Runtime.h"
 #include "platform/Tween.h"
 #include "services/SoundManager.h"
+#include "services/TipsManager.h"
 
 namespace Quillon::Lustra {
 
@@ -152,7 +153,10 @@ void MainUIManager::ShopImgAniEnd() {
 
 void MainUIManager::BtnBuyStone() {
     SoundManager::instance->PlayCoinSpendSound();
-    if (!PillowsManager::instance->GetEmptyPillow()) return;
+    if (!PillowsManager::instance->GetEmptyPillow()) {
+        ShowTipOf("TipNeedMoreSpace");
+        return;
+    }
     const Engine::Vec3 at = UiPoint::WorldCentre(*StartBtn);
     HomeController::instance->CheckAndSpawnNewJewel(0, false, {at.x, at.y});
 }

@@ -1,5 +1,6 @@
 #include "services/TipsManager.h"
 
+#include "localization/ISILocalization.h"
 #include "platform/Graphics.h"
 #include "platform/Runtime.h"
 #include "platform/Tween.h"
@@ -85,6 +86,10 @@ void TipsManager::SetMessage(const std::string& msg) {
     Engine::Text& label = *messageTransform->GetComponent<Engine::Text>();
     label.text = msg;
     backgroundTransform->size.x = PreferredWidth(label) + kBackgroundPadding;
+}
+
+void ShowTipOf(const std::string& key) {
+    TipsManager::instance->ShowMessage(Quillon::Localization::ISILocalization::GetValueOf(key).value_or(""), 2);
 }
 
 }  // namespace UniversalPlugins::CommonToolComponents

@@ -48,8 +48,12 @@ public:
     void SetMessage(const std::string& msg);
 };
 
+// The tip of a text key in the current language, for the usual two seconds.
+void ShowTipOf(const std::string& key);
+
 }  // namespace UniversalPlugins::CommonToolComponents
 
 namespace Quillon::Lustra {
+using UniversalPlugins::CommonToolComponents::ShowTipOf;
 using UniversalPlugins::CommonToolComponents::TipsManager;
 }
