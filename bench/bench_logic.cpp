@@ -56,7 +56,11 @@ void Latency(benchmark::State& state, Call call, int calls) {
 void FullSave(benchmark::State& state) {
     LustraBench::BenchGame game(20);
     auto& data = *Quillon::Lustra::GameDataManager::instance;
-    Latency(state, [&] { data.SaveData(); }, 300);
+    // Each save carries new coins, as in play: an unchanged store would commit nothing.
+    Latency(state, [&] {
+        data.coins += 1;
+        data.SaveData();
+    }, 300);
 }
 BENCHMARK(FullSave)->Iterations(1)->Unit(benchmark::kMillisecond);
 
