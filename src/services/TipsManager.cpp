@@ -66,6 +66,7 @@ void TipsManager::ShowOldestToast() {
 void TipsManager::Show(const ATip& aToast) {
     TipsUI->SetActive(true);
     SetMessage(aToast.msg);
+    shown.push_back(aToast.msg);
     TipsUI->GetComponent<TipsAnimator>()->SetBool("show", true);
     Invoke("Hide", aToast.duration, [this] { Hide(); });
     isShowing = true;

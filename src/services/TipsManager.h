@@ -1,6 +1,7 @@
 #pragma once
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "platform/GameObject.h"
 
@@ -33,6 +34,8 @@ public:
     Engine::GameObject* messageTransform = nullptr;
     bool isShowing = false;
     std::deque<ATip> queue;
+    // Every message shown in this run, in order (what the automation driver prints).
+    std::vector<std::string> shown;
 
     static constexpr float kStaleAfter = 2;
     static constexpr float kHideAllowance = 0.75f;
