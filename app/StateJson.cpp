@@ -8,6 +8,7 @@
 #include "board/Jewel.h"
 #include "board/PillowsManager.h"
 #include "core/GameDataManager.h"
+#include "economy/MainUIManager.h"
 #include "economy/UIManager.h"
 #include "scene/Game.h"
 
@@ -98,6 +99,15 @@ std::string Windows() {
     return json + "]";
 }
 
+// The main screen's counters as the player reads them.
+std::string Labels() {
+    const MainUIManager& ui = *MainUIManager::instance;
+    Json j;
+    j.Field("coins", ui.CoinsTxt->text).Field("tickets", ui.TicketsTxt->text).Field("level", ui.LevelTxt->text);
+    j.Field("income", ui.earningPerSecTxt->text).Field("buyPrice", ui.StoneCostTxt->text);
+    return j.Close();
+}
+
 }  // namespace
 
 std::string StateJson(Game& /*game*/) {
@@ -119,7 +129,7 @@ std::string StateJson(Game& /*game*/) {
     for (int k = 0; k < 7; ++k) j.Field("stone" + std::to_string(k), stones[k]);
     j.Field("lastDay", d.lastDay).Field("ticketsSpeedCount", d.ticketsSpeedCount);
     j.Field("dailyRewardTime", d.dailyRewardTime).Field("dailyRewardCount", d.dailyRewardCount);
-    j.Raw("board", Board()).Raw("windows", Windows()).Field("clock", d.GetCurrentTime());
+    j.Raw("board", Board()).Raw("windows", Windows()).Raw("labels", Labels()).Field("clock", d.GetCurrentTime());
     return j.Close();
 }
 

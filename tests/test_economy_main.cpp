@@ -1,0 +1,136 @@
+// The main screen: which buttons progress shows, the layout by screen shape, the counters and the
+// free-rubies wait.
+#include "test_economy_harness.h"
+
+#include "board/BoardObjectManager.h"
+#include "core/ConfigManager.h"
+#include "economy/AmountText.h"
+#include "economy/CauseInfo.h"
+#include "economy/RewardedVideo.h"
+#include "economy/SpeedX2Dialog.h"
+#include "economy/TrimNumberText.h"
+#include "economy/UIManager.h"
+
+using namespace LustraTest;
+using namespace Quillon::Lustra;
+
+TEST_F(Economy, ButtonsFollowSlotsAndLevels) {
+    const struct {
+        int slots, lastUnlock, bestUnlock;
+        bool start, stone, sell, speed, extra, buff, treasureBadge;
+    } cases[] = {
+        {4, 1, 1, true, false, false, false, false, false, false},
+        {4, 10, 15, true, false, false, false, true, true, false},
+        {5, 10, 15, false, true, true, false, true, true, false},
+        {6, 9, 14, false, true, true, true, false, false, false},
+        {6, 24, 24, false, true, true, true, true, true, true},
+    };
+    for (const auto& c : cases) {
+        GrowTo(c.slots);
+        data().lastUnlock = c.lastUnlock;
+        data().bestUnlock = c.bestUnlock;
+        ui().rewardBtn->SetActive(true);
+        ui().BtnCtrl();
+        const std::string where = std::to_string(c.slots) + " slots, last " + std::to_string(c.lastUnlock);
+        EXPECT_EQ(Shown(ui().StartBtn), c.start) << where;
+        EXPECT_EQ(Shown(ui().StoneBtn), c.stone) << where;
+        EXPECT_EQ(Shown(ui().DeleteBtn), c.sell) << where;
+        EXPECT_EQ(Shown(ui().DeleteBtnPos), c.sell) << where;
+        EXPECT_EQ(Shown(ui().SpeedBtn), c.speed) << where;
+        EXPECT_EQ(Shown(ui().ExtraBtn), c.extra) << where;
+        EXPECT_EQ(Shown(ui().BuffBtn), c.buff) << where;
+        EXPECT_EQ(ui().TreasureTipsImg->activeSelf(), c.treasureBadge) << where;
+        EXPECT_FALSE(Shown(ui().rewardBtn)) << where;
+    }
+}
+
+TEST_F(Economy, SellSpotSettlesOnTheSellButton) {
+    GrowTo(5);
+    Advance(0.2);
+    const Engine::Vec3 spot = ui().DeleteBtnPos->position();
+    const Engine::Vec2 onScreen = rt().WorldToScreen(spot);
+    const Engine::Vec2 button = rt().layout.CanvasToScreen(rt().layout.RectOf(*ui().DeleteBtn).Center());
+    EXPECT_NEAR(onScreen.x, button.x, 1);
+    EXPECT_NEAR(onScreen.y, button.y, 1);
+}
+
+TEST(MainScreenLayout, BottomButtonsByScreenShape) {
+    const struct {
+        int width, height;
+        float bottomY;
+        bool moved;
+    } cases[] = {{1080, 1920, -390, true}, {1080, 2340, -460, true}, {1440, 3600, -500, true}, {1536, 2048, 0, false}};
+    for (const auto& c : cases) {
+        TempDir dir;
+        Game game({.dataDir = dir.str(), .clock = kClock, .assetDir = LUSTRA_ASSET_DIR, .screenWidth = c.width,
+                   .screenHeight = c.height});
+        const MainUIManager& ui = *MainUIManager::instance;
+        EXPECT_FLOAT_EQ(ui.SystemNum, static_cast<float>(c.height) / static_cast<float>(c.width));
+        if (c.moved) {
+            EXPECT_FLOAT_EQ(ui.BottomBtns->localPosition.y, c.bottomY) << c.width << "x" << c.height;
+            EXPECT_FLOAT_EQ(ui.LeftBtns->localPosition.x, 100);
+            EXPECT_FLOAT_EQ(ui.LeftBtns->localPosition.y, -110);
+        } else {
+            // The scene's own place stays on a tablet.
+            EXPECT_FLOAT_EQ(ui.BottomBtns->localPosition.y, -390) << c.width << "x" << c.height;
+        }
+    }
+}
+
+TEST_F(Economy, CountersShowShortAmounts) {
+    data().AddCoins(1234567 - data().coins);
+    data().AddTickets(2500);
+    EXPECT_EQ(ui().CoinsTxt->text, "1.2M");
+    EXPECT_EQ(ui().TicketsTxt->text, "2.5K");
+    EXPECT_EQ(ui().StoneCostTxt->text, "100");
+    data().coinsPriceList[0] = 15549.6;
+    ui().ResetStoneCostTxt();
+    EXPECT_EQ(ui().StoneCostTxt->text, "15.6K");  // the price is rounded to 15550 first
+    Place(20, 0);
+    ui().ResetEarningSpeedText();
+    const double perSecond = ConfigManager::instance->JewelDataList[19].earnings;
+    EXPECT_EQ(ui().earningPerSecTxt->text, TrimNumberText::UpdateText(AmountText::F0(perSecond)) + "/sec");
+}
+
+TEST_F(Economy, FreeRubiesWaitThirtyPaymentsPerSlot) {
+    RewardedVideo::isRADReady = [] { return true; };
+    std::vector<int> modes;
+    RewardedVideo::PlayModeVideo = [&modes](int mode) { modes.push_back(mode); };
+    GrowTo(8);
+    ui().RewardBtnAutoShowCount();
+    EXPECT_TRUE(Shown(ui().rewardBtn));
+    ui().ShowAds();
+    EXPECT_EQ(modes, std::vector<int>{1});
+    ui().HideFreeRubiesBtn();
+    for (int payment = 0; payment < 240; ++payment) {
+        ui().RewardBtnAutoShowCount();
+        ASSERT_FALSE(Shown(ui().rewardBtn)) << "after " << payment + 1 << " payments";
+    }
+    ui().RewardBtnAutoShowCount();
+    EXPECT_TRUE(Shown(ui().rewardBtn));
+    RewardedVideo::isRADReady = [] { return false; };
+    RewardedVideo::PlayModeVideo = [](int) {};
+    ui().RewardBtnAutoShowCount();
+    EXPECT_FALSE(Shown(ui().rewardBtn)) << "no video, no button";
+}
+
+TEST_F(Economy, StatisticsWindowDuringABoost) {
+    Place(5, 0);
+    data().AddCoins(777);
+    SpeedX2Dialog::instance->AddSpeedUp(60);
+    Advance(0.1);
+    ASSERT_TRUE(Press("MainUIManager.ShowCauseInfo"));
+    const CauseInfo& info = *CauseInfo::instance;
+    EXPECT_TRUE(Shown(info.UIObj));
+    EXPECT_TRUE(Shown(info.x2));
+    const double doubled = 2.0 * ConfigManager::instance->JewelDataList[4].earnings;
+    EXPECT_EQ(info.earningPerSecondTxt->GetComponent<Engine::Text>()->text, AmountText::F0(doubled) + "/sec");
+    EXPECT_EQ(info.totalEarningTxt->GetComponent<Engine::Text>()->text, AmountText::General(data().GetTotalCoinsNum()));
+    EXPECT_EQ(info.levelTxt->text, "Level 1");
+    EXPECT_EQ(info.unlockedJewel->sprite, BoardObjectManager::instance->GetSprite("jewel_01"));
+    EXPECT_TRUE(UIManager::instance->blockTapJewel());
+    ASSERT_TRUE(Press("CauseInfo.UIHide"));
+    Advance(0.4);
+    EXPECT_FALSE(Shown(info.UIObj));
+    EXPECT_FALSE(UIManager::instance->blockTapJewel());
+}

@@ -1,0 +1,65 @@
+// The number label and the boost timer text: what the player reads for a value.
+#include <gtest/gtest.h>
+
+#include "economy/BoostTime.h"
+#include "economy/TrimNumberText.h"
+
+namespace {
+
+using Quillon::Lustra::BoostTime::TimerText;
+using Quillon::Lustra::TrimNumberText::UpdateText;
+
+struct Shown {
+    const char* text;
+    const char* shown;
+};
+
+TEST(NumberLabel, ShortensFromOneThousandWithOneDecimalAndASuffix) {
+    const Shown cases[] = {
+        {"999", "999"},
+        {"1000", "1.0K"},
+        {"1250", "1.3K"},  // halves round away from zero
+        {"1150", "1.2K"},  // 1.15 is just below a half in binary; the 15 digits a double shows round up
+        {"1249", "1.2K"},
+        {"12345", "12.3K"},
+        {" 12345", "12.3K"},
+        {"12345 ", "12.3K"},
+        {"999960", "1000.0K"},  // the row is chosen from the value, not from the rounded quotient
+        {"1000000", "1.0M"},
+        {"1500000000", "1.5B"},
+        {"2000000000000", "2.0T"},
+        {"2.5E+15", "2.5aa"},
+        {"5e57", "5.0oo"},
+        {"1E+90", "1.0zz"},
+        {"1E+93", "1000.0zz"},
+        {"1,500", "1.5K"},
+        {"+2500", "2.5K"},
+        {"1234.56", "1.2K"},
+        {"-5000", "-5000"},
+        {"x 5", "x 5"},
+        {"12K", "12K"},
+        {"", ""},
+        {"1e", "1e"},
+        {"12.3K", "12.3K"},  // a shortened text is left as it is the second time
+    };
+    for (const Shown& c : cases) EXPECT_EQ(UpdateText(c.text), c.shown) << "for \"" << c.text << "\"";
+}
+
+TEST(NumberLabel, EverySuffixInOrder) {
+    const char* suffixes[] = {"K",  "M",  "B",  "T",  "aa", "bb", "cc", "dd", "ee", "ff", "gg", "hh", "ii", "jj", "kk",
+                              "ll", "mm", "nn", "oo", "pp", "qq", "rr", "ss", "tt", "uu", "vv", "ww", "xx", "yy", "zz"};
+    for (int row = 0; row < 30; ++row) {
+        const std::string exponent = std::to_string(3 * (row + 1));
+        EXPECT_EQ(UpdateText("3e" + exponent), std::string("3.0") + suffixes[row]) << "10^" << exponent;
+    }
+}
+
+TEST(BoostTimer, MinutesAndSecondsOfTheTimeLeft) {
+    const std::pair<float, const char*> cases[] = {
+        {0, "00:00"}, {119.6f, "01:59"}, {120, "02:00"}, {59.9996f, "01:00"},  // whole milliseconds first
+        {170, "02:50"}, {3725, "02:05"},                                        // an hour and more shows its minutes
+    };
+    for (const auto& [seconds, shown] : cases) EXPECT_EQ(TimerText(seconds), shown) << seconds;
+}
+
+}  // namespace

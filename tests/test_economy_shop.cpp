@@ -1,0 +1,134 @@
+// The jewel shop: its cells, which levels are on sale and in which currency, and buying into gift boxes.
+#include "test_economy_harness.h"
+
+#include "board/GiftBox.h"
+#include "core/ConfigManager.h"
+#include "economy/AmountText.h"
+#include "economy/JewelShop.h"
+#include "economy/ShopJewelCell.h"
+#include "economy/TrimNumberText.h"
+#include "economy/UIManager.h"
+
+using namespace LustraTest;
+using namespace Quillon::Lustra;
+
+namespace {
+
+class Shop : public Economy {
+protected:
+    JewelShop& shop() { return *JewelShop::instance; }
+    ShopJewelCell& Cell(int levelIndex) { return *shop().JewelCellList.at(static_cast<size_t>(levelIndex)); }
+    bool OnSale(int levelIndex) { return !Cell(levelIndex).price->text.empty(); }
+    bool ForTickets(int levelIndex) { return Cell(levelIndex).currency->sprite == Cell(levelIndex).ticketsSprite; }
+    int Boxes() {
+        int n = 0;
+        for (int i = 0; i < data().pillows; ++i)
+            if (Slot(i).GetBox()) ++n;
+        return n;
+    }
+};
+
+TEST_F(Shop, OneCellPerLevelButTheTop) {
+    const auto& rows = ConfigManager::instance->JewelDataList;
+    ASSERT_EQ(shop().JewelCellList.size(), rows.size() - 1);
+    for (size_t i = 0; i + 1 < rows.size(); ++i) {
+        EXPECT_EQ(Cell(static_cast<int>(i)).jewelLevel, rows[i].level);
+        EXPECT_EQ(Cell(static_cast<int>(i)).speedTxt->text, std::to_string(rows[i].level));
+        EXPECT_EQ(Cell(static_cast<int>(i)).earnings, rows[i].earnings);
+    }
+}
+
+TEST_F(Shop, LevelsOnSaleAndTheirCurrency) {
+    const struct {
+        int lastUnlock;
+        int highestOnSale;  // a level
+        int ticketLevels;   // how many of the top levels on sale cost rubies
+    } cases[] = {{1, 1, 0}, {3, 1, 0}, {6, 4, 0}, {11, 9, 0}, {12, 10, 1}, {13, 11, 1},
+                 {24, 22, 2}, {33, 31, 3}, {43, 41, 4}, {50, 48, 4}};
+    for (const auto& c : cases) {
+        data().lastUnlock = c.lastUnlock;
+        shop().UIShow();
+        const std::string where = "lastUnlock " + std::to_string(c.lastUnlock);
+        for (int i = 0; i < static_cast<int>(shop().JewelCellList.size()); ++i) {
+            const int level = i + 1;
+            const ShopJewelCell& cell = Cell(i);
+            const auto& button = *cell.buyBtn->gameObject().GetComponent<Engine::Image>();
+            ASSERT_EQ(OnSale(i), level <= c.highestOnSale) << where << ", level " << level;
+            EXPECT_EQ(cell.currency->gameObject().activeSelf(), OnSale(i)) << where << ", level " << level;
+            if (!OnSale(i)) {
+                EXPECT_EQ(button.color, cell.btnColor3);
+                EXPECT_EQ(cell.jewelIcon->color, cell.jewelColor2);
+                continue;
+            }
+            const bool tickets = level > c.highestOnSale - c.ticketLevels;
+            EXPECT_EQ(ForTickets(i), tickets) << where << ", level " << level;
+            EXPECT_EQ(button.color, tickets ? cell.btnColor2 : cell.btnColor1) << where << ", level " << level;
+            EXPECT_EQ(cell.jewelIcon->color, cell.jewelColor1);
+            const double price = tickets ? data().ticketsPriceList[static_cast<size_t>(i)]
+                                         : data().coinsPriceList[static_cast<size_t>(i)];
+            EXPECT_EQ(cell.price->text, TrimNumberText::UpdateText(AmountText::F0(price))) << where << ", level " << level;
+        }
+        shop().UIHide();
+        Advance(0.4);
+    }
+}
+
+TEST_F(Shop, BuyingFillsGiftBoxesThatOpenWhenTheShopCloses) {
+    ASSERT_TRUE(Press("MainUIManager.ShowJewelShop"));
+    EXPECT_TRUE(UIManager::instance->blockTapJewel());
+    const double firstPrice = data().coinsPriceList[0];
+    EXPECT_EQ(shop().PillowsText->text, "4");
+    for (int bought = 1; bought <= 3; ++bought) {
+        ASSERT_TRUE(Engine::Input::Click(*Cell(0).buyBtn));
+        EXPECT_EQ(shop().PillowsText->text, std::to_string(4 - bought));
+    }
+    EXPECT_EQ(Cell(0).price->text, AmountText::F0(firstPrice * 1.1 * 1.1 * 1.1));
+    Advance(3);
+    EXPECT_EQ(Boxes(), 3) << "bought boxes wait while the shop is open";
+
+    // A purchase that cannot be paid changes nothing.
+    const double coins = data().coins;
+    data().coins = 0;
+    ASSERT_TRUE(Engine::Input::Click(*Cell(0).buyBtn));
+    EXPECT_EQ(shop().PillowsText->text, "1");
+    data().coins = coins;
+
+    ASSERT_TRUE(Press("JewelShop.UIHide"));
+    Advance(2);
+    EXPECT_EQ(Boxes(), 0);
+    EXPECT_EQ(LevelOn(0) + LevelOn(1) + LevelOn(2), 3);
+    EXPECT_FALSE(Shown(shop().UIObj));
+}
+
+TEST_F(Shop, PricesGrowPerPurchase) {
+    data().coinsPriceList[0] = 100;
+    shop().UIShow();
+    const char* shown[] = {"110", "121", "133"};
+    for (const char* price : shown) {
+        shop().BuyJewelClick(0, {0, 0});
+        EXPECT_EQ(Cell(0).price->text, price);
+    }
+}
+
+TEST_F(Shop, PagesOfCells) {
+    shop().UIShow();
+    const auto visible = [this] {
+        int n = 0;
+        for (const ShopJewelCell* cell : shop().JewelCellList) n += cell->gameObject().activeSelf() ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(visible(), 6);
+    EXPECT_TRUE(Cell(0).gameObject().activeInHierarchy());
+    ASSERT_TRUE(Press("ListLayout.PageDown"));
+    EXPECT_FALSE(Cell(0).gameObject().activeSelf());
+    EXPECT_TRUE(Cell(6).gameObject().activeInHierarchy());
+    for (int i = 0; i < 20; ++i) Press("ListLayout.PageDown");
+    EXPECT_TRUE(shop().JewelCellList.back()->gameObject().activeInHierarchy());
+    EXPECT_EQ(visible(), 6);
+    shop().UIHide();
+    Advance(0.4);
+    shop().UIShow();
+    EXPECT_TRUE(Cell(0).gameObject().activeInHierarchy()) << "the list opens at its first row";
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+// The speed-x2 boost: adding time, the dialog, the watcher's switches and the carry-over across runs.
+#include "test_economy_harness.h"
+
+#include "board/HomeController.h"
+#include "core/ConfigManager.h"
+#include "economy/AmountText.h"
+#include "economy/BoostTime.h"
+#include "economy/RewardedVideo.h"
+#include "economy/SpeedUpManager.h"
+#include "economy/SpeedX2Dialog.h"
+#include "economy/UIManager.h"
+#include "services/DataManager.h"
+#include "services/MusicManager.h"
+
+using namespace LustraTest;
+using namespace Quillon::Lustra;
+
+namespace {
+
+class Speed : public Economy {
+protected:
+    SpeedX2Dialog& dialog() { return *SpeedX2Dialog::instance; }
+    float Left() { return BoostTime::Remaining(); }
+    Engine::Image& Fill() { return *dialog().BarImg->GetComponent<Engine::Image>(); }
+    bool BoostMusicPlays() {
+        const MusicManager& music = *MusicManager::instance;
+        EXPECT_NE(music.BGM[0], music.BGM[1]) << "the two music clips are generated with the game";
+        return music.audioSource->clip == music.BGM[1];
+    }
+};
+
+TEST_F(Speed, BuyingTwoMinutesForRubies) {
+    GrowTo(6);
+    data().AddTickets(3);
+    ASSERT_TRUE(Press("MainUIManager.ShowSpeedX2"));
+    EXPECT_EQ(dialog().ticketsCostText->text, "3");
+    const int expBefore = data().levelExp;
+    ASSERT_TRUE(Press("SpeedX2Dialog.BuySpeedX2"));
+    EXPECT_EQ(data().tickets, 0);
+    EXPECT_EQ(prefs().GetInt("tickets", -1), 0);
+    EXPECT_NEAR(data().speedUpTime - data().GetCurrentTime(), 120, 1e-3);
+    EXPECT_EQ(dialog().ticketsCostText->text, "6");
+    EXPECT_EQ(data().ticketsSpeedCount, 1);
+    EXPECT_EQ(data().levelExp, expBefore + 1);
+    EXPECT_TRUE(HomeController::instance->SpeedUpObj->activeSelf());
+    EXPECT_EQ(DataManager::instance->requested.back(), "UserubySpeed");
+
+    // Too few rubies: nothing changes but the spend sound.
+    const double endsAt = data().speedUpTime;
+    ASSERT_TRUE(Press("SpeedX2Dialog.BuySpeedX2"));
+    EXPECT_EQ(data().speedUpTime, endsAt);
+    EXPECT_EQ(data().ticketsSpeedCount, 1);
+    EXPECT_EQ(dialog().ticketsCostText->text, "6");
+}
+
+TEST_F(Speed, BoostTimeAddsUp) {
+    dialog().AddSpeedUp(50);
+    EXPECT_NEAR(Left(), 50, 1e-3);
+    data().AddTickets(3);
+    dialog().BuySpeedX2();
+    EXPECT_NEAR(Left(), 170, 1e-3);
+    Advance(200);
+    EXPECT_EQ(Left(), 0);
+    dialog().AddSpeedUp(30);  // an expired boost starts afresh
+    EXPECT_NEAR(Left(), 30, 1e-3);
+}
+
+TEST_F(Speed, TwoFreeBoostsGiveFourMinutesAndNoExperience) {
+    std::vector<std::pair<int, int>> shown;
+    RewardedVideo::ShowRewardAnime = [&shown](int mode, int amount) { shown.emplace_back(mode, amount); };
+    const int expBefore = data().levelExp;
+    dialog().FreeSpeedUp();
+    dialog().FreeSpeedUp();
+    RewardedVideo::ShowRewardAnime = [](int, int) {};
+    EXPECT_NEAR(Left(), 240, 1e-3);
+    EXPECT_EQ(data().levelExp, expBefore);
+    EXPECT_EQ(shown, (std::vector<std::pair<int, int>>{{2, 120}, {2, 120}}));
+    EXPECT_FALSE(Shown(dialog().RADBtn)) << "no video is ready without the ad service";
+}
+
+TEST_F(Speed, DialogTimerAndBar) {
+    const struct {
+        double seconds;
+        const char* timer;
+        float bar;
+        float fillAlpha;
+    } cases[] = {{0, "00:00", 0, 0}, {300, "05:00", 0.5f, 1}, {900, "15:00", 1, 1}};
+    for (const auto& c : cases) {
+        data().speedUpTime = data().GetCurrentTime() + c.seconds;
+        dialog().UpdateTime();
+        EXPECT_EQ(dialog().timer->text, c.timer) << c.seconds;
+        EXPECT_NEAR(dialog().timeSlider->value, c.bar, 1e-6) << c.seconds;
+        EXPECT_EQ(Fill().color.a, c.fillAlpha) << c.seconds;
+        EXPECT_NEAR(data().speedUpSec, c.seconds, 1e-3);
+    }
+    EXPECT_EQ(Fill().color, (Engine::Color{0.11372549f, 0.7019608f, 0.85882354f, 1}));
+}
+
+TEST_F(Speed, DialogTimerRunsWhileOpen) {
+    GrowTo(6);
+    dialog().AddSpeedUp(10);
+    ASSERT_TRUE(Press("MainUIManager.ShowSpeedX2"));
+    Advance(3);
+    EXPECT_EQ(dialog().timer->text, "00:07");
+    Advance(8);
+    EXPECT_EQ(dialog().timer->text, "00:00");
+    EXPECT_FALSE(HomeController::instance->SpeedUpObj->activeSelf()) << "the watcher stops with the boost";
+    EXPECT_TRUE(UIManager::instance->blockPopupLevelUp());
+}
+
+TEST_F(Speed, StartAndEndSwitchMusicButtonAndIncomeAtOneStep) {
+    GrowTo(6);
+    Place(3, 0);
+    const std::string single = AmountText::F0(ConfigManager::instance->JewelDataList[2].earnings) + "/sec";
+    const std::string doubled = AmountText::F0(2.0 * ConfigManager::instance->JewelDataList[2].earnings) + "/sec";
+    EXPECT_FALSE(BoostMusicPlays());
+    dialog().AddSpeedUp(1);
+    rt().Frame(0.02);
+    EXPECT_TRUE(Shown(&ui().speedTimeTxt->gameObject()));
+    EXPECT_FALSE(Shown(ui().speedImg));
+    EXPECT_EQ(ui().speedTimeTxt->text, "00:00");  // under a second left
+    EXPECT_EQ(ui().earningPerSecTxt->text, doubled);
+    EXPECT_TRUE(BoostMusicPlays());
+
+    // Run to the last step of the boost, then one more: everything turns back together.
+    while (data().GetCurrentTime() + 0.02 < data().speedUpTime) rt().Frame(0.02);
+    EXPECT_EQ(ui().earningPerSecTxt->text, doubled);
+    rt().Frame(0.02);
+    rt().Frame(0.02);
+    EXPECT_FALSE(Shown(&ui().speedTimeTxt->gameObject()));
+    EXPECT_TRUE(Shown(ui().speedImg));
+    EXPECT_EQ(ui().earningPerSecTxt->text, single);
+    EXPECT_FALSE(BoostMusicPlays());
+    EXPECT_EQ(data().speedUpSec, 0);
+    EXPECT_FALSE(HomeController::instance->SpeedUpObj->activeSelf());
+}
+
+TEST_F(Speed, RemainderCarriesOverToTheNextRun) {
+    dialog().AddSpeedUp(75);
+    Advance(0.1);
+    Restart(kClock + 86400);
+    Advance(0.1);
+    EXPECT_NEAR(Left(), 75 - 0.2, 0.05) << "only the time played runs the boost down";
+    EXPECT_TRUE(HomeController::instance->SpeedUpObj->activeSelf());
+    EXPECT_EQ(data().ticketsSpeedCount, 0);
+}
+
+}  // namespace
