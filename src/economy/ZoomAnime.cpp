@@ -1,7 +1,5 @@
 #include "economy/ZoomAnime.h"
 
-#include <memory>
-
 #include "platform/Tween.h"
 
 namespace Quillon::Lustra {
