@@ -7,6 +7,8 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "app/Driver.h"
 #include "app/ScreenCommands.h"
@@ -32,12 +34,24 @@ struct Arguments {
     std::optional<double> clock;
     std::string script;
     std::string screenshot;
+    std::optional<std::pair<int, int>> screen;  // width, height
     bool verbose = false;
 };
 
+// "540x960" as a width and a height, each at least 64.
+std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
+    int w = 0, h = 0;
+    const char* end = text.data() + text.size();
+    const auto [afterW, errorW] = std::from_chars(text.data(), end, w);
+    if (errorW != std::errc() || afterW == end || *afterW != 'x') return std::nullopt;
+    const auto [afterH, errorH] = std::from_chars(afterW + 1, end, h);
+    if (errorH != std::errc() || afterH != end || w < 64 || h < 64) return std::nullopt;
+    return std::pair{w, h};
+}
+
 void Usage() {
     std::cerr << "usage: lustra [--headless] [--data-dir DIR] [--clock SECONDS] [--script FILE|-] "
-                 "[--screenshot FILE] [--verbose]\n";
+                 "[--screenshot FILE] [--screen WxH] [--verbose]\n";
 }
 
 std::optional<Arguments> Parse(int argc, char** argv) {
@@ -52,7 +66,8 @@ std::optional<Arguments> Parse(int argc, char** argv) {
             a.headless = true;
         } else if (arg == "--verbose") {
             a.verbose = true;
-        } else if (arg == "--data-dir" || arg == "--script" || arg == "--screenshot" || arg == "--clock") {
+        } else if (arg == "--data-dir" || arg == "--script" || arg == "--screenshot" || arg == "--clock" ||
+                   arg == "--screen") {
             const auto v = value();
             if (!v) {
                 std::cerr << "error: " << arg << " needs a value\n";
@@ -61,6 +76,13 @@ std::optional<Arguments> Parse(int argc, char** argv) {
             if (arg == "--data-dir") a.dataDir = *v;
             if (arg == "--script") a.script = *v;
             if (arg == "--screenshot") a.screenshot = *v;
+            if (arg == "--screen") {
+                a.screen = ParseSize(*v);
+                if (!a.screen) {
+                    std::cerr << "error: --screen needs a size such as 540x960, not '" << *v << "'\n";
+                    return std::nullopt;
+                }
+            }
             if (arg == "--clock") {
                 double seconds = 0;
                 const auto [end, error] = std::from_chars(v->data(), v->data() + v->size(), seconds);
@@ -92,6 +114,7 @@ Quillon::Lustra::Game::Options GameOptions(const Arguments& a, const std::string
     options.dataDir = a.dataDir;
     options.clock = a.clock;
     options.assetDir = assets;
+    if (a.screen) std::tie(options.screenWidth, options.screenHeight) = *a.screen;
     return options;
 }
 
@@ -148,7 +171,9 @@ void HoldFrameRate(Uint64 frameStart, int framesPerSecond) {
 }
 
 int RunWindow(const Arguments& a, const std::string& assets) {
-    const auto screen = Engine::Sdl::Screen::Open({});
+    Engine::Sdl::Screen::Options window;
+    if (a.screen) std::tie(window.width, window.height) = *a.screen;
+    const auto screen = Engine::Sdl::Screen::Open(window);
     if (!screen) {
         std::cerr << "lustra: cannot open the game window (see above); --headless runs without one\n";
         return 4;

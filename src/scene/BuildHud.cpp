@@ -13,104 +13,142 @@ namespace {
 
 const Engine::Color kGold{1.0f, 0.87f, 0.36f, 1};
 
+// The main screen at the 1080 x 1920 reference: the counters at the top, the board in the middle, and a console
+// at the bottom (the buy row, level and income, a dock of feature buttons), so a board of four rows and four
+// columns never runs under a button at 9:16, 9:19.5 or 3:4.
+constexpr float kCounterHeight = 96;
+constexpr float kDockButton = 156;
+constexpr float kDockStep = 170;
+constexpr float kDockHeight = 250;  // centre of the dock buttons above the bottom edge
+
 // A pill-shaped counter: an icon on the left and a number label.
-Engine::Text& Counter(const std::string& name, Engine::GameObject& parent, Engine::Vec2 anchor, float width,
-                      const std::string& icon) {
-    Engine::GameObject& box = Ui(name, parent, {width, 96}, anchor);
+Engine::Text& Counter(const std::string& name, Engine::GameObject& parent, Engine::Vec2 anchor, Engine::Vec2 offset,
+                      float width, const std::string& icon, Engine::Color color = {1, 1, 1, 1}) {
+    Engine::GameObject& box = Ui(name, parent, {width, kCounterHeight}, anchor, offset);
     UiImage(box, "counter_bg").type = Engine::Image::Type::Sliced;
-    UiImage(Ui("Icon", box, {112, 112}, {0, 0.5f}, {20, 4}), icon);
-    Engine::GameObject& label = Ui("Text", box, {width - 130, 90}, {0.5f, 0.5f}, {40, 0});
-    return UiText(label, 52, {1, 1, 1, 1});
+    UiImage(Ui("Icon", box, {112, 112}, {0, 0.5f}, {22, 2}), icon);
+    Engine::GameObject& label = Ui("Text", box, {width - 140, 80}, {0.5f, 0.5f}, {42, 0});
+    Engine::Text& text = UiText(label, 54, color);
+    text.bold = true;
+    return text;
 }
 
 Engine::GameObject& RoundButton(const std::string& name, Engine::GameObject& parent, Engine::Vec2 anchor,
-                                Engine::Vec2 offset, const std::string& icon, float size = 170) {
+                                Engine::Vec2 offset, const std::string& icon, float size = kDockButton) {
     Engine::GameObject& button = Ui(name, parent, {size, size}, anchor, offset);
     UiImage(button, "btn_round", true);
-    UiImage(Ui("Icon", button, {size * 0.72f, size * 0.72f}), icon);
+    UiImage(Ui("Icon", button, {size * 0.68f, size * 0.68f}), icon);
     return button;
 }
 
 Engine::GameObject& Badge(Engine::GameObject& button) {
-    Engine::GameObject& badge = Ui("Badge", button, {48, 48}, {0.85f, 0.85f});
+    Engine::GameObject& badge = Ui("Badge", button, {50, 50}, {0.86f, 0.86f});
     UiImage(badge, "badge_red");
     return badge;
 }
 
 void BuildTop(Engine::GameObject& canvas, MainUIManager& ui) {
-    Engine::GameObject& top = Ui("TopBar", canvas, {1040, 140}, {0.5f, 1}, {0, -95});
-    ui.CoinsTxt = &Counter("Coins", top, {0.29f, 0.5f}, 500, "icon_coin");
-    ui.TicketsTxt = &Counter("Tickets", top, {0.79f, 0.5f}, 340, "icon_ruby");
+    Engine::GameObject& top = Ui("TopBar", canvas, {1040, kCounterHeight}, {0.5f, 1}, {0, -66});
+    ui.CoinsTxt = &Counter("Coins", top, {0, 0.5f}, {270, 0}, 500, "icon_coin");
+    ui.TicketsTxt = &Counter("Tickets", top, {1, 0.5f}, {-180, 0}, 340, "icon_ruby");
+}
 
-    Engine::GameObject& level = Ui("LevelBar", canvas, {640, 110}, {0.5f, 1}, {0, -225});
-    Engine::GameObject& bar = Ui("Bar", level, {500, 44}, {0.5f, 0.5f}, {40, 0});
+// The player's level and the income sit in the console under the buy row, which keeps the top bar short
+// enough for a board of four rows.
+void BuildInfoRow(Engine::GameObject& bottom, MainUIManager& ui) {
+    Engine::GameObject& level = Ui("LevelBar", bottom, {480, 100}, {0, 0}, {0, -66});
+    level.pivot = {0, 0.5f};
+    Engine::GameObject& bar = Ui("Bar", level, {350, 40}, {0, 0.5f}, {270, 0});
     UiImage(bar, "bar_bg").type = Engine::Image::Type::Sliced;
     Engine::GameObject& fill = Ui("Fill", bar, {0, 0});
     auto& fillImage = UiImage(fill, "bar_fill");
     fillImage.type = Engine::Image::Type::Filled;
     auto& slider = bar.AddComponent<Engine::Slider>();
     slider.fill = &fill;
-    Engine::GameObject& badge = Ui("LevelBadge", level, {120, 120}, {0, 0.5f}, {60, 0});
+    Engine::GameObject& badge = Ui("LevelBadge", level, {104, 104}, {0, 0.5f}, {60, 0});
     UiImage(badge, "icon_level");
-    ui.LevelTxt = &UiText(Ui("Text", badge, {110, 70}, {0.5f, 0.5f}, {0, 4}), 50);
+    Engine::Text& levelText = UiText(Ui("Text", badge, {58, 46}, {0.5f, 0.5f}, {0, 3}), 40, {0.35f, 0.2f, 0.02f, 1});
+    levelText.bold = true;
+    levelText.outline = {1, 0.95f, 0.7f, 0.9f};
+    ui.LevelTxt = &levelText;
     auto& levels = The<PlayerLevelManager>();
     levels.expSlider = &slider;
     levels.BarImg = &fill;
 
-    Engine::GameObject& income = Ui("Income", canvas, {700, 64}, {0.5f, 1}, {0, -310});
-    ui.earningPerSecTxt = &UiText(income, 46, kGold);
+    Engine::GameObject& income = Ui("Income", bottom, {460, 76}, {1, 0}, {0, -66});
+    income.pivot = {1, 0.5f};
+    UiImage(income, "counter_bg").type = Engine::Image::Type::Sliced;
+    UiImage(Ui("Icon", income, {64, 64}, {0, 0.5f}, {44, 0}), "icon_coin");
+    ui.earningPerSecTxt = &UiText(Ui("Text", income, {360, 64}, {0.5f, 0.5f}, {30, 0}), 44, kGold);
+    ui.earningPerSecTxt->bold = true;
 }
 
-void BuildLeft(Engine::GameObject& canvas, MainUIManager& ui) {
-    ui.LeftBtns = &Ui("LeftBtns", canvas, {180, 900}, {0, 1}, {100, -110});
-    ui.LeftBtns->pivot = {0.5f, 1};
-    Engine::GameObject& shop = RoundButton("ShopBtn", *ui.LeftBtns, {0.5f, 1}, {0, -330}, "icon_shop");
+// The dock hangs from the bottom corners: the screen fit sets the left group's anchored position to (100, -110).
+void BuildDock(Engine::GameObject& canvas, MainUIManager& ui) {
+    const Engine::Vec2 column{kDockButton, kDockHeight * 2 + 110};
+    ui.LeftBtns = &Ui("LeftBtns", canvas, column, {0, 0}, {100, -110});
+    ui.LeftBtns->pivot = {0.5f, 0};
+    const Engine::Vec2 row{0.5f, 0};
+    const float y = kDockHeight + 110;
+    Engine::GameObject& shop = RoundButton("ShopBtn", *ui.LeftBtns, row, {0, y}, "icon_shop");
     ui.ShopImg = shop.FindChild("Icon");
     UiButton(shop, "MainUIManager.ShowJewelShop", [&ui] { ui.ShowJewelShop(); });
-    ui.BuffBtn = &RoundButton("BuffBtn", *ui.LeftBtns, {0.5f, 1}, {0, -520}, "icon_treasure");
+    ui.BuffBtn = &RoundButton("BuffBtn", *ui.LeftBtns, row, {kDockStep, y}, "icon_treasure");
     ui.TreasureTipsImg = &Badge(*ui.BuffBtn);
-    ui.ExtraBtn = &RoundButton("ExtraBtn", *ui.LeftBtns, {0.5f, 1}, {0, -710}, "icon_extrabox");
+    ui.ExtraBtn = &RoundButton("ExtraBtn", *ui.LeftBtns, row, {2 * kDockStep, y}, "icon_extrabox");
     ui.ExtraJewelTipsImg = &Badge(*ui.ExtraBtn);
 
-    Engine::GameObject& right = Ui("RightBtns", canvas, {180, 900}, {1, 1}, {-100, -110});
-    right.pivot = {0.5f, 1};
-    Engine::GameObject& missions = RoundButton("MissionBtn", right, {0.5f, 1}, {0, -330}, "icon_mission");
+    Engine::GameObject& right = Ui("RightBtns", canvas, column, {1, 0}, {-100, -110});
+    right.pivot = {0.5f, 0};
+    Engine::GameObject& missions = RoundButton("MissionBtn", right, row, {0, y}, "icon_mission");
     ui.MissionTipsImg = &Badge(missions);
-    ui.rewardBtn = &RoundButton("RewardBtn", right, {0.5f, 1}, {0, -520}, "icon_video");
+    ui.rewardBtn = &RoundButton("RewardBtn", right, row, {-2 * kDockStep, y}, "icon_video");
     UiButton(*ui.rewardBtn, "MainUIManager.ShowAds", [&ui] { ui.ShowAds(); });
-    Engine::GameObject& stats = RoundButton("StatsBtn", right, {0.5f, 1}, {0, -710}, "icon_stats");
+    Engine::GameObject& stats = RoundButton("StatsBtn", right, row, {-kDockStep, y}, "icon_stats");
     UiButton(stats, "MainUIManager.ShowCauseInfo", [&ui] { ui.ShowCauseInfo(); });
 }
 
 void BuildBottom(Engine::GameObject& canvas, MainUIManager& ui) {
-    ui.BottomBtns = &Ui("BottomBtns", canvas, {1040, 220}, {0.5f, 0.5f}, {0, -390});
+    ui.BottomBtns = &Ui("BottomBtns", canvas, {1040, 200}, {0.5f, 0.5f}, {0, -390});
+    // A tray under the buy row reaching past the bottom edge, so the row and the dock read as one console.
+    Engine::GameObject& tray = Ui("Tray", *ui.BottomBtns, {2400, 1400}, {0.5f, 1}, {0, 22});
+    tray.pivot = {0.5f, 1};
+    auto& trayImage = UiImage(tray, "panel");
+    trayImage.type = Engine::Image::Type::Sliced;
+    trayImage.color = {1, 1, 1, 0.92f};
     const auto buy = [&ui] { ui.BtnBuyStone(); };
 
-    ui.StartBtn = &Ui("StartBtn", *ui.BottomBtns, {440, 200});
+    ui.StartBtn = &Ui("StartBtn", *ui.BottomBtns, {440, 190});
     UiImage(*ui.StartBtn, "btn_green", true).type = Engine::Image::Type::Sliced;
     UiButton(*ui.StartBtn, "MainUIManager.BtnBuyStone", buy);
-    UiImage(Ui("Jewel", *ui.StartBtn, {170, 170}), "jewel_01");
+    UiImage(Ui("Jewel", *ui.StartBtn, {160, 160}, {0.5f, 0.5f}, {0, 6}), "jewel_01");
 
-    ui.StoneBtn = &Ui("StoneBtn", *ui.BottomBtns, {440, 200});
+    ui.StoneBtn = &Ui("StoneBtn", *ui.BottomBtns, {440, 190});
     UiImage(*ui.StoneBtn, "btn_green", true).type = Engine::Image::Type::Sliced;
     UiButton(*ui.StoneBtn, "MainUIManager.BtnBuyStone", buy);
-    UiImage(Ui("Jewel", *ui.StoneBtn, {150, 150}, {0, 0.5f}, {95, 6}), "jewel_01");
-    UiImage(Ui("Coin", *ui.StoneBtn, {64, 64}, {0.5f, 0.5f}, {10, -40}), "icon_coin");
-    ui.StoneCostTxt = &UiText(Ui("Price", *ui.StoneBtn, {230, 70}, {0.5f, 0.5f}, {110, -40}), 50);
+    UiImage(Ui("Jewel", *ui.StoneBtn, {150, 150}, {0, 0.5f}, {100, 6}), "jewel_01");
+    UiImage(Ui("Coin", *ui.StoneBtn, {70, 70}, {0.5f, 0.5f}, {-10, 0}), "icon_coin");
+    ui.StoneCostTxt = &UiText(Ui("Price", *ui.StoneBtn, {210, 80}, {0.5f, 0.5f}, {120, 2}), 52, {1, 1, 1, 1},
+                              Engine::Text::Align::Left);
+    ui.StoneCostTxt->bold = true;
+    ui.StoneCostTxt->outline = {0.05f, 0.3f, 0.05f, 0.9f};
 
-    ui.DeleteBtn = &Ui("DeleteBtn", *ui.BottomBtns, {190, 190}, {0.5f, 0.5f}, {-395, 0});
+    ui.DeleteBtn = &Ui("DeleteBtn", *ui.BottomBtns, {180, 180}, {0.5f, 0.5f}, {-400, 4});
     UiImage(*ui.DeleteBtn, "sell_bag", true);
     Engine::GameObject& glow = Ui("SellBag", *ui.DeleteBtn, {250, 250});
     UiImage(glow, "sell_bag_glow");
     glow.SetActive(false);
     The<AligningFrameManager>().SellBagObj = &glow;
 
-    ui.SpeedBtn = &RoundButton("SpeedBtn", *ui.BottomBtns, {0.5f, 0.5f}, {395, 0}, "icon_speed", 190);
+    ui.SpeedBtn = &RoundButton("SpeedBtn", *ui.BottomBtns, {0.5f, 0.5f}, {400, 4}, "icon_speed", 176);
     ui.speedImg = ui.SpeedBtn->FindChild("Icon");
     UiButton(*ui.SpeedBtn, "MainUIManager.ShowSpeedX2", [&ui] { ui.ShowSpeedX2(); });
-    Engine::GameObject& timer = Ui("Timer", *ui.SpeedBtn, {180, 70});
+    Engine::GameObject& timer = Ui("Timer", *ui.SpeedBtn, {160, 64});
     ui.speedTimeTxt = &UiText(timer, 44, kGold);
+    ui.speedTimeTxt->bold = true;
     timer.SetActive(false);
+
+    BuildInfoRow(*ui.BottomBtns, ui);
 
     // The sell spot lives in the board's world, kept on the sell button by the main screen.
     ui.DeleteBtnPos = &Rt().scene.Create("DeleteBtnPos");
@@ -127,8 +165,8 @@ void BuildHud() {
     Rt().RefreshLayout();
     auto& ui = The<MainUIManager>();
     BuildTop(canvas, ui);
-    BuildLeft(canvas, ui);
     BuildBottom(canvas, ui);
+    BuildDock(canvas, ui);
 }
 
 }  // namespace Quillon::Lustra::SceneParts

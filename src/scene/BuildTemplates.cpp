@@ -12,12 +12,12 @@ using namespace SceneKit;
 
 namespace {
 
-constexpr Engine::Vec2 kJewelSize{2.0f, 2.0f};  // world units at scale 1; jewels rest at 0.7
+constexpr Engine::Vec2 kJewelSize{1.9f, 1.9f};  // world units at scale 1; jewels rest at 0.7
 
 Engine::GameObject& PillowCell(Engine::Scene& scene) {
     Engine::GameObject& slot = scene.Create("Pillow");
     auto& picture = slot.AddComponent<Engine::SpriteRenderer>();
-    picture.size = {1.72f, 1.62f};
+    picture.size = {1.62f, 1.5f};
     auto& pillow = slot.AddComponent<Pillow>();
     pillow.pillowImg = &picture;
     pillow.normal = Picture("pillow_normal");
@@ -57,7 +57,7 @@ Engine::GameObject& AddCoinAni(Engine::Scene& scene) {
     units.localScale = {0.01f, 0.01f, 1};
     Engine::GameObject& anime = scene.Create("AnimeObj", &units);
     auto& text = anime.AddComponent<Engine::Text>();
-    text.fontSize = 44;
+    text.fontSize = 26;
     text.bold = true;
     text.color = {1.0f, 0.86f, 0.25f, 1};
     text.outline = {0.35f, 0.16f, 0.0f, 1};
