@@ -2,7 +2,6 @@
 // A whole game past its loading window, with the economy's windows and buttons at hand.
 #include "GameHarness.h"
 
-#include "economy/LevelUpBonus.h"
 #include "economy/MainUIManager.h"
 
 namespace LustraTest {
@@ -15,7 +14,7 @@ protected:
     }
     Quillon::Lustra::MainUIManager& ui() { return *Quillon::Lustra::MainUIManager::instance; }
     void GrowTo(int slots) {
-        while (data().pillows < slots) Quillon::Lustra::LevelUpBonus::AddOneSlot();
+        while (data().pillows < slots) ui().BtnTest();
         ui().BtnCtrl();
     }
     static bool Shown(const Engine::GameObject* o) { return o && o->activeInHierarchy(); }

@@ -4,6 +4,7 @@
 #include "core/ConfigManager.h"
 #include "core/NumberText.h"
 #include "economy/JewelShop.h"
+#include "economy/LevelUpBonus.h"
 #include "economy/PlayerLevelManager.h"
 #include "economy/UIManager.h"
 

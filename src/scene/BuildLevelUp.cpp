@@ -1,4 +1,6 @@
 #include "economy/LevelUpBonus.h"
+#include "economy/LightAnime.h"
+#include "economy/ZoomAnime.h"
 #include "scene/EconomyWindows.h"
 #include "scene/MainScene.h"
 #include "scene/SceneKit.h"
@@ -18,16 +20,17 @@ void BuildLevelUp() {
     Engine::GameObject& panel = window.panel;
     bonus.lightImg = &Ui("Light", panel, {720, 720}, {0.5f, 1}, {0, -420});
     UiImage(*bonus.lightImg, "light_rays");
+    bonus.lightImg->AddComponent<LightAnime>();
     bonus.levelImg = &Ui("LevelBadge", panel, {280, 280}, {0.5f, 1}, {0, -420});
     UiImage(*bonus.levelImg, "icon_level");
     bonus.levelTxt = &UiText(Ui("Text", *bonus.levelImg, {240, 140}, {0.5f, 0.5f}, {0, 8}), 110);
     bonus.levelTxt->bold = true;
 
     Engine::GameObject& items = Ui("Items", panel, {860, 120}, {0.5f, 0}, {0, 330});
-    Engine::Text& slot = W::IconLabel("PillowItem", items, {0.2f, 0.5f}, {0, 0}, "pillow_normal", 100, 50);
+    Engine::Text& slot = W::IconLabel("PillowItem", items, {0.2f, 0.5f}, {40, 0}, "pillow_normal", 100, 50);
     slot.text = "+1";
     bonus.pillowItem = slot.gameObject().parent();
-    bonus.coinTxt = &W::IconLabel("CoinItem", items, {0.5f, 0.5f}, {30, 0}, "icon_coin", 100, 50);
+    bonus.coinTxt = &W::IconLabel("CoinItem", items, {0.5f, 0.5f}, {40, 0}, "icon_coin", 100, 50);
     bonus.coinItem = bonus.coinTxt->gameObject().parent();
     bonus.ticketTxt = &W::IconLabel("TicketItem", items, {0.8f, 0.5f}, {40, 0}, "icon_ruby", 100, 50);
     bonus.ticketItem = bonus.ticketTxt->gameObject().parent();
@@ -35,6 +38,7 @@ void BuildLevelUp() {
     Engine::GameObject& claim = W::PictureButton("ClaimBtn", panel, {420, 150}, {0.5f, 0}, {0, 130}, "btn_green",
                                                  "LevelUpBonus.ClaimClick", [&bonus] { bonus.ClaimClick(); });
     W::KeyLabel("BtnClaim", claim, {380, 100}, {0.5f, 0.5f}, {0, 6}, 56);
+    claim.AddComponent<ZoomAnime>();
     bonus.closeBtn = &claim;
 }
 

@@ -1,4 +1,5 @@
 #include "economy/CauseInfo.h"
+#include "economy/LightAnime.h"
 #include "scene/EconomyWindows.h"
 #include "scene/MainScene.h"
 #include "scene/SceneKit.h"
@@ -21,7 +22,9 @@ void BuildStats() {
 
     Engine::GameObject& panel = window.panel;
     W::KeyLabel("TxtBestNum", panel, {800, 60}, {0.5f, 1}, {0, -190}, 40, kSoft);
-    UiImage(Ui("Rays", panel, {420, 420}, {0.5f, 1}, {0, -410}), "light_rays");
+    Engine::GameObject& rays = Ui("Rays", panel, {420, 420}, {0.5f, 1}, {0, -410});
+    UiImage(rays, "light_rays");
+    rays.AddComponent<LightAnime>();
     info.unlockedJewel = &UiImage(Ui("BestJewel", panel, {300, 300}, {0.5f, 1}, {0, -410}), "");
     info.levelTxt = &UiText(Ui("Level", panel, {600, 70}, {0.5f, 1}, {0, -640}), 50);
 

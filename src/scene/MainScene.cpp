@@ -9,14 +9,15 @@ void BuildMainScene() {
     SceneParts::BuildManagers();
     SceneParts::BuildBoard();
     SceneParts::BuildHud();
+    SceneParts::BuildLoading();
+    SceneParts::BuildLocalization();
+    SceneParts::BuildSettings();
+    // The economy's windows cover every main-screen button, the settings button too.
     SceneParts::BuildShop();
     SceneParts::BuildSpeed();
     SceneParts::BuildStats();
     SceneParts::BuildLevelUp();
     SceneParts::BuildFly();
-    SceneParts::BuildLoading();
-    SceneParts::BuildLocalization();
-    SceneParts::BuildSettings();
     SceneParts::BuildTips();
     SceneKit::Rt().scene.AwakePending();
 }

@@ -1,0 +1,69 @@
+// A driver script plays a fresh game to level 2 by buying and merging, then claims the bonus.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "GameHarness.h"
+#include "app/Driver.h"
+#include "core/ConfigManager.h"
+
+using namespace LustraTest;
+using namespace Quillon::Lustra;
+
+TEST(EconomyDriver, MergingToLevelTwoAndClaimingTheBonus) {
+    TempDir dir;
+    Game game({.dataDir = dir.str(), .clock = kClock, .assetDir = LUSTRA_ASSET_DIR});
+    // Merges of levels 1, 1, 2, 1, 1, 2 and 3 give 1 + 1 + 2 + 1 + 1 + 2 + 3 = 11 of the 10 points level 2 needs.
+    const char* script = R"(advance 0.5
+press MainUIManager.BtnBuyStone
+press MainUIManager.BtnBuyStone
+press MainUIManager.BtnBuyStone
+press MainUIManager.BtnBuyStone
+advance 1
+drag 0 1
+drag 2 3
+advance 1
+drag 1 3
+advance 1
+press MainUIManager.BtnBuyStone
+press MainUIManager.BtnBuyStone
+press MainUIManager.BtnBuyStone
+advance 1
+drag 0 1
+advance 1
+press MainUIManager.BtnBuyStone
+advance 1
+drag 0 2
+advance 1
+drag 1 2
+advance 1
+drag 2 3
+advance 1
+state
+press LevelUpBonus.ClaimClick
+state
+prefs pillows
+prefs tickets
+)";
+    std::ostringstream out, err;
+    DriverContext context{game, out, err};
+    std::istringstream lines(script);
+    ASSERT_TRUE(RunScript(context, lines)) << err.str();
+    EXPECT_EQ(err.str(), "");
+
+    std::istringstream results(out.str());
+    std::string before, after, pillows, tickets;
+    std::getline(results, before);
+    std::getline(results, after);
+    std::getline(results, pillows);
+    std::getline(results, tickets);
+    EXPECT_NE(before.find("\"playerLevel\":2"), std::string::npos) << before;
+    EXPECT_NE(before.find("\"windows\":[\"LevelUpBonus\"]"), std::string::npos) << before;
+    EXPECT_NE(before.find("\"level\":\"2\""), std::string::npos) << before;
+    EXPECT_NE(after.find("\"windows\":[]"), std::string::npos) << after;
+
+    const BonusData& row = ConfigManager::instance->LevelUpBonusList.at(0);
+    EXPECT_EQ(pillows, std::to_string(4 + (row.pillow != 0 ? 1 : 0)));
+    EXPECT_EQ(tickets, std::to_string(row.tickets));
+    EXPECT_NE(after.find("\"tickets\":\"" + std::to_string(row.tickets) + "\""), std::string::npos) << after;
+}
