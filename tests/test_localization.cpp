@@ -1,0 +1,231 @@
+// The language store, its tables and key catalogue, and labels that follow the language.
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+#include "GameHarness.h"
+#include "localization/CompositeFormat.h"
+#include "localization/ISILocalization.h"
+#include "localization/LanguageTable.h"
+#include "localization/Locale.h"
+#include "localization/LocalizedString.h"
+#include "localization/R3.h"
+#include "platform/Graphics.h"
+
+namespace {
+
+using namespace Quillon::Localization;
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+std::string TablePath(Language language) { return std::string(LUSTRA_ASSET_DIR) + "/lang/" + NameOf(language) + ".tsv"; }
+
+// Every "{digits}" of a text, sorted.
+std::vector<std::string> Placeholders(const std::string& text) {
+    std::vector<std::string> found;
+    for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+        const size_t close = text.find('}', open);
+        const std::string inside = close == std::string::npos ? "" : text.substr(open + 1, close - open - 1);
+        if (!inside.empty() && std::all_of(inside.begin(), inside.end(), [](unsigned char c) { return std::isdigit(c); }))
+            found.push_back(text.substr(open, close - open + 1));
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+TEST(LanguageTables, CatalogueMatchesTheEnglishTableInOrder) {
+    const auto english = ParseLanguageTable(ReadFile(TablePath(Language::English)));
+    std::string names;
+    for (const auto& [key, text] : english) names += (names.empty() ? "" : ",") + key;
+    EXPECT_EQ(english.size(), 143u);
+    EXPECT_EQ(R3::strings::Names, names);
+    EXPECT_EQ(R3::strings::TitleUnlcoked.key(), "TitleUnlcoked");
+    EXPECT_EQ(R3::strings::TextExtraboxDetail.key(), "TextExtraboxDetail");
+    EXPECT_EQ(R3::audios::Names, "");
+    EXPECT_EQ(R3::sprites::Names, "");
+}
+
+TEST(LanguageTables, EveryTableHasEveryKeyWithEnglishPlaceholders) {
+    const auto english = ParseLanguageTable(ReadFile(TablePath(Language::English)));
+    for (int i = 0; i < kLanguageCount; ++i) {
+        const auto language = static_cast<Language>(i);
+        const std::string raw = ReadFile(TablePath(language));
+        ASSERT_FALSE(raw.empty()) << NameOf(language) << " has no table";
+        EXPECT_EQ(raw.substr(0, raw.find('\n')), "key\ttext") << NameOf(language);
+        const auto table = ParseLanguageTable(raw);
+        ASSERT_EQ(table.size(), english.size()) << NameOf(language);
+        for (size_t k = 0; k < english.size(); ++k) {
+            const auto& [key, text] = table[k];
+            EXPECT_EQ(key, english[k].first) << NameOf(language) << " line " << k + 2;
+            EXPECT_FALSE(text.empty()) << NameOf(language) << " " << key;
+            EXPECT_EQ(Placeholders(text), Placeholders(english[k].second)) << NameOf(language) << " " << key;
+        }
+    }
+}
+
+TEST(LanguageTables, ParsingUnescapesLineBreaksAndSkipsTheHeader) {
+    const auto pairs = ParseLanguageTable("key\ttext\r\nA\tone\\ntwo\nbroken line\nB\t{0} x\n");
+    ASSERT_EQ(pairs.size(), 2u);
+    EXPECT_EQ(pairs[0], (std::pair<std::string, std::string>{"A", "one\ntwo"}));
+    EXPECT_EQ(pairs[1].second, "{0} x");
+}
+
+TEST(Locales, DescriptorsAndLookups) {
+    const auto& all = Locale::AllLocales();
+    ASSERT_EQ(all.size(), 34u);
+    EXPECT_EQ(all.front().Language(), "Bengali");
+    EXPECT_EQ(all.back().LanguageCode(), "zh-tw");
+    ASSERT_TRUE(Locale::WithName("English"));
+    EXPECT_EQ(Locale::WithName("English")->LanguageCode(), "en");
+    EXPECT_EQ(Locale::WithName("English")->Informations(), "English : en : ");
+    EXPECT_FALSE(Locale::WithName("english")) << "names match exactly";
+    EXPECT_EQ(LanguageExtensions::Code(Language::Indonesian), "in");
+    EXPECT_EQ(LanguageExtensions::DisPlayName(Language::ChineseTW), "繁体中文");
+    for (int i = 0; i < kLanguageCount; ++i)
+        EXPECT_TRUE(LanguageExtensions::ToLocale(static_cast<Language>(i))) << NameOf(static_cast<Language>(i));
+    EXPECT_EQ(FlagPictureName(Language::ChineseTW), "flags/chinesetw_flag");
+}
+
+TEST(Locales, LanguageNamesParseExactlyOrIgnoringCase) {
+    EXPECT_EQ(ParseLanguage("ChineseTW"), Language::ChineseTW);
+    EXPECT_EQ(static_cast<int>(Language::ChineseTW), 33);
+    EXPECT_FALSE(ParseLanguage("french"));
+    EXPECT_EQ(ParseLanguage("fRENCH", true), Language::French);
+    EXPECT_FALSE(ParseLanguage("Klingon", true));
+    EXPECT_FALSE(ParseLanguage("", true));
+}
+
+TEST(CompositeFormat, FillsPositionalPlaceholders) {
+    struct Case {
+        const char* pattern;
+        std::vector<std::string> arguments;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"{0}/sec", {"1.5K"}, "1.5K/sec"},
+        {"{1} then {0} and {1}", {"a", "b"}, "b then a and b"},
+        {"{{0}} stays", {"x"}, "{0} stays"},
+        {"missing {2}", {"x"}, "missing {2}"},
+        {"open { and close }", {}, "open { and close }"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FormatComposite(c.pattern, c.arguments), c.expected) << c.pattern;
+}
+
+TEST(LocalizedTables, SettingAKeyTwiceKeepsOnePair) {
+    LocalizedLanguage table;
+    table.SetString("BtnOk", "OK");
+    table.SetString("BtnOk", "Fine");
+    ASSERT_EQ(table.m_localizedStrings.size(), 1u);
+    EXPECT_EQ(table.GetString("BtnOk"), "Fine");
+    EXPECT_FALSE(table.GetString("btnok")) << "keys compare with their letter case";
+}
+
+class LocalizationStore : public LustraTest::GameHarness {
+protected:
+    ISILocalization& store() { return *ISILocalization::InstanceReference; }
+    // The shipped table's text, read apart from the store.
+    static std::string TextIn(Language language, const std::string& key) {
+        for (const auto& [k, text] : ParseLanguageTable(ReadFile(TablePath(language))))
+            if (k == key) return text;
+        return "";
+    }
+    // A label in a window that was never shown.
+    Engine::Text& HiddenLabel(const std::string& key, Engine::GameObject*& window) {
+        window = &rt().scene.Create("TestWindow", rt().canvas);
+        window->layer = Engine::Layer::UI;
+        window->SetActive(false);
+        Engine::GameObject& holder = rt().scene.Create("Label", window);
+        holder.layer = Engine::Layer::UI;
+        auto& text = holder.AddComponent<Engine::Text>();
+        holder.AddComponent<LocalizedString>().key = key;
+        rt().scene.AwakePending();
+        return text;
+    }
+};
+
+TEST_F(LocalizationStore, StartsInEnglishWithEveryLanguageLoaded) {
+    EXPECT_EQ(store().LanguageCount(), 34);
+    EXPECT_TRUE(ISILocalization::IsInitialized());
+    EXPECT_EQ(ISILocalization::CurrentLanguage(), Language::English);
+    EXPECT_EQ(ISILocalization::GetValueOf("AppName"), "Lustra");
+    EXPECT_EQ(std::string(R3::strings::TxtSound), TextIn(Language::English, "TxtSound"));
+    EXPECT_EQ(prefs().GetString(ISILocalization::ApplicationLanguagePreferenceKey, ""), "English");
+}
+
+TEST_F(LocalizationStore, MissingKeysHaveNoTextAndNoFallback) {
+    EXPECT_FALSE(ISILocalization::GetValueOf("NoSuchKey"));
+    EXPECT_FALSE(ISILocalization::GetFormatedValueOf("NoSuchKey", {"1"}));
+    EXPECT_FALSE(ISILocalization::GetValueOf("btnok"));
+    // A key only English has is not shown in English while French is current.
+    store().LocalizedLanguages()[1].m_localizedStrings.erase(store().LocalizedLanguages()[1].m_localizedStrings.begin());
+    ASSERT_TRUE(ISILocalization::ChangeLanguage(Language::French));
+    EXPECT_FALSE(ISILocalization::GetValueOf("AppName"));
+    std::string level = TextIn(Language::French, "TxtLevelNum");
+    EXPECT_EQ(ISILocalization::GetFormatedValueOf("TxtLevelNum", {"7"}), level.replace(level.find("{0}"), 3, "7"));
+}
+
+TEST_F(LocalizationStore, ChangingToALanguageWithoutATableFailsAndTheNextLookupIsInTheDefault) {
+    auto& tables = store().LocalizedLanguages();
+    std::erase_if(tables, [](const LocalizedLanguage& t) { return t.Language() == Language::Thai; });
+    ASSERT_TRUE(ISILocalization::ChangeLanguage(Language::German));
+    Engine::GameObject* window = nullptr;
+    Engine::Text& label = HiddenLabel("TxtMusic", window);
+    window->SetActive(true);
+    Advance(0.05);
+    const std::string german = TextIn(Language::German, "TxtMusic");
+    ASSERT_EQ(label.text, german);
+    int notices = 0;
+    ISILocalization::onLanguageChanged.push_back([&notices] { ++notices; });
+
+    EXPECT_FALSE(ISILocalization::ChangeLanguage(Language::Thai));
+    EXPECT_EQ(label.text, german) << "no refresh was sent";
+    EXPECT_EQ(notices, 0);
+    EXPECT_EQ(ISILocalization::GetValueOf("TxtMusic"), TextIn(Language::English, "TxtMusic")) << "the default language came back";
+    EXPECT_EQ(label.text, TextIn(Language::English, "TxtMusic")) << "and the labels followed it";
+    EXPECT_EQ(notices, 1);
+    ISILocalization::onLanguageChanged.clear();
+}
+
+TEST_F(LocalizationStore, TheDefaultLanguageComesFromItsOwnPreference) {
+    prefs().SetString(ISILocalization::DefaultLanguagePreferenceKey, "Japanese");
+    EXPECT_EQ(ISILocalization::DefaultLanguage(), Language::Japanese);
+    prefs().SetString(ISILocalization::DefaultLanguagePreferenceKey, "Elvish");
+    EXPECT_EQ(ISILocalization::DefaultLanguage(), Language::English);
+}
+
+TEST_F(LocalizationStore, LabelsFollowEveryChangeAndWindowsOpenedLaterStartCurrent) {
+    Engine::GameObject* window = nullptr;
+    Engine::Text& label = HiddenLabel("TxtSound", window);
+    ASSERT_TRUE(ISILocalization::ChangeLanguage(Language::Spanish));
+    window->SetActive(true);
+    Advance(0.05);
+    EXPECT_EQ(label.text, TextIn(Language::Spanish, "TxtSound"));
+    ISILocalization::ChangeLanguage(Language::Korean);
+    EXPECT_EQ(label.text, TextIn(Language::Korean, "TxtSound"));
+}
+
+TEST_F(LocalizationStore, ALabelWithoutATextOfItsKindIsNotRegistered) {
+    Engine::GameObject& holder = rt().scene.Create("Bare", rt().canvas);
+    holder.layer = Engine::Layer::UI;
+    auto& localized = holder.AddComponent<LocalizedString>();
+    localized.key = "TxtSound";
+    rt().scene.AwakePending();
+    Advance(0.05);
+    EXPECT_EQ(std::count(LocalizedString::LocalizedStrings.begin(), LocalizedString::LocalizedStrings.end(), &localized), 0);
+}
+
+TEST_F(LocalizationStore, ValidateDropsPairsOfUnknownKeys) {
+    store().LocalizedLanguages()[0].SetString("Stray", "x");
+    store().Validate();
+    EXPECT_FALSE(store().LocalizedLanguages()[0].GetString("Stray"));
+    EXPECT_TRUE(store().LocalizedLanguages()[0].GetString("BtnOk"));
+    EXPECT_EQ(store().GetStringMaxRange(), 143);
+}
+
+}  // namespace
