@@ -1,0 +1,229 @@
+// The settings window, the audio switches, the language picker and the deployment's addresses.
+#include <cstdlib>
+#include <optional>
+
+#include "GameHarness.h"
+#include "localization/ISILocalization.h"
+#include "platform/AddressOpener.h"
+#include "platform/DeploymentSettings.h"
+#include "platform/Graphics.h"
+#include "platform/Services.h"
+#include "platform/desktop/XdgAddressOpener.h"
+#include "services/MusicManager.h"
+#include "services/SettingManager.h"
+#include "services/SoundManager.h"
+#include "services/TransManager.h"
+#include "economy/UIManager.h"
+
+namespace {
+
+using Quillon::Localization::ISILocalization;
+using Quillon::Localization::Language;
+using Quillon::Lustra::MusicManager;
+using Quillon::Lustra::SettingManager;
+using Quillon::Lustra::SoundManager;
+using Quillon::Lustra::TransManager;
+
+class RecordingOpener final : public Engine::AddressOpener {
+public:
+    bool Open(const std::string& address) override {
+        opened.push_back(address);
+        return true;
+    }
+    std::vector<std::string> opened;
+};
+
+// Sets the locale environment for one test and puts the old one back.
+class DeviceLanguage {
+public:
+    explicit DeviceLanguage(const char* lang) {
+        for (const char* name : kNames) {
+            const char* value = std::getenv(name);
+            saved.push_back(value ? std::optional<std::string>(value) : std::nullopt);
+            unsetenv(name);
+        }
+        setenv("LANG", lang, 1);
+    }
+    ~DeviceLanguage() {
+        for (size_t i = 0; i < std::size(kNames); ++i)
+            if (saved[i])
+                setenv(kNames[i], saved[i]->c_str(), 1);
+            else
+                unsetenv(kNames[i]);
+    }
+
+private:
+    static constexpr const char* kNames[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::optional<std::string>> saved;
+};
+
+class Settings : public LustraTest::GameHarness {
+protected:
+    SettingManager& settings() { return *SettingManager::instance; }
+    size_t Clicks() {
+        const auto& played = SoundManager::instance->played;
+        return static_cast<size_t>(std::count(played.begin(), played.end(), "PlayButtonSound"));
+    }
+    Engine::Text& TitleLabel() {
+        return *settings().UIObj->FindChild("Panel")->FindChild("Header")->FindChild("Title")->GetComponent<Engine::Text>();
+    }
+};
+
+TEST_F(Settings, SoundSwitchSavesAtOnceAndClicksOnlyWhenTurnedOn) {
+    ASSERT_TRUE(Press("SettingManager.UIShow"));
+    const size_t opened = Clicks();
+    EXPECT_GE(opened, 1u) << "the window opens with a click";
+    ASSERT_TRUE(Press("SettingManager.BtnSound"));
+    EXPECT_EQ(prefs().GetInt("Sound", 1), 0);
+    EXPECT_TRUE(SoundManager::instance->IsMuted);
+    EXPECT_EQ(settings().soundBtn->sprite, settings().soundoff);
+    EXPECT_EQ(Clicks(), opened) << "turning sound off is silent";
+    ASSERT_TRUE(Press("SettingManager.BtnSound"));
+    EXPECT_EQ(prefs().GetInt("Sound", 0), 1);
+    EXPECT_EQ(Clicks(), opened + 1);
+    EXPECT_EQ(settings().soundBtn->sprite, settings().soundon);
+}
+
+TEST_F(Settings, TheThreeSwitchesSurviveARestart) {
+    int cancelled = 0;
+    settings().CancelPendingReminders = [&cancelled] { ++cancelled; };
+    ASSERT_TRUE(Press("SettingManager.UIShow"));
+    Advance(0.5);
+    for (const char* handler : {"SettingManager.BtnSound", "SettingManager.BtnMusic", "SettingManager.BtnNotice"})
+        ASSERT_TRUE(Press(handler)) << handler;
+    EXPECT_EQ(cancelled, 1) << "pending reminders go when notifications are turned off";
+    Restart();
+    for (const char* key : {"Sound", "Music", "Notice"}) EXPECT_EQ(prefs().GetInt(key, 1), 0) << key;
+    EXPECT_TRUE(SoundManager::instance->IsMuted);
+    EXPECT_TRUE(MusicManager::instance->IsMuted);
+    EXPECT_TRUE(MusicManager::instance->audioSource->mute());
+    EXPECT_EQ(settings().soundBtn->sprite, settings().soundoff);
+    EXPECT_EQ(settings().musicBtn->sprite, settings().musicoff);
+    EXPECT_EQ(settings().noticeBtn->sprite, settings().noticeoff);
+
+    int cancelledAgain = 0;
+    settings().CancelPendingReminders = [&cancelledAgain] { ++cancelledAgain; };
+    settings().BtnNotice();
+    settings().BtnMusic();
+    EXPECT_EQ(cancelledAgain, 0) << "turning reminders on schedules and cancels nothing";
+    EXPECT_EQ(prefs().GetInt("Notice", 0), 1);
+    EXPECT_EQ(settings().noticeBtn->sprite, settings().noticeon);
+    EXPECT_FALSE(MusicManager::instance->IsMuted);
+    EXPECT_EQ(prefs().GetInt("Music", 0), 1);
+}
+
+TEST_F(Settings, TheWindowSlidesInBlocksTheBoardAndClosesAgain) {
+    ASSERT_TRUE(Press("SettingManager.UIShow"));
+    EXPECT_TRUE(settings().UIObj->activeSelf());
+    EXPECT_TRUE(Quillon::Lustra::UIManager::instance->blockTapJewel());
+    Advance(0.5);
+    EXPECT_FLOAT_EQ(settings().UIObj->FindChild("Panel")->localPosition.x, 0);
+    ASSERT_TRUE(Press("SettingManager.UIHide"));
+    Advance(0.5);
+    EXPECT_FALSE(settings().UIObj->activeSelf());
+    EXPECT_FALSE(Quillon::Lustra::UIManager::instance->blockTapJewel());
+}
+
+TEST_F(Settings, TheChosenLanguageIsKeptAcrossARestart) {
+    ASSERT_TRUE(Press("SettingManager.UIShow"));
+    ASSERT_TRUE(Press("SettingManager.OpenTrans"));
+    Advance(0.5);
+    EXPECT_TRUE(TransManager::instance->UIObj->activeSelf());
+    EXPECT_FALSE(settings().UIObj->activeSelf());
+    Engine::Button* french = TransManager::instance->TransList->FindChild("French")->GetComponent<Engine::Button>();
+    ASSERT_TRUE(Engine::Input::Click(*french));
+    EXPECT_EQ(ISILocalization::CurrentLanguage(), Language::French);
+    EXPECT_EQ(prefs().GetString("userlanguage", ""), "French");
+    Restart();
+    EXPECT_EQ(ISILocalization::CurrentLanguage(), Language::French);
+    ASSERT_TRUE(Press("SettingManager.UIShow"));
+    Advance(0.1);
+    EXPECT_EQ(TitleLabel().text, ISILocalization::GetValueOf("TitleSetting"));
+    EXPECT_NE(TitleLabel().text, "");
+}
+
+TEST_F(Settings, NamesAreParsedWithoutRegardToCaseAndSavedAsGiven) {
+    TransManager::instance->Changelanguage("gERMAN");
+    EXPECT_EQ(ISILocalization::CurrentLanguage(), Language::German);
+    EXPECT_EQ(prefs().GetString("userlanguage", ""), "gERMAN");
+    Restart();
+    EXPECT_EQ(ISILocalization::CurrentLanguage(), Language::German);
+}
+
+TEST_F(Settings, ASavedNameThatIsNoLanguageLeavesTheLanguageAlone) {
+    prefs().SetString("userlanguage", "Klingon");
+    Restart();
+    EXPECT_EQ(ISILocalization::CurrentLanguage(), Language::English);
+    EXPECT_EQ(prefs().GetString("userlanguage", ""), "Klingon");
+}
+
+TEST_F(Settings, AFreshInstallStartsInTheDevicesLanguageWhenThePickerOffersIt) {
+    struct Case {
+        const char* locale;
+        Language language;
+        const char* saved;
+    };
+    const Case cases[] = {{"fr_FR.UTF-8", Language::French, "French"},
+                          {"zh_TW.UTF-8", Language::ChineseTW, "ChineseTW"},
+                          {"el_GR.UTF-8", Language::English, "English"},
+                          {"C", Language::English, "English"}};
+    for (const Case& c : cases) {
+        const DeviceLanguage device(c.locale);
+        Reinstall();
+        EXPECT_EQ(ISILocalization::CurrentLanguage(), c.language) << c.locale;
+        EXPECT_EQ(prefs().GetString("userlanguage", ""), c.saved) << c.locale;
+    }
+}
+
+TEST_F(Settings, TamilAndThaiEntriesAreSwitchedOnAtStart) {
+    for (const char* name : {"Tamil", "Thai", "English", "ChineseTW"})
+        EXPECT_TRUE(TransManager::instance->TransList->FindChild(name)->activeSelf()) << name;
+    EXPECT_EQ(TransManager::instance->TransList->childCount(), 34u);
+}
+
+TEST_F(Settings, TheMakersPagesOpenFromTheDeploymentSettings) {
+    RecordingOpener opener;
+    Engine::AddressOpener* const desktop = Engine::Services().addresses;
+    Engine::Services().addresses = &opener;
+    for (const char* handler : {"SettingManager.More", "SettingManager.Facebook", "SettingManager.Twitter", "SettingManager.Tiktok"}) {
+        settings().UIObj->SetActive(true);
+        EXPECT_TRUE(Press(handler)) << handler;
+    }
+    Engine::Services().addresses = desktop;
+    ASSERT_EQ(opener.opened.size(), 4u);
+    for (const std::string& address : opener.opened) EXPECT_TRUE(Engine::IsWebAddress(address)) << address;
+    EXPECT_EQ(opener.opened[0], settings().deployment.Get("more_games"));
+}
+
+TEST(Addresses, OnlyWebAddressesAreOpened) {
+    struct Case {
+        const char* address;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"https://quillon.games/games", true},  {"http://example.org/a?b=c", true},
+        {"file:///etc/passwd", false},          {"javascript:alert(1)", false},
+        {"https://", false},                    {"https:///local", false},
+        {"HTTPS://upper.case", false},          {"https://a.b/ --new-window", false},
+        {"https://a.b/\nrm", false},            {"-https://a.b", false},
+        {"", false},
+    };
+    Engine::XdgAddressOpener desktop;
+    for (const Case& c : cases) {
+        EXPECT_EQ(Engine::IsWebAddress(c.address), c.opened) << c.address;
+        if (!c.opened) {
+            EXPECT_FALSE(desktop.Open(c.address)) << c.address;
+        }
+    }
+}
+
+TEST(Deployment, SettingsFileLines) {
+    const auto settings = Engine::DeploymentSettings::Parse(
+        "# comment\n; also a comment\n\nmore_games = https://a.b/c?d=e\n  facebook=https://f.g  \nbroken line\n");
+    EXPECT_EQ(settings.Get("more_games"), "https://a.b/c?d=e");
+    EXPECT_EQ(settings.Get("facebook"), "https://f.g");
+    EXPECT_EQ(settings.Get("broken line"), "");
+    EXPECT_EQ(settings.Get("twitter"), "");
+}
+
+}  // namespace
