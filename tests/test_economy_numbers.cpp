@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/BoostTime.h"
+#include "economy/CoinsAniManager.h"
 #include "economy/TrimNumberText.h"
 
 namespace {
@@ -60,6 +61,17 @@ TEST(BoostTimer, MinutesAndSecondsOfTheTimeLeft) {
         {170, "02:50"}, {3725, "02:05"},                                        // an hour and more shows its minutes
     };
     for (const auto& [seconds, shown] : cases) EXPECT_EQ(TimerText(seconds), shown) << seconds;
+}
+
+TEST(CoinText, PaymentsShowAsWholeNumbers) {
+    Engine::Text label;
+    Quillon::Lustra::CoinsAniManager coinText;
+    coinText.CoinsText = &label;
+    const std::pair<double, const char*> cases[] = {{12.5, "+13"}, {12.49, "+12"}, {3, "+3"}, {2.5e15, "+2500000000000000"}};
+    for (const auto& [payment, shown] : cases) {
+        coinText.SetNum(payment);
+        EXPECT_EQ(label.text, shown) << payment;
+    }
 }
 
 }  // namespace

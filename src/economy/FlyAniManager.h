@@ -23,7 +23,6 @@ public:
     Engine::GameObject* startPos = nullptr;
     Engine::GameObject* deleteBtnPos = nullptr;
     Engine::GameObject* coinPos = nullptr;
-    Engine::GameObject* coinBounsUIPos = nullptr;
     Engine::GameObject* speedPos = nullptr;
     Engine::GameObject* speedUIPos = nullptr;
     Engine::GameObject* gemPos = nullptr;
