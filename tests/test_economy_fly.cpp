@@ -1,11 +1,10 @@
 // Flying reward icons: how many fly for an amount of stones, where they start and where they land.
-#include "test_economy_harness.h"
-
 #include "board/Recover.h"
 #include "core/ConfigManager.h"
 #include "economy/FlyAniManager.h"
 #include "economy/SpeedX2Dialog.h"
 #include "economy/UiPoint.h"
+#include "test_economy_harness.h"
 
 using namespace LustraTest;
 using namespace Quillon::Lustra;

@@ -1,7 +1,6 @@
 #pragma once
 // A whole game past its loading window, with the economy's windows and buttons at hand.
 #include "GameHarness.h"
-
 #include "economy/MainUIManager.h"
 
 namespace LustraTest {

@@ -1,12 +1,11 @@
 // Player level: experience, one level per call, the level-up dialog, its claim and the blocking rules.
-#include "test_economy_harness.h"
-
 #include "core/ConfigManager.h"
 #include "core/NumberText.h"
 #include "economy/JewelShop.h"
 #include "economy/LevelUpBonus.h"
 #include "economy/PlayerLevelManager.h"
 #include "economy/UIManager.h"
+#include "test_economy_harness.h"
 
 using namespace LustraTest;
 using namespace Quillon::Lustra;

@@ -1,7 +1,5 @@
 // The main screen: which buttons progress shows, the layout by screen shape, the counters and the
 // free-rubies wait.
-#include "test_economy_harness.h"
-
 #include "board/BoardObjectManager.h"
 #include "core/ConfigManager.h"
 #include "economy/AmountText.h"
@@ -10,6 +8,7 @@
 #include "economy/SpeedX2Dialog.h"
 #include "economy/TrimNumberText.h"
 #include "economy/UIManager.h"
+#include "test_economy_harness.h"
 
 using namespace LustraTest;
 using namespace Quillon::Lustra;
@@ -62,7 +61,10 @@ TEST(MainScreenLayout, BottomButtonsByScreenShape) {
     } cases[] = {{1080, 1920, -390, true}, {1080, 2340, -460, true}, {1440, 3600, -500, true}, {1536, 2048, 0, false}};
     for (const auto& c : cases) {
         TempDir dir;
-        Game game({.dataDir = dir.str(), .clock = kClock, .assetDir = LUSTRA_ASSET_DIR, .screenWidth = c.width,
+        Game game({.dataDir = dir.str(),
+                   .clock = kClock,
+                   .assetDir = LUSTRA_ASSET_DIR,
+                   .screenWidth = c.width,
                    .screenHeight = c.height});
         const MainUIManager& ui = *MainUIManager::instance;
         EXPECT_FLOAT_EQ(ui.SystemNum, static_cast<float>(c.height) / static_cast<float>(c.width));

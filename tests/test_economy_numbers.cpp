@@ -57,8 +57,8 @@ TEST(NumberLabel, EverySuffixInOrder) {
 
 TEST(BoostTimer, MinutesAndSecondsOfTheTimeLeft) {
     const std::pair<float, const char*> cases[] = {
-        {0, "00:00"}, {119.6f, "01:59"}, {120, "02:00"}, {59.9996f, "01:00"},  // whole milliseconds first
-        {170, "02:50"}, {3725, "02:05"},                                        // an hour and more shows its minutes
+        {0, "00:00"},   {119.6f, "01:59"}, {120, "02:00"}, {59.9996f, "01:00"},  // whole milliseconds first
+        {170, "02:50"}, {3725, "02:05"},                                         // an hour and more shows its minutes
     };
     for (const auto& [seconds, shown] : cases) EXPECT_EQ(TimerText(seconds), shown) << seconds;
 }
@@ -67,7 +67,8 @@ TEST(CoinText, PaymentsShowAsWholeNumbers) {
     Engine::Text label;
     Quillon::Lustra::CoinsAniManager coinText;
     coinText.CoinsText = &label;
-    const std::pair<double, const char*> cases[] = {{12.5, "+13"}, {12.49, "+12"}, {3, "+3"}, {2.5e15, "+2500000000000000"}};
+    const std::pair<double, const char*> cases[] = {
+        {12.5, "+13"}, {12.49, "+12"}, {3, "+3"}, {2.5e15, "+2500000000000000"}};
     for (const auto& [payment, shown] : cases) {
         coinText.SetNum(payment);
         EXPECT_EQ(label.text, shown) << payment;

@@ -1,6 +1,4 @@
 // The jewel shop: its cells, which levels are on sale and in which currency, and buying into gift boxes.
-#include "test_economy_harness.h"
-
 #include "board/GiftBox.h"
 #include "core/ConfigManager.h"
 #include "economy/AmountText.h"
@@ -8,6 +6,7 @@
 #include "economy/ShopJewelCell.h"
 #include "economy/TrimNumberText.h"
 #include "economy/UIManager.h"
+#include "test_economy_harness.h"
 
 using namespace LustraTest;
 using namespace Quillon::Lustra;
@@ -43,8 +42,8 @@ TEST_F(Shop, LevelsOnSaleAndTheirCurrency) {
         int lastUnlock;
         int highestOnSale;  // a level
         int ticketLevels;   // how many of the top levels on sale cost rubies
-    } cases[] = {{1, 1, 0}, {3, 1, 0}, {6, 4, 0}, {11, 9, 0}, {12, 10, 1}, {13, 11, 1},
-                 {24, 22, 2}, {33, 31, 3}, {43, 41, 4}, {50, 48, 4}};
+    } cases[] = {{1, 1, 0},   {3, 1, 0},   {6, 4, 0},   {11, 9, 0},  {12, 10, 1},
+                 {13, 11, 1}, {24, 22, 2}, {33, 31, 3}, {43, 41, 4}, {50, 48, 4}};
     for (const auto& c : cases) {
         data().lastUnlock = c.lastUnlock;
         shop().UIShow();
@@ -66,7 +65,8 @@ TEST_F(Shop, LevelsOnSaleAndTheirCurrency) {
             EXPECT_EQ(cell.jewelIcon->color, cell.jewelColor1);
             const double price = tickets ? data().ticketsPriceList[static_cast<size_t>(i)]
                                          : data().coinsPriceList[static_cast<size_t>(i)];
-            EXPECT_EQ(cell.price->text, TrimNumberText::UpdateText(AmountText::F0(price))) << where << ", level " << level;
+            EXPECT_EQ(cell.price->text, TrimNumberText::UpdateText(AmountText::F0(price)))
+                << where << ", level " << level;
         }
         shop().UIHide();
         Advance(0.4);

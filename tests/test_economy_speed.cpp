@@ -1,6 +1,4 @@
 // The speed-x2 boost: adding time, the dialog, the watcher's switches and the carry-over across runs.
-#include "test_economy_harness.h"
-
 #include "board/HomeController.h"
 #include "core/ConfigManager.h"
 #include "economy/AmountText.h"
@@ -11,6 +9,7 @@
 #include "economy/UIManager.h"
 #include "services/DataManager.h"
 #include "services/MusicManager.h"
+#include "test_economy_harness.h"
 
 using namespace LustraTest;
 using namespace Quillon::Lustra;

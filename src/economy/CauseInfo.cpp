@@ -36,7 +36,8 @@ void CauseInfo::UpdateInfo() {
     const size_t best = static_cast<size_t>(std::max(data.bestUnlock - 1, 0));
     if (best < rows.size()) unlockedJewel->sprite = BoardObjectManager::instance->GetSprite(rows[best].jewelImg);
     levelTxt->text =
-        Localization::ISILocalization::GetFormatedValueOf("TxtLevelNum", {std::to_string(data.playerLevel)}).value_or("");
+        Localization::ISILocalization::GetFormatedValueOf("TxtLevelNum", {std::to_string(data.playerLevel)})
+            .value_or("");
     TrimNumberText::SetText(*totalEarningTxt->GetComponent<Engine::Text>(),
                             AmountText::General(data.GetTotalCoinsNum()));
     MainUIManager::instance->ResetEarningSpeedText();

@@ -37,20 +37,27 @@ void FlyAniManager::CreateItem(int itemType, int aniCount) {
     SpawnType = itemType;
     TypeList.clear();
     switch (itemType) {
-        case 0: end = UiPoint::CanvasCentre(*coinPos); break;
+        case 0:
+            end = UiPoint::CanvasCentre(*coinPos);
+            break;
         case 1:
             end = UiPoint::CanvasCentre(Shown(SpeedX2Dialog::instance->UIObj) ? *speedUIPos : *speedPos);
             break;
-        case 2: end = UiPoint::CanvasCentre(*gemPos); break;
-        case 3: end = UiPoint::CanvasCentre(*starPos); break;
-        default: break;
+        case 2:
+            end = UiPoint::CanvasCentre(*gemPos);
+            break;
+        case 3:
+            end = UiPoint::CanvasCentre(*starPos);
+            break;
+        default:
+            break;
     }
     for (int i = 0; i < count; ++i) SpwanFlyAni(itemType);
     SoundManager::instance->PlayGetCoinSound();
 }
 
-void FlyAniManager::CreateItemList(int PosID, int Count0, int Count1, int Count2, int Count3, int Count4,
-                                   int Count5, int Count6) {
+void FlyAniManager::CreateItemList(int PosID, int Count0, int Count1, int Count2, int Count3, int Count4, int Count5,
+                                   int Count6) {
     Engine::GameObject* const from[] = {startPos, deleteBtnPos, startPos};
     Engine::GameObject* const to[] = {stonePos, stonePos, treasurePos};
     if (PosID >= 0 && PosID <= 2) {
@@ -70,8 +77,8 @@ void FlyAniManager::CreateItemList(int PosID, int Count0, int Count1, int Count2
 
 Engine::GameObject& FlyAniManager::GetAniObj() {
     Engine::GameObject* pool = Recover::instance->FlyAniPool;
-    Engine::GameObject& icon = pool->childCount() > 0 ? *pool->child(0)
-                                                      : *Engine::Runtime::Get().scene.Instantiate(flyAniTemplate);
+    Engine::GameObject& icon =
+        pool->childCount() > 0 ? *pool->child(0) : *Engine::Runtime::Get().scene.Instantiate(flyAniTemplate);
     icon.name = flyAniTemplate;
     icon.localScale = {1, 1, 1};
     icon.localPosition = {};

@@ -26,7 +26,9 @@ bool UIManager::blockTapJewel() const {
     return blockPopupLevelUp() || LevelUpBonus::instance->UIObj->activeInHierarchy();
 }
 
-void UIManager::ShowLevelBonus(int newLevel) { Engine::Runtime::Get().scheduler.StartRoutine(this, WaitAndShow(newLevel)); }
+void UIManager::ShowLevelBonus(int newLevel) {
+    Engine::Runtime::Get().scheduler.StartRoutine(this, WaitAndShow(newLevel));
+}
 
 Engine::Routine UIManager::WaitAndShow(int newLevel) {
     while (blockPopupLevelUp()) co_await Engine::WaitSeconds{0.5};

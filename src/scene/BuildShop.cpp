@@ -56,7 +56,8 @@ void BuildShop() {
     shop.CoinsText = &W::IconLabel("Coins", window.panel, {0.5f, 1}, {-200, -190}, "icon_coin", 80, 48);
     shop.PillowsText = &W::IconLabel("EmptySlots", window.panel, {0.5f, 1}, {230, -190}, "pillow_normal", 80, 48);
 
-    Engine::GameObject& holder = Ui("ShopHolder", window.panel, {900, kCellHeight * kCellsPerPage}, {0.5f, 1}, {0, -260});
+    Engine::GameObject& holder =
+        Ui("ShopHolder", window.panel, {900, kCellHeight * kCellsPerPage}, {0.5f, 1}, {0, -260});
     holder.pivot = {0.5f, 1};
     auto& list = holder.AddComponent<ListLayout>();
     list.spacing = kCellHeight;
@@ -70,8 +71,10 @@ void BuildShop() {
             W::PictureButton(name, pages, {200, 110}, {0.5f, 0.5f}, {x, 0}, "btn_blue", handler, std::move(onClick));
         UiText(Ui("Arrow", button, {180, 100}), 64).text = glyph;
     };
-    arrow("PageUp", -140, "ListLayout.PageUp", [&list] { list.PageUp(); }, "<");
-    arrow("PageDown", 140, "ListLayout.PageDown", [&list] { list.PageDown(); }, ">");
+    arrow(
+        "PageUp", -140, "ListLayout.PageUp", [&list] { list.PageUp(); }, "<");
+    arrow(
+        "PageDown", 140, "ListLayout.PageDown", [&list] { list.PageDown(); }, ">");
 }
 
 }  // namespace Quillon::Lustra::SceneParts

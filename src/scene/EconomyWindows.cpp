@@ -9,8 +9,7 @@ namespace Quillon::Lustra::EconomyWindows {
 
 using namespace SceneKit;
 
-Window Build(const std::string& owner, const std::string& titleKey, Engine::Vec2 panelSize, bool blocks,
-             bool slides) {
+Window Build(const std::string& owner, const std::string& titleKey, Engine::Vec2 panelSize, bool blocks, bool slides) {
     Engine::GameObject& manager = Rt().scene.Create(owner, Rt().scene.Find("Managers"));
     Engine::GameObject& root = Fill(owner + "Window", *Rt().canvas);
     // The backdrop catches the pointer, so nothing behind an open window can be pressed.
