@@ -1,5 +1,6 @@
 // Starts Lustra: in a window, or headless under the automation driver.
 #include <charconv>
+#include <cstdio>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -170,6 +171,28 @@ void HoldFrameRate(Uint64 frameStart, int framesPerSecond) {
     if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000));
 }
 
+// Reports the frame rate and the busy time of a frame (events, game, drawing, presenting) every few seconds,
+// seen with --verbose.
+class FrameMeter {
+public:
+    void Add(double frameSeconds, double workSeconds) {
+        ++frames;
+        elapsed += frameSeconds;
+        work += workSeconds;
+        worst = std::max(worst, workSeconds);
+        if (elapsed < 5) return;
+        char line[160];
+        std::snprintf(line, sizeof line, "window: %.1f frames a second; busy %.2f ms a frame on average, %.2f ms at most",
+                      frames / elapsed, 1000 * work / frames, 1000 * worst);
+        Engine::Log::Info(line);
+        *this = FrameMeter();
+    }
+
+private:
+    int frames = 0;
+    double elapsed = 0, work = 0, worst = 0;
+};
+
 int RunWindow(const Arguments& a, const std::string& assets) {
     Engine::Sdl::Screen::Options window;
     if (a.screen) std::tie(window.width, window.height) = *a.screen;
@@ -188,6 +211,7 @@ int RunWindow(const Arguments& a, const std::string& assets) {
     Engine::Sdl::SceneRenderer renderer(screen->renderer(), rt);
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
+    FrameMeter meter;
     while (true) {
         const Uint64 start = SDL_GetPerformanceCounter();
         if (screen->PumpEvents(rt)) FitScreen(rt, screen->pixelWidth(), screen->pixelHeight());
@@ -198,6 +222,7 @@ int RunWindow(const Arguments& a, const std::string& assets) {
         rt.Frame(dt);
         renderer.Draw();
         screen->Present();
+        meter.Add(dt, static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency);
         HoldFrameRate(start, rt.targetFrameRate);
     }
     renderer.Draw();

@@ -53,15 +53,15 @@ const char* LanguageOf(Script script, CjkVariant variant) {
     return "en";
 }
 
-FontFace Match(const std::string& family, const char* language, bool bold) {
+FontFace Match(FcConfig* config, const std::string& family, const char* language, bool bold) {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(language));
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* found = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* found = FcFontMatch(config, pattern, &result);
     FontFace face;
     FcChar8* text = nullptr;
     if (found && FcPatternGetString(found, FC_FILE, 0, &text) == FcResultMatch) face.file = reinterpret_cast<char*>(text);
@@ -74,19 +74,20 @@ FontFace Match(const std::string& family, const char* language, bool bold) {
 
 }  // namespace
 
-FontLibrary::FontLibrary() {
+FontLibrary::FontLibrary() : config(FcInitLoadConfigAndFonts()) {
     if (!TTF_WasInit() && TTF_Init() != 0) Log::Error(std::string("text: cannot start SDL_ttf: ") + TTF_GetError());
 }
 
 FontLibrary::~FontLibrary() {
     for (auto& [key, font] : fonts) TTF_CloseFont(font);
+    FcConfigDestroy(config);
 }
 
 const FontFace& FontLibrary::FaceFor(Script script, CjkVariant variant, bool bold) {
     const FaceKey key{script, script == Script::Cjk ? variant : CjkVariant::SimplifiedChinese, bold};
     if (const auto found = faces.find(key); found != faces.end()) return found->second;
     const std::string family = FamilyOf(script, variant);
-    FontFace face = Match(family, LanguageOf(script, variant), bold);
+    FontFace face = Match(config, family, LanguageOf(script, variant), bold);
     if (strcasecmp(face.family.c_str(), family.c_str()) != 0)
         Log::Warning("font " + family + " is not installed (install fonts-noto-core and fonts-noto-cjk); using " +
                      (face.file.empty() ? std::string("nothing") : face.family + " from " + face.file));

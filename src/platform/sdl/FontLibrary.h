@@ -6,6 +6,7 @@
 #include "platform/sdl/TextScript.h"
 
 typedef struct _TTF_Font TTF_Font;
+typedef struct _FcConfig FcConfig;
 
 namespace Engine::Sdl {
 
@@ -32,6 +33,7 @@ public:
 private:
     using FaceKey = std::tuple<Script, CjkVariant, bool>;
     using FontKey = std::tuple<std::string, int, int, int, Script>;  // file, face, pixels, outline, script
+    FcConfig* config;
     std::map<FaceKey, FontFace> faces;
     std::map<FontKey, TTF_Font*> fonts;
 };

@@ -84,7 +84,9 @@ TextLine SplitLine(std::string_view line) {
     TextLine out;
     for (const auto& r : runs)
         out.runs.push_back({std::string(line.substr(r.begin, r.end - r.begin)), r.script, r.script == Script::Arabic});
-    const bool paragraphRightToLeft = !runs.empty() && runs.front().script == Script::Arabic;
+    // The first letter sets the reading direction; digits are no letters.
+    const auto firstLetter = std::find_if(points.begin(), points.end(), [](const CodePoint& p) { return ScriptOf(p.value).has_value(); });
+    const bool paragraphRightToLeft = firstLetter != points.end() && ScriptOf(firstLetter->value) == Script::Arabic;
     if (paragraphRightToLeft) std::reverse(out.runs.begin(), out.runs.end());
     return out;
 }
