@@ -19,6 +19,7 @@ using namespace SceneKit;
 namespace {
 
 const Engine::Color kGold{1.0f, 0.87f, 0.36f, 1};
+const Engine::Color kInk{0.24f, 0.09f, 0.34f, 1};  // dark text on the light cards
 
 // A label whose text follows the current language.
 void KeyedLabel(Engine::GameObject& object, const std::string& key, float fontSize, Engine::Color color = {1, 1, 1, 1}) {
@@ -81,7 +82,7 @@ void BuildSwitches(SettingManager& s, Engine::GameObject& panel) {
                                {"MusicBtn", "SettingManager.BtnMusic", &SettingManager::BtnMusic, &SettingManager::musicBtn, 0},
                                {"NoticeBtn", "SettingManager.BtnNotice", &SettingManager::BtnNotice, &SettingManager::noticeBtn, 230}};
     for (const Switch& sw : switches) {
-        Engine::GameObject& button = Ui(sw.name, panel, {190, 190}, {0.5f, 1}, {sw.x, -290});
+        Engine::GameObject& button = Ui(sw.name, panel, {190, 190}, {0.5f, 1}, {sw.x, -270});
         UiImage(button, "btn_round", true);
         s.*sw.image = &UiImage(Ui("Icon", button, {140, 140}), "");
         UiButton(button, sw.handler, [&s, press = sw.press] { (s.*press)(); });
@@ -95,12 +96,12 @@ void BuildSwitches(SettingManager& s, Engine::GameObject& panel) {
 }
 
 void BuildLinks(SettingManager& s, Engine::GameObject& panel) {
-    Engine::GameObject& language = WideButton("LanguageBtn", panel, {0, 130}, "btn_blue", "SettingManager.OpenTrans", [&s] { s.OpenTrans(); });
+    Engine::GameObject& language = WideButton("LanguageBtn", panel, {0, 60}, "btn_blue", "SettingManager.OpenTrans", [&s] { s.OpenTrans(); });
     UiImage(Ui("Icon", language, {96, 96}, {0, 0.5f}, {70, 4}), "icon_language");
     KeyedLabel(Ui("Text", language, {460, 100}, {0.5f, 0.5f}, {40, 4}), "TxtLanguage", 52);
-    Engine::GameObject& more = WideButton("MoreBtn", panel, {0, -30}, "btn_purple", "SettingManager.More", [&s] { s.More(); });
+    Engine::GameObject& more = WideButton("MoreBtn", panel, {0, -95}, "btn_purple", "SettingManager.More", [&s] { s.More(); });
     KeyedLabel(Ui("Text", more, {560, 100}, {0.5f, 0.5f}, {0, 4}), "TxtMoregame", 52);
-    s.RateBtn = &WideButton("RateBtn", panel, {0, -190}, "btn_orange", "SettingManager.OpenRate", [&s] { s.OpenRate(); });
+    s.RateBtn = &WideButton("RateBtn", panel, {0, -250}, "btn_orange", "SettingManager.OpenRate", [&s] { s.OpenRate(); });
     UiImage(Ui("Icon", *s.RateBtn, {96, 96}, {0, 0.5f}, {70, 4}), "icon_rate");
     KeyedLabel(Ui("Text", *s.RateBtn, {460, 100}, {0.5f, 0.5f}, {40, 4}), "TxtRateUs", 52);
 
@@ -116,7 +117,7 @@ void BuildLinks(SettingManager& s, Engine::GameObject& panel) {
                               {"TwitterBtn", "X", "SettingManager.Twitter", &SettingManager::Twitter, 0},
                               {"TiktokBtn", "TikTok", "SettingManager.Tiktok", &SettingManager::Tiktok, 215}};
     for (const Social& social : socials) {
-        Engine::GameObject& button = Ui(social.name, panel, {200, 100}, {0.5f, 0.5f}, {social.x, -340});
+        Engine::GameObject& button = Ui(social.name, panel, {200, 100}, {0.5f, 0.5f}, {social.x, -400});
         UiImage(button, "btn_gray", true).type = Engine::Image::Type::Sliced;
         UiButton(button, social.handler, [&s, open = social.open] { (s.*open)(); });
         UiText(Fill("Text", button), 40).text = social.label;
@@ -151,17 +152,19 @@ constexpr std::array<const char*, Localization::kLanguageCount> kEndonyms = {
 void BuildLanguagePicker(Engine::GameObject& managers) {
     Engine::GameObject& object = Rt().scene.Create("TransManager", &managers);
     auto& picker = object.AddComponent<TransManager>();
-    const Window window = BuildWindow("LanguageWindow", {1000, 1640}, "TxtLanguage", "TransManager.UIHide", [&picker] { picker.UIHide(); });
+    const Window window = BuildWindow("LanguageWindow", {1000, 1560}, "TxtLanguage", "TransManager.UIHide", [&picker] { picker.UIHide(); });
     picker.UIObj = window.root;
-    picker.TransList = &Ui("TransList", *window.panel, {930, 1420}, {0.5f, 0}, {0, 740});
+    picker.TransList = &Ui("TransList", *window.panel, {930, 1340}, {0.5f, 0}, {0, 700});
     for (int i = 0; i < Localization::kLanguageCount; ++i) {
         const std::string name = Localization::NameOf(static_cast<Localization::Language>(i));
-        const Engine::Vec2 at{-305.0f + 305.0f * static_cast<float>(i % 3), 640.0f - 110.0f * static_cast<float>(i / 3)};
+        const Engine::Vec2 at{-305.0f + 305.0f * static_cast<float>(i % 3), 605.0f - 110.0f * static_cast<float>(i / 3)};
         Engine::GameObject& entry = Ui(name, *picker.TransList, {290, 100}, {0.5f, 0.5f}, at);
         UiImage(entry, "panel_light", true).type = Engine::Image::Type::Sliced;
         UiButton(entry, "TransManager.Changelanguage", [&picker, name] { picker.Changelanguage(name); });
         UiImage(Ui("Flag", entry, {84, 63}, {0, 0.5f}, {54, 0}), Localization::FlagPictureName(static_cast<Localization::Language>(i)));
-        UiText(Ui("Text", entry, {196, 90}, {0, 0.5f}, {192, 0}), 30).text = kEndonyms[static_cast<size_t>(i)];
+        Engine::Text& label = UiText(Ui("Text", entry, {196, 90}, {0, 0.5f}, {192, 0}), 30, kInk);
+        label.outline = {0, 0, 0, 0};
+        label.text = kEndonyms[static_cast<size_t>(i)];
     }
     picker.BtnTamil = picker.TransList->FindChild("Tamil");
     picker.BtnThai = picker.TransList->FindChild("Thai");
