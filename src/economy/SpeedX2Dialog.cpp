@@ -9,6 +9,7 @@
 #include "economy/FlyAniManager.h"
 #include "economy/PlayerLevelManager.h"
 #include "economy/RewardedVideo.h"
+#include "economy/TrimNumberText.h"
 #include "economy/UiPoint.h"
 #include "economy/WindowAnimeManager.h"
 #include "services/DataManager.h"
@@ -33,7 +34,7 @@ void SpeedX2Dialog::UIShow() {
     UIObj->SetActive(true);
     SoundManager::instance->PlayButtonSound();
     gameObject().GetComponent<WindowAnimeManager>()->ShowWindowAnime();
-    ticketsCostText->text = std::to_string(GameDataManager::instance->TicketsSpeedCost());
+    TrimNumberText::SetText(*ticketsCostText, std::to_string(GameDataManager::instance->TicketsSpeedCost()));
 }
 
 void SpeedX2Dialog::UIHide() {
@@ -74,7 +75,7 @@ void SpeedX2Dialog::BuySpeedX2() {
         PlayerLevelManager::instance->UpdateProgress(1);
         HomeController::instance->ActiveSpeedUpObj();
         ++data.ticketsSpeedCount;
-        ticketsCostText->text = std::to_string(data.TicketsSpeedCost());
+        TrimNumberText::SetText(*ticketsCostText, std::to_string(data.TicketsSpeedCost()));
         const Engine::Vec3 at = UiPoint::WorldCentre(*ticketBtn);
         BoardObjectManager::instance->ShowTicketEffect(at.x, at.y);
     }
