@@ -51,7 +51,8 @@ protected:
         sqlite3_open_v2(Quillon::Lustra::Game::StorePath(dir->str()).c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
         sqlite3_stmt* stmt = nullptr;
         if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK)
-            while (sqlite3_step(stmt) == SQLITE_ROW) rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+            while (sqlite3_step(stmt) == SQLITE_ROW)
+                rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
         sqlite3_finalize(stmt);
         sqlite3_close(db);
         return rows;
@@ -65,7 +66,8 @@ TEST_F(Analytics, LoadingEventsRequestedBeforeReadyReachTheLocalTableOnceInOrder
     EXPECT_EQ(requested.back(), "firstLoad100");
     Advance(0.5);
     EXPECT_EQ(Column("SELECT name FROM analytics_events ORDER BY id"), requested);
-    EXPECT_EQ(Column("SELECT DISTINCT parameter = name AND value = 1 FROM analytics_events"), std::vector<std::string>{"1"});
+    EXPECT_EQ(Column("SELECT DISTINCT parameter = name AND value = 1 FROM analytics_events"),
+              std::vector<std::string>{"1"});
     EXPECT_TRUE(DataManager::instance->dataList.empty());
 
     DataManager::instance->DataUpload("RewardVideo-4");

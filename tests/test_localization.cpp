@@ -24,7 +24,9 @@ std::string ReadFile(const std::string& path) {
     return all.str();
 }
 
-std::string TablePath(Language language) { return std::string(LUSTRA_ASSET_DIR) + "/lang/" + NameOf(language) + ".tsv"; }
+std::string TablePath(Language language) {
+    return std::string(LUSTRA_ASSET_DIR) + "/lang/" + NameOf(language) + ".tsv";
+}
 
 // Every "{digits}" of a text, sorted.
 std::vector<std::string> Placeholders(const std::string& text) {
@@ -32,7 +34,8 @@ std::vector<std::string> Placeholders(const std::string& text) {
     for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
         const size_t close = text.find('}', open);
         const std::string inside = close == std::string::npos ? "" : text.substr(open + 1, close - open - 1);
-        if (!inside.empty() && std::all_of(inside.begin(), inside.end(), [](unsigned char c) { return std::isdigit(c); }))
+        if (!inside.empty() &&
+            std::all_of(inside.begin(), inside.end(), [](unsigned char c) { return std::isdigit(c); }))
             found.push_back(text.substr(open, close - open + 1));
     }
     std::sort(found.begin(), found.end());
@@ -163,7 +166,8 @@ TEST_F(LocalizationStore, MissingKeysHaveNoTextAndNoFallback) {
     EXPECT_FALSE(ISILocalization::GetFormatedValueOf("NoSuchKey", {"1"}));
     EXPECT_FALSE(ISILocalization::GetValueOf("btnok"));
     // A key only English has is not shown in English while French is current.
-    store().LocalizedLanguages()[1].m_localizedStrings.erase(store().LocalizedLanguages()[1].m_localizedStrings.begin());
+    store().LocalizedLanguages()[1].m_localizedStrings.erase(
+        store().LocalizedLanguages()[1].m_localizedStrings.begin());
     ASSERT_TRUE(ISILocalization::ChangeLanguage(Language::French));
     EXPECT_FALSE(ISILocalization::GetValueOf("AppName"));
     std::string level = TextIn(Language::French, "TxtLevelNum");
@@ -186,7 +190,8 @@ TEST_F(LocalizationStore, ChangingToALanguageWithoutATableFailsAndTheNextLookupI
     EXPECT_FALSE(ISILocalization::ChangeLanguage(Language::Thai));
     EXPECT_EQ(label.text, german) << "no refresh was sent";
     EXPECT_EQ(notices, 0);
-    EXPECT_EQ(ISILocalization::GetValueOf("TxtMusic"), TextIn(Language::English, "TxtMusic")) << "the default language came back";
+    EXPECT_EQ(ISILocalization::GetValueOf("TxtMusic"), TextIn(Language::English, "TxtMusic"))
+        << "the default language came back";
     EXPECT_EQ(label.text, TextIn(Language::English, "TxtMusic")) << "and the labels followed it";
     EXPECT_EQ(notices, 1);
     ISILocalization::onLanguageChanged.clear();
@@ -217,7 +222,8 @@ TEST_F(LocalizationStore, ALabelWithoutATextOfItsKindIsNotRegistered) {
     localized.key = "TxtSound";
     rt().scene.AwakePending();
     Advance(0.05);
-    EXPECT_EQ(std::count(LocalizedString::LocalizedStrings.begin(), LocalizedString::LocalizedStrings.end(), &localized), 0);
+    EXPECT_EQ(
+        std::count(LocalizedString::LocalizedStrings.begin(), LocalizedString::LocalizedStrings.end(), &localized), 0);
 }
 
 TEST_F(LocalizationStore, ValidateDropsPairsOfUnknownKeys) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "GameHarness.h"
+#include "economy/UIManager.h"
 #include "localization/ISILocalization.h"
 #include "platform/AddressOpener.h"
 #include "platform/DeploymentSettings.h"
@@ -13,7 +14,6 @@
 #include "services/SettingManager.h"
 #include "services/SoundManager.h"
 #include "services/TransManager.h"
-#include "economy/UIManager.h"
 
 namespace {
 
@@ -65,7 +65,11 @@ protected:
         return static_cast<size_t>(std::count(played.begin(), played.end(), "PlayButtonSound"));
     }
     Engine::Text& TitleLabel() {
-        return *settings().UIObj->FindChild("Panel")->FindChild("Header")->FindChild("Title")->GetComponent<Engine::Text>();
+        return *settings()
+                    .UIObj->FindChild("Panel")
+                    ->FindChild("Header")
+                    ->FindChild("Title")
+                    ->GetComponent<Engine::Text>();
     }
 };
 
@@ -185,7 +189,8 @@ TEST_F(Settings, TheMakersPagesOpenFromTheDeploymentSettings) {
     RecordingOpener opener;
     Engine::AddressOpener* const desktop = Engine::Services().addresses;
     Engine::Services().addresses = &opener;
-    for (const char* handler : {"SettingManager.More", "SettingManager.Facebook", "SettingManager.Twitter", "SettingManager.Tiktok"}) {
+    for (const char* handler :
+         {"SettingManager.More", "SettingManager.Facebook", "SettingManager.Twitter", "SettingManager.Tiktok"}) {
         settings().UIObj->SetActive(true);
         EXPECT_TRUE(Press(handler)) << handler;
     }
@@ -201,11 +206,16 @@ TEST(Addresses, OnlyWebAddressesAreOpened) {
         bool opened;
     };
     const Case cases[] = {
-        {"https://quillon.games/games", true},  {"http://example.org/a?b=c", true},
-        {"file:///etc/passwd", false},          {"javascript:alert(1)", false},
-        {"https://", false},                    {"https:///local", false},
-        {"HTTPS://upper.case", false},          {"https://a.b/ --new-window", false},
-        {"https://a.b/\nrm", false},            {"-https://a.b", false},
+        {"https://quillon.games/games", true},
+        {"http://example.org/a?b=c", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"https://", false},
+        {"https:///local", false},
+        {"HTTPS://upper.case", false},
+        {"https://a.b/ --new-window", false},
+        {"https://a.b/\nrm", false},
+        {"-https://a.b", false},
         {"", false},
     };
     Engine::XdgAddressOpener desktop;

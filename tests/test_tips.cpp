@@ -68,7 +68,8 @@ TEST_F(Tips, TheBackgroundIsAsWideAsTheTextPlusThirty) {
     const float shortWidth = background.size.x;
     tips().SetMessage("A much, much longer message that needs a wide banner");
     EXPECT_GT(background.size.x, shortWidth * 5);
-    EXPECT_EQ(tips().messageTransform->GetComponent<Engine::Text>()->text, "A much, much longer message that needs a wide banner");
+    EXPECT_EQ(tips().messageTransform->GetComponent<Engine::Text>()->text,
+              "A much, much longer message that needs a wide banner");
     tips().SetMessage("宝石宝石");
     EXPECT_GT(background.size.x, shortWidth) << "wide characters take more room than Latin ones";
 }

@@ -127,7 +127,8 @@ TEST_F(WindowAnime, IconSitsBesideTheTextByItsLength) {
         bool isLeft;
         float x;
     };
-    const Case cases[] = {{"123456", 40, false, 65}, {"123456", 40, true, -65}, {"", 40, false, 5}, {"äöü", 20, false, 20}};
+    const Case cases[] = {
+        {"123456", 40, false, 65}, {"123456", 40, true, -65}, {"", 40, false, 5}, {"äöü", 20, false, 20}};
     Engine::GameObject& holder = rt().scene.Create("Price");
     auto& label = holder.AddComponent<Engine::Text>();
     auto& placer = holder.AddComponent<Quillon::Lustra::TextWithIcon>();

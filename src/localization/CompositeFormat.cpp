@@ -11,7 +11,8 @@ bool ReadPlaceholder(const std::string& s, size_t open, size_t& index, size_t& c
     size_t i = open + 1;
     if (i >= s.size() || !std::isdigit(static_cast<unsigned char>(s[i]))) return false;
     index = 0;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) index = index * 10 + static_cast<size_t>(s[i++] - '0');
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])))
+        index = index * 10 + static_cast<size_t>(s[i++] - '0');
     if (i >= s.size() || s[i] != '}') return false;
     close = i;
     return true;

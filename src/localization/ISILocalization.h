@@ -33,7 +33,8 @@ public:
     static bool LoadIfNotInScene();
     static bool ChangeLanguage(Language language);
     static std::optional<std::string> GetValueOf(const std::string& key);
-    static std::optional<std::string> GetFormatedValueOf(const std::string& key, const std::vector<std::string>& arguments);
+    static std::optional<std::string> GetFormatedValueOf(const std::string& key,
+                                                         const std::vector<std::string>& arguments);
     static Engine::ClipRef GetAudio(const std::string& key);
     static Engine::SpriteRef GetSprite(const std::string& key);
     static bool IsInitialized();

@@ -9,16 +9,15 @@ namespace Quillon::Localization {
 namespace {
 
 const std::array<std::string, kLanguageCount> kNames = {
-    "English",   "French",   "Spanish", "Italian",    "German",  "Korean",   "Chinese",   "Japanese", "Russian",
-    "Portuguese", "Polish",  "Bengali", "Bosnian",    "Catalan", "Czech",    "Welsh",     "Danish",   "Finnish",
-    "Hindi",     "Croatian", "Hungarian", "Indonesian", "Dutch", "Slovak",   "Albanian",  "Serbian",  "Swedish",
-    "Swahili",   "Tamil",    "Thai",    "Turkish",    "Vietnamese", "Arabic", "ChineseTW",
+    "English",    "French",   "Spanish",   "Italian",    "German",     "Korean", "Chinese",   "Japanese", "Russian",
+    "Portuguese", "Polish",   "Bengali",   "Bosnian",    "Catalan",    "Czech",  "Welsh",     "Danish",   "Finnish",
+    "Hindi",      "Croatian", "Hungarian", "Indonesian", "Dutch",      "Slovak", "Albanian",  "Serbian",  "Swedish",
+    "Swahili",    "Tamil",    "Thai",      "Turkish",    "Vietnamese", "Arabic", "ChineseTW",
 };
 
 bool SameIgnoringCase(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-        return std::tolower(x) == std::tolower(y);
-    });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 }  // namespace

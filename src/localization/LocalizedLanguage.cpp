@@ -57,17 +57,21 @@ std::optional<std::string> LocalizedLanguage::GetString(const std::string& key) 
     return found->second;
 }
 
-Engine::ClipRef LocalizedLanguage::GetAudio(const std::string& key) const {
-    return PointerOf(m_localizedAudio, key);
-}
+Engine::ClipRef LocalizedLanguage::GetAudio(const std::string& key) const { return PointerOf(m_localizedAudio, key); }
 
 Engine::SpriteRef LocalizedLanguage::GetSprite(const std::string& key) const {
     return PointerOf(m_localizedSprites, key);
 }
 
-void LocalizedLanguage::SetString(const std::string& key, std::string value) { Put(m_localizedStrings, key, std::move(value)); }
-void LocalizedLanguage::SetAudio(const std::string& key, Engine::ClipRef value) { Put(m_localizedAudio, key, std::move(value)); }
-void LocalizedLanguage::SetSprite(const std::string& key, Engine::SpriteRef value) { Put(m_localizedSprites, key, std::move(value)); }
+void LocalizedLanguage::SetString(const std::string& key, std::string value) {
+    Put(m_localizedStrings, key, std::move(value));
+}
+void LocalizedLanguage::SetAudio(const std::string& key, Engine::ClipRef value) {
+    Put(m_localizedAudio, key, std::move(value));
+}
+void LocalizedLanguage::SetSprite(const std::string& key, Engine::SpriteRef value) {
+    Put(m_localizedSprites, key, std::move(value));
+}
 
 void LocalizedLanguage::UpdateTranslationProgress(int totalSteps) {
     ++translationStep;

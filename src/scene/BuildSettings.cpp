@@ -22,7 +22,8 @@ const Engine::Color kGold{1.0f, 0.87f, 0.36f, 1};
 const Engine::Color kInk{0.24f, 0.09f, 0.34f, 1};  // dark text on the light cards
 
 // A label whose text follows the current language.
-void KeyedLabel(Engine::GameObject& object, const std::string& key, float fontSize, Engine::Color color = {1, 1, 1, 1}) {
+void KeyedLabel(Engine::GameObject& object, const std::string& key, float fontSize,
+                Engine::Color color = {1, 1, 1, 1}) {
     UiText(object, fontSize, color);
     object.AddComponent<Localization::LocalizedString>().key = key;
 }
@@ -78,9 +79,10 @@ void BuildSwitches(SettingManager& s, Engine::GameObject& panel) {
         Engine::Image* SettingManager::*image;
         float x;
     };
-    const Switch switches[] = {{"SoundBtn", "SettingManager.BtnSound", &SettingManager::BtnSound, &SettingManager::soundBtn, -230},
-                               {"MusicBtn", "SettingManager.BtnMusic", &SettingManager::BtnMusic, &SettingManager::musicBtn, 0},
-                               {"NoticeBtn", "SettingManager.BtnNotice", &SettingManager::BtnNotice, &SettingManager::noticeBtn, 230}};
+    const Switch switches[] = {
+        {"SoundBtn", "SettingManager.BtnSound", &SettingManager::BtnSound, &SettingManager::soundBtn, -230},
+        {"MusicBtn", "SettingManager.BtnMusic", &SettingManager::BtnMusic, &SettingManager::musicBtn, 0},
+        {"NoticeBtn", "SettingManager.BtnNotice", &SettingManager::BtnNotice, &SettingManager::noticeBtn, 230}};
     for (const Switch& sw : switches) {
         Engine::GameObject& button = Ui(sw.name, panel, {190, 190}, {0.5f, 1}, {sw.x, -270});
         UiImage(button, "btn_round", true);
@@ -96,12 +98,15 @@ void BuildSwitches(SettingManager& s, Engine::GameObject& panel) {
 }
 
 void BuildLinks(SettingManager& s, Engine::GameObject& panel) {
-    Engine::GameObject& language = WideButton("LanguageBtn", panel, {0, 60}, "btn_blue", "SettingManager.OpenTrans", [&s] { s.OpenTrans(); });
+    Engine::GameObject& language =
+        WideButton("LanguageBtn", panel, {0, 60}, "btn_blue", "SettingManager.OpenTrans", [&s] { s.OpenTrans(); });
     UiImage(Ui("Icon", language, {96, 96}, {0, 0.5f}, {70, 4}), "icon_language");
     KeyedLabel(Ui("Text", language, {460, 100}, {0.5f, 0.5f}, {40, 4}), "TxtLanguage", 52);
-    Engine::GameObject& more = WideButton("MoreBtn", panel, {0, -95}, "btn_purple", "SettingManager.More", [&s] { s.More(); });
+    Engine::GameObject& more =
+        WideButton("MoreBtn", panel, {0, -95}, "btn_purple", "SettingManager.More", [&s] { s.More(); });
     KeyedLabel(Ui("Text", more, {560, 100}, {0.5f, 0.5f}, {0, 4}), "TxtMoregame", 52);
-    s.RateBtn = &WideButton("RateBtn", panel, {0, -250}, "btn_orange", "SettingManager.OpenRate", [&s] { s.OpenRate(); });
+    s.RateBtn =
+        &WideButton("RateBtn", panel, {0, -250}, "btn_orange", "SettingManager.OpenRate", [&s] { s.OpenRate(); });
     UiImage(Ui("Icon", *s.RateBtn, {96, 96}, {0, 0.5f}, {70, 4}), "icon_rate");
     KeyedLabel(Ui("Text", *s.RateBtn, {460, 100}, {0.5f, 0.5f}, {40, 4}), "TxtRateUs", 52);
 
@@ -122,7 +127,8 @@ void BuildLinks(SettingManager& s, Engine::GameObject& panel) {
         UiButton(button, social.handler, [&s, open = social.open] { (s.*open)(); });
         UiText(Fill("Text", button), 40).text = social.label;
     }
-    s.BtnUmp = &IconButton("BtnUmp", panel, {0, 0}, {80, 80}, 110, "icon_lock", "SettingManager.OpenUmp", [&s] { s.OpenUmp(); });
+    s.BtnUmp = &IconButton("BtnUmp", panel, {0, 0}, {80, 80}, 110, "icon_lock", "SettingManager.OpenUmp",
+                           [&s] { s.OpenUmp(); });
     s.BtnUmp->SetActive(false);
 }
 
@@ -131,8 +137,10 @@ void BuildSettingWindow(Engine::GameObject& managers) {
     auto& settings = object.AddComponent<SettingManager>();
     IconButton("SettingBtn", *Rt().canvas, {0, 1}, {100, -300}, 150, "icon_settings", "SettingManager.UIShow",
                [&settings] { settings.UIShow(); });
-    if (const auto text = Rt().resources.LoadText("deployment.ini")) settings.deployment = Engine::DeploymentSettings::Parse(*text);
-    const Window window = BuildWindow("SettingWindow", {900, 1080}, "TitleSetting", "SettingManager.UIHide", [&settings] { settings.UIHide(); });
+    if (const auto text = Rt().resources.LoadText("deployment.ini"))
+        settings.deployment = Engine::DeploymentSettings::Parse(*text);
+    const Window window = BuildWindow("SettingWindow", {900, 1080}, "TitleSetting", "SettingManager.UIHide",
+                                      [&settings] { settings.UIHide(); });
     settings.UIObj = window.root;
     BuildSwitches(settings, *window.panel);
     BuildLinks(settings, *window.panel);
@@ -143,25 +151,28 @@ void BuildSettingWindow(Engine::GameObject& managers) {
 
 // Each language under its own name, as its speakers write it.
 constexpr std::array<const char*, Localization::kLanguageCount> kEndonyms = {
-    "English", "Français", "Español", "Italiano", "Deutsch", "한국어", "简体中文", "日本語", "Русский", "Português",
-    "Polski", "বাংলা", "Bosanski", "Català", "Čeština", "Cymraeg", "Dansk", "Suomi", "हिन्दी", "Hrvatski",
-    "Magyar", "Bahasa Indonesia", "Nederlands", "Slovenčina", "Shqip", "Српски", "Svenska", "Kiswahili", "தமிழ்",
-    "ไทย", "Türkçe", "Tiếng Việt", "العربية", "繁體中文",
+    "English",   "Français", "Español", "Italiano",         "Deutsch",    "한국어",     "简体中文", "日本語", "Русский",
+    "Português", "Polski",   "বাংলা",   "Bosanski",         "Català",     "Čeština",    "Cymraeg",  "Dansk",  "Suomi",
+    "हिन्दी",     "Hrvatski", "Magyar",  "Bahasa Indonesia", "Nederlands", "Slovenčina", "Shqip",    "Српски", "Svenska",
+    "Kiswahili", "தமிழ்",     "ไทย",     "Türkçe",           "Tiếng Việt", "العربية",    "繁體中文",
 };
 
 void BuildLanguagePicker(Engine::GameObject& managers) {
     Engine::GameObject& object = Rt().scene.Create("TransManager", &managers);
     auto& picker = object.AddComponent<TransManager>();
-    const Window window = BuildWindow("LanguageWindow", {1000, 1560}, "TxtLanguage", "TransManager.UIHide", [&picker] { picker.UIHide(); });
+    const Window window = BuildWindow("LanguageWindow", {1000, 1560}, "TxtLanguage", "TransManager.UIHide",
+                                      [&picker] { picker.UIHide(); });
     picker.UIObj = window.root;
     picker.TransList = &Ui("TransList", *window.panel, {930, 1340}, {0.5f, 0}, {0, 700});
     for (int i = 0; i < Localization::kLanguageCount; ++i) {
         const std::string name = Localization::NameOf(static_cast<Localization::Language>(i));
-        const Engine::Vec2 at{-305.0f + 305.0f * static_cast<float>(i % 3), 605.0f - 110.0f * static_cast<float>(i / 3)};
+        const Engine::Vec2 at{-305.0f + 305.0f * static_cast<float>(i % 3),
+                              605.0f - 110.0f * static_cast<float>(i / 3)};
         Engine::GameObject& entry = Ui(name, *picker.TransList, {290, 100}, {0.5f, 0.5f}, at);
         UiImage(entry, "panel_light", true).type = Engine::Image::Type::Sliced;
         UiButton(entry, "TransManager.Changelanguage", [&picker, name] { picker.Changelanguage(name); });
-        UiImage(Ui("Flag", entry, {84, 63}, {0, 0.5f}, {54, 0}), Localization::FlagPictureName(static_cast<Localization::Language>(i)));
+        UiImage(Ui("Flag", entry, {84, 63}, {0, 0.5f}, {54, 0}),
+                Localization::FlagPictureName(static_cast<Localization::Language>(i)));
         Engine::Text& label = UiText(Ui("Text", entry, {196, 90}, {0, 0.5f}, {192, 0}), 30, kInk);
         label.outline = {0, 0, 0, 0};
         label.text = kEndonyms[static_cast<size_t>(i)];

@@ -16,7 +16,10 @@ namespace {
 float RunningTime() { return static_cast<float>(Engine::Runtime::Get().time()); }
 
 // Wide scripts (CJK, Hangul, kana) take a full em per character, the rest about half of one.
-bool IsWide(char32_t c) { return c >= 0x1100 && (c <= 0x115F || (c >= 0x2E80 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFF60)); }
+bool IsWide(char32_t c) {
+    return c >= 0x1100 && (c <= 0x115F || (c >= 0x2E80 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+                           (c >= 0xFF00 && c <= 0xFF60));
+}
 
 char32_t NextCodePoint(const std::string& s, size_t& i) {
     const auto lead = static_cast<unsigned char>(s[i++]);

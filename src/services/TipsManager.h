@@ -59,4 +59,4 @@ void ShowTipOf(const std::string& key);
 namespace Quillon::Lustra {
 using UniversalPlugins::CommonToolComponents::ShowTipOf;
 using UniversalPlugins::CommonToolComponents::TipsManager;
-}
+}  // namespace Quillon::Lustra

@@ -18,14 +18,14 @@ std::string LocaleName() {
 
 std::string SystemLanguage() {
     static const std::map<std::string, std::string> kByCode = {
-        {"en", "English"},   {"fr", "French"},    {"es", "Spanish"},   {"it", "Italian"},    {"de", "German"},
-        {"ko", "Korean"},    {"zh", "Chinese"},   {"ja", "Japanese"},  {"ru", "Russian"},    {"pt", "Portuguese"},
-        {"pl", "Polish"},    {"bn", "Bengali"},   {"bs", "Bosnian"},   {"ca", "Catalan"},    {"cs", "Czech"},
-        {"cy", "Welsh"},     {"da", "Danish"},    {"fi", "Finnish"},   {"hi", "Hindi"},      {"hr", "Croatian"},
+        {"en", "English"},   {"fr", "French"},     {"es", "Spanish"},    {"it", "Italian"},  {"de", "German"},
+        {"ko", "Korean"},    {"zh", "Chinese"},    {"ja", "Japanese"},   {"ru", "Russian"},  {"pt", "Portuguese"},
+        {"pl", "Polish"},    {"bn", "Bengali"},    {"bs", "Bosnian"},    {"ca", "Catalan"},  {"cs", "Czech"},
+        {"cy", "Welsh"},     {"da", "Danish"},     {"fi", "Finnish"},    {"hi", "Hindi"},    {"hr", "Croatian"},
         {"hu", "Hungarian"}, {"id", "Indonesian"}, {"in", "Indonesian"}, {"nl", "Dutch"},    {"sk", "Slovak"},
-        {"sq", "Albanian"},  {"sr", "Serbian"},   {"sv", "Swedish"},   {"sw", "Swahili"},    {"ta", "Tamil"},
-        {"th", "Thai"},      {"tr", "Turkish"},   {"vi", "Vietnamese"}, {"ar", "Arabic"},    {"el", "Greek"},
-        {"he", "Hebrew"},    {"nb", "Norwegian"}, {"uk", "Ukrainian"}, {"ro", "Romanian"},   {"bg", "Bulgarian"},
+        {"sq", "Albanian"},  {"sr", "Serbian"},    {"sv", "Swedish"},    {"sw", "Swahili"},  {"ta", "Tamil"},
+        {"th", "Thai"},      {"tr", "Turkish"},    {"vi", "Vietnamese"}, {"ar", "Arabic"},   {"el", "Greek"},
+        {"he", "Hebrew"},    {"nb", "Norwegian"},  {"uk", "Ukrainian"},  {"ro", "Romanian"}, {"bg", "Bulgarian"},
     };
     const std::string locale = LocaleName();  // e.g. fr_FR.UTF-8, zh_TW.UTF-8, C
     const std::string code = locale.substr(0, locale.find_first_of("_.@"));

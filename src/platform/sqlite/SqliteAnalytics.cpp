@@ -14,13 +14,15 @@ SqliteAnalytics::SqliteAnalytics(const std::string& path, const WallClock& wallC
     }
     sqlite3_busy_timeout(db, 2000);
     const bool ready =
-        Exec("CREATE TABLE IF NOT EXISTS analytics_events(id INTEGER PRIMARY KEY, time REAL NOT NULL, "
-             "name TEXT NOT NULL, parameter TEXT NOT NULL, value REAL NOT NULL)") &&
+        Exec(
+            "CREATE TABLE IF NOT EXISTS analytics_events(id INTEGER PRIMARY KEY, time REAL NOT NULL, "
+            "name TEXT NOT NULL, parameter TEXT NOT NULL, value REAL NOT NULL)") &&
         Exec("CREATE TABLE IF NOT EXISTS analytics_user(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)") &&
         sqlite3_prepare_v2(db, "INSERT INTO analytics_events(time,name,parameter,value) VALUES(?1,?2,?3,?4)", -1,
                            &insertEvent, nullptr) == SQLITE_OK &&
-        sqlite3_prepare_v2(db, "INSERT INTO analytics_user(key,value) VALUES(?1,?2) ON CONFLICT(key) DO UPDATE SET value=?2",
-                           -1, &upsertUser, nullptr) == SQLITE_OK;
+        sqlite3_prepare_v2(
+            db, "INSERT INTO analytics_user(key,value) VALUES(?1,?2) ON CONFLICT(key) DO UPDATE SET value=?2", -1,
+            &upsertUser, nullptr) == SQLITE_OK;
     if (!ready) {
         sqlite3_finalize(insertEvent);
         sqlite3_finalize(upsertUser);
@@ -48,7 +50,9 @@ void SqliteAnalytics::PutUser(const std::string& key, const std::string& value) 
     sqlite3_reset(upsertUser);
 }
 
-void SqliteAnalytics::SetUserProperty(const std::string& name, const std::string& value) { PutUser("property:" + name, value); }
+void SqliteAnalytics::SetUserProperty(const std::string& name, const std::string& value) {
+    PutUser("property:" + name, value);
+}
 void SqliteAnalytics::SetUserId(const std::string& id) { PutUser("user_id", id); }
 
 void SqliteAnalytics::LogEvent(const std::string& name, const std::string& parameter, double value) {
