@@ -16,6 +16,7 @@
 #include "board/PillowsManager.h"
 #include "core/CanvasFit.h"
 #include "economy/MainUIManager.h"
+#include "localization/ISILocalization.h"
 #include "platform/Log.h"
 #include "scene/Game.h"
 #ifdef LUSTRA_HAS_SDL
@@ -133,12 +134,26 @@ bool RunScriptOf(const Arguments& a, Quillon::Lustra::Game& game) {
 
 #ifdef LUSTRA_HAS_SDL
 
+// Chinese characters take the regional form of the chosen language; the texts themselves settle other scripts.
+void FollowLanguage(Engine::Sdl::SceneRenderer& renderer) {
+    using Quillon::Localization::ISILocalization;
+    using Quillon::Localization::Language;
+    using Engine::Sdl::CjkVariant;
+    const Language language = ISILocalization::IsInitialized() ? ISILocalization::CurrentLanguage() : Language::English;
+    CjkVariant& variant = renderer.textures().painter().cjkFallback;
+    variant = language == Language::ChineseTW ? CjkVariant::TraditionalChinese
+              : language == Language::Japanese ? CjkVariant::Japanese
+              : language == Language::Korean   ? CjkVariant::Korean
+                                                : CjkVariant::SimplifiedChinese;
+}
+
 // Screenshots of a headless run draw on SDL's offscreen driver, opened on the first one.
 class OffscreenFrames {
 public:
     OffscreenFrames() {
         Quillon::Lustra::SetFrameWriter([this](Quillon::Lustra::Game& game, const std::string& file) {
             if (!view) view = std::make_unique<Engine::Sdl::OffscreenView>(game.runtime());
+            if (view->sceneRenderer()) FollowLanguage(*view->sceneRenderer());
             return view->SavePng(file);
         });
     }
@@ -220,6 +235,7 @@ int RunWindow(const Arguments& a, const std::string& assets) {
         const double dt = std::min(0.1, static_cast<double>(start - last) / frequency);
         last = start;
         rt.Frame(dt);
+        FollowLanguage(renderer);
         renderer.Draw();
         screen->Present();
         meter.Add(dt, static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency);

@@ -15,6 +15,7 @@ public:
     // Draws the scene as it is now and reads the pixels back.
     Pixels Capture();
     bool SavePng(const std::string& file);
+    SceneRenderer* sceneRenderer() { return renderer.get(); }
 
 private:
     Runtime& runtime;

@@ -52,9 +52,9 @@ DrawTexture Upload(SDL_Renderer* renderer, SDL_Surface* surface, bool opaque) {
     return {texture, surface->w, surface->h, opaque};
 }
 
-std::string TextKey(const std::string& utf8, const TextStyle& s) {
+std::string TextKey(const std::string& utf8, const TextStyle& s, CjkVariant variant) {
     const auto byte = [](float v) { return std::to_string(static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f)); };
-    return utf8 + '\x1f' + std::to_string(s.pixels) + (s.bold ? "b" : "r") + byte(s.color.r) + ',' + byte(s.color.g) +
+    return utf8 + '\x1f' + std::to_string(static_cast<int>(variant)) + ',' + std::to_string(s.pixels) + (s.bold ? "b" : "r") + byte(s.color.r) + ',' + byte(s.color.g) +
            ',' + byte(s.color.b) + ',' + byte(s.outline.r) + ',' + byte(s.outline.g) + ',' + byte(s.outline.b) + ',' +
            byte(s.outline.a) + ',' + std::to_string(s.alignment) + ',' + std::to_string(s.boxWidth) + 'x' +
            std::to_string(s.boxHeight);
@@ -98,7 +98,7 @@ DrawTexture Textures::Picture(const Sprite& sprite, float width, float height) {
 
 DrawTexture Textures::Text(const std::string& utf8, const TextStyle& style) {
     if (utf8.empty()) return {};
-    const std::string key = TextKey(utf8, style);
+    const std::string key = TextKey(utf8, style, textPainter.cjkFallback);
     auto found = texts.find(key);
     if (found == texts.end()) {
         SDL_Surface* surface = textPainter.Render(utf8, style);
