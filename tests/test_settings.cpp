@@ -1,8 +1,10 @@
 // The settings window, the audio switches, the language picker and the deployment's addresses.
 #include <cstdlib>
 #include <optional>
+#include <sstream>
 
 #include "GameHarness.h"
+#include "app/Driver.h"
 #include "economy/UIManager.h"
 #include "localization/ISILocalization.h"
 #include "platform/AddressOpener.h"
@@ -234,6 +236,37 @@ TEST(Deployment, SettingsFileLines) {
     EXPECT_EQ(settings.Get("facebook"), "https://f.g");
     EXPECT_EQ(settings.Get("broken line"), "");
     EXPECT_EQ(settings.Get("twitter"), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The driver's view of the same: `lang` as the picker, `sounds` and `tips` as lists of this run.
+class ServiceCommands : public LustraTest::GameHarness {
+protected:
+    std::string Run(const std::string& script, bool& ok) {
+        std::ostringstream out, err;
+        Quillon::Lustra::DriverContext context{*game, out, err};
+        std::istringstream lines(script);
+        ok = Quillon::Lustra::RunScript(context, lines);
+        return out.str();
+    }
+};
+
+TEST_F(ServiceCommands, LangSwitchesAndSurvivesARestartSoundsAndTipsListThisRun) {
+    bool ok = false;
+    data().coins = 0;
+    const std::string out = Run("lang french\npress MainUIManager.BtnBuyStone\nsounds\ntips\n", ok);
+    EXPECT_TRUE(ok);
+    const std::string tip = *ISILocalization::GetValueOf("TipsNeedMoreCoins");
+    EXPECT_EQ(out, "PlayCoinSpendSound\n" + tip + "\n");
+    Restart();
+    EXPECT_EQ(ISILocalization::CurrentLanguage(), Language::French);
+    EXPECT_EQ(Run("sounds\ntips\n", ok), "") << "both lists start empty in a new run";
+    Run("lang Klingon\n", ok);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(ISILocalization::CurrentLanguage(), Language::French);
 }
 
 }  // namespace
