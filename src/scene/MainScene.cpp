@@ -9,7 +9,6 @@ void BuildMainScene() {
     SceneParts::BuildManagers();
     SceneParts::BuildBoard();
     SceneParts::BuildHud();
-    SceneParts::BuildLoading();
     SceneParts::BuildLocalization();
     SceneParts::BuildSettings();
     // The economy's windows cover every main-screen button, the settings button too.
@@ -18,6 +17,8 @@ void BuildMainScene() {
     SceneParts::BuildStats();
     SceneParts::BuildLevelUp();
     SceneParts::BuildFly();
+    // The loading screen covers the whole main screen while the game starts.
+    SceneParts::BuildLoading();
     SceneParts::BuildTips();
     SceneKit::Rt().scene.AwakePending();
 }
