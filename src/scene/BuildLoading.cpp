@@ -24,8 +24,10 @@ void BuildLoading() {
     slider.fill = &fill;
     loading.mainSlider = &slider;
     loading.sliderImg = &fillImage;
-    loading.pointTxt = &UiText(Ui("Percent", window, {300, 70}, {0.5f, 0.5f}, {0, -340}), 48);
-    loading.loadingTxt = &UiText(Ui("Loading", window, {500, 70}, {0.5f, 0.5f}, {0, -180}), 54);
+    loading.pointTxt = &UiText(Ui("Percent", window, {300, 70}, {0.5f, 0.5f}, {0, -345}), 50, {1.0f, 0.87f, 0.36f, 1});
+    loading.pointTxt->bold = true;
+    loading.loadingTxt = &UiText(Ui("Loading", window, {640, 90}, {0.5f, 0.5f}, {0, -170}), 62);
+    loading.loadingTxt->bold = true;
     window.SetActive(false);
     The<UIManager>().RegisterWindow("LoadingManager", window, true);
 }
