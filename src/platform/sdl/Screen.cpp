@@ -5,6 +5,7 @@
 
 #include "platform/Log.h"
 #include "platform/Runtime.h"
+#include "platform/sdl/SdlSystem.h"
 
 namespace Engine::Sdl {
 namespace {
@@ -21,6 +22,8 @@ SDL_Renderer* MakeRenderer(SDL_Window* window, bool offscreen) {
 std::unique_ptr<Screen> Screen::Open(const Options& options) {
     if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The software renderer hands its frames straight to the window, never through an OpenGL texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("window: cannot start SDL video: ") + SDL_GetError());
@@ -51,7 +54,7 @@ std::unique_ptr<Screen> Screen::Open(const Options& options) {
 Screen::~Screen() {
     if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
     if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    QuitSubsystems(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 int Screen::pixelWidth() const {

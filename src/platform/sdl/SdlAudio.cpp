@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include "platform/Log.h"
+#include "platform/sdl/SdlSystem.h"
 
 namespace Engine::Sdl {
 namespace {
@@ -22,8 +23,13 @@ int SdlAudio::MixerChannel(int source) {
 }
 
 SdlAudio::SdlAudio(std::string dir) : soundDir(std::move(dir)) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::Warning(std::string("sound: no audio device, playing silently: ") + SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning(std::string("sound: no audio, playing silently: ") + SDL_GetError());
+        return;
+    }
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        Log::Warning(std::string("sound: no audio device, playing silently: ") + Mix_GetError());
+        QuitSubsystems(SDL_INIT_AUDIO);
         return;
     }
     open = true;
@@ -36,7 +42,7 @@ SdlAudio::~SdlAudio() {
     Mix_HaltChannel(-1);
     for (auto& [name, chunk] : chunks) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    QuitSubsystems(SDL_INIT_AUDIO);
 }
 
 Mix_Chunk* SdlAudio::Chunk(const std::string& name) {
