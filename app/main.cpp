@@ -1,8 +1,8 @@
 // Starts Lustra: in a window, or headless under the automation driver.
-#include <charconv>
-#include <cstdio>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -136,15 +136,15 @@ bool RunScriptOf(const Arguments& a, Quillon::Lustra::Game& game) {
 
 // Chinese characters take the regional form of the chosen language; the texts themselves settle other scripts.
 void FollowLanguage(Engine::Sdl::SceneRenderer& renderer) {
+    using Engine::Sdl::CjkVariant;
     using Quillon::Localization::ISILocalization;
     using Quillon::Localization::Language;
-    using Engine::Sdl::CjkVariant;
     const Language language = ISILocalization::IsInitialized() ? ISILocalization::CurrentLanguage() : Language::English;
     CjkVariant& variant = renderer.textures().painter().cjkFallback;
-    variant = language == Language::ChineseTW ? CjkVariant::TraditionalChinese
+    variant = language == Language::ChineseTW  ? CjkVariant::TraditionalChinese
               : language == Language::Japanese ? CjkVariant::Japanese
               : language == Language::Korean   ? CjkVariant::Korean
-                                                : CjkVariant::SimplifiedChinese;
+                                               : CjkVariant::SimplifiedChinese;
 }
 
 // Screenshots of a headless run draw on SDL's offscreen driver, opened on the first one.
@@ -197,7 +197,8 @@ public:
         worst = std::max(worst, workSeconds);
         if (elapsed < 5) return;
         char line[160];
-        std::snprintf(line, sizeof line, "window: %.1f frames a second; busy %.2f ms a frame on average, %.2f ms at most",
+        std::snprintf(line, sizeof line,
+                      "window: %.1f frames a second; busy %.2f ms a frame on average, %.2f ms at most",
                       frames / elapsed, 1000 * work / frames, 1000 * worst);
         Engine::Log::Info(line);
         *this = FrameMeter();

@@ -84,8 +84,7 @@ std::vector<std::pair<int, int>> InkSpans(const SDL_Surface& s) {
     bool inside = false;
     for (int x = 0; x < s.w; ++x) {
         bool ink = false;
-        for (int y = 0; y < s.h && !ink; ++y)
-            ink = static_cast<const Uint8*>(s.pixels)[y * s.pitch + x * 4 + 3] > 96;
+        for (int y = 0; y < s.h && !ink; ++y) ink = static_cast<const Uint8*>(s.pixels)[y * s.pitch + x * 4 + 3] > 96;
         if (ink && !inside) spans.push_back({x, x});
         if (ink) spans.back().second = x;
         inside = ink;

@@ -1,8 +1,8 @@
 #include "board/AligningFrameManager.h"
+#include "board/BoardObjectManager.h"
 #include "board/HomeController.h"
 #include "board/PillowsManager.h"
 #include "board/Recover.h"
-#include "board/BoardObjectManager.h"
 #include "scene/MainScene.h"
 #include "scene/SceneKit.h"
 

@@ -112,8 +112,11 @@ void BuildTemplates() {
     res.RegisterTemplate("AddCoinAni", AddCoinAni);
     res.RegisterTemplate("CoinPS", Effect({"CoinPS", "particle_coin", {1, 0.85f, 0.3f, 1}, 14, 3.5f, 0.35f}));
     res.RegisterTemplate("TicketPS", Effect({"TicketPS", "particle_ruby", {1, 0.3f, 0.45f, 1}, 14, 3.5f, 0.35f}));
-    const Engine::Color tiers[] = {{0.85f, 0.6f, 0.35f, 1}, {0.8f, 0.85f, 0.95f, 1}, {1, 0.85f, 0.3f, 1},
-                                   {0.35f, 1, 0.6f, 1}, {0.75f, 0.55f, 1, 1}};
+    const Engine::Color tiers[] = {{0.85f, 0.6f, 0.35f, 1},
+                                   {0.8f, 0.85f, 0.95f, 1},
+                                   {1, 0.85f, 0.3f, 1},
+                                   {0.35f, 1, 0.6f, 1},
+                                   {0.75f, 0.55f, 1, 1}};
     for (int tier = 0; tier < 5; ++tier) {
         const std::string box = "BoxPS" + std::to_string(tier), jewel = "JewelPS" + std::to_string(tier);
         res.RegisterTemplate(box, Effect({box, "particle_star", tiers[tier], 16 + 4 * tier,

@@ -15,19 +15,30 @@ constexpr size_t kMaxOpenFonts = 160;
 std::string FamilyOf(Script script, CjkVariant variant) {
     switch (script) {
         case Script::Latin:
-        case Script::Cyrillic: return "Noto Sans";
-        case Script::Arabic: return "Noto Sans Arabic";
-        case Script::Devanagari: return "Noto Sans Devanagari";
-        case Script::Bengali: return "Noto Sans Bengali";
-        case Script::Tamil: return "Noto Sans Tamil";
-        case Script::Thai: return "Noto Sans Thai";
-        case Script::Cjk: break;
+        case Script::Cyrillic:
+            return "Noto Sans";
+        case Script::Arabic:
+            return "Noto Sans Arabic";
+        case Script::Devanagari:
+            return "Noto Sans Devanagari";
+        case Script::Bengali:
+            return "Noto Sans Bengali";
+        case Script::Tamil:
+            return "Noto Sans Tamil";
+        case Script::Thai:
+            return "Noto Sans Thai";
+        case Script::Cjk:
+            break;
     }
     switch (variant) {
-        case CjkVariant::SimplifiedChinese: return "Noto Sans CJK SC";
-        case CjkVariant::TraditionalChinese: return "Noto Sans CJK TC";
-        case CjkVariant::Japanese: return "Noto Sans CJK JP";
-        case CjkVariant::Korean: return "Noto Sans CJK KR";
+        case CjkVariant::SimplifiedChinese:
+            return "Noto Sans CJK SC";
+        case CjkVariant::TraditionalChinese:
+            return "Noto Sans CJK TC";
+        case CjkVariant::Japanese:
+            return "Noto Sans CJK JP";
+        case CjkVariant::Korean:
+            return "Noto Sans CJK KR";
     }
     return "Noto Sans";
 }
@@ -35,20 +46,32 @@ std::string FamilyOf(Script script, CjkVariant variant) {
 // The language fontconfig should cover when the wanted family is missing.
 const char* LanguageOf(Script script, CjkVariant variant) {
     switch (script) {
-        case Script::Latin: return "en";
-        case Script::Cyrillic: return "ru";
-        case Script::Arabic: return "ar";
-        case Script::Devanagari: return "hi";
-        case Script::Bengali: return "bn";
-        case Script::Tamil: return "ta";
-        case Script::Thai: return "th";
-        case Script::Cjk: break;
+        case Script::Latin:
+            return "en";
+        case Script::Cyrillic:
+            return "ru";
+        case Script::Arabic:
+            return "ar";
+        case Script::Devanagari:
+            return "hi";
+        case Script::Bengali:
+            return "bn";
+        case Script::Tamil:
+            return "ta";
+        case Script::Thai:
+            return "th";
+        case Script::Cjk:
+            break;
     }
     switch (variant) {
-        case CjkVariant::SimplifiedChinese: return "zh-cn";
-        case CjkVariant::TraditionalChinese: return "zh-tw";
-        case CjkVariant::Japanese: return "ja";
-        case CjkVariant::Korean: return "ko";
+        case CjkVariant::SimplifiedChinese:
+            return "zh-cn";
+        case CjkVariant::TraditionalChinese:
+            return "zh-tw";
+        case CjkVariant::Japanese:
+            return "ja";
+        case CjkVariant::Korean:
+            return "ko";
     }
     return "en";
 }
@@ -64,8 +87,10 @@ FontFace Match(FcConfig* config, const std::string& family, const char* language
     FcPattern* found = FcFontMatch(config, pattern, &result);
     FontFace face;
     FcChar8* text = nullptr;
-    if (found && FcPatternGetString(found, FC_FILE, 0, &text) == FcResultMatch) face.file = reinterpret_cast<char*>(text);
-    if (found && FcPatternGetString(found, FC_FAMILY, 0, &text) == FcResultMatch) face.family = reinterpret_cast<char*>(text);
+    if (found && FcPatternGetString(found, FC_FILE, 0, &text) == FcResultMatch)
+        face.file = reinterpret_cast<char*>(text);
+    if (found && FcPatternGetString(found, FC_FAMILY, 0, &text) == FcResultMatch)
+        face.family = reinterpret_cast<char*>(text);
     if (found) FcPatternGetInteger(found, FC_INDEX, 0, &face.index);
     if (found) FcPatternDestroy(found);
     FcPatternDestroy(pattern);

@@ -104,7 +104,8 @@ void SceneRenderer::DrawWorld() {
 void SceneRenderer::DrawSprite(const SpriteRenderer& sprite, float pixelsPerUnit) {
     const GameObject& o = sprite.gameObject();
     const Vec3 scale = o.lossyScale();
-    const float w = sprite.size.x * std::abs(scale.x) * pixelsPerUnit, h = sprite.size.y * std::abs(scale.y) * pixelsPerUnit;
+    const float w = sprite.size.x * std::abs(scale.x) * pixelsPerUnit,
+                h = sprite.size.y * std::abs(scale.y) * pixelsPerUnit;
     if (w < 0.5f || h < 0.5f) return;
     const DrawTexture t = cache.Picture(*sprite.sprite, w, h);
     if (!t.texture) return;
@@ -112,7 +113,8 @@ void SceneRenderer::DrawSprite(const SpriteRenderer& sprite, float pixelsPerUnit
     const SDL_FRect dst{at.x - w * sprite.sprite->pivot.x, at.y - h * (1 - sprite.sprite->pivot.y), w, h};
     const int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
     Prepare(t, sprite.color);
-    SDL_RenderCopyExF(renderer, t.texture, nullptr, &dst, -o.worldRotation(), nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(renderer, t.texture, nullptr, &dst, -o.worldRotation(), nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
 }
 
 void SceneRenderer::DrawWorldText(const Text& text, float pixelsPerUnit) {
@@ -123,7 +125,9 @@ void SceneRenderer::DrawWorldText(const Text& text, float pixelsPerUnit) {
     if (!t.texture) return;
     const Vec2 at = runtime.WorldToScreen(o.position());
     const auto w = static_cast<float>(t.width), h = static_cast<float>(t.height);
-    const float left = text.align == Text::Align::Left ? at.x : text.align == Text::Align::Right ? at.x - w : at.x - w / 2;
+    const float left = text.align == Text::Align::Left    ? at.x
+                       : text.align == Text::Align::Right ? at.x - w
+                                                          : at.x - w / 2;
     const SDL_FRect dst{left, at.y - h / 2, w, h};
     Prepare(t, {1, 1, 1, text.color.a});
     SDL_RenderCopyF(renderer, t.texture, nullptr, &dst);
@@ -160,7 +164,8 @@ void SceneRenderer::DrawUi(const GameObject& o, const UiFrame& parent) {
     // The object's own rectangle before scaling, placed in the parent's as the layout places it.
     const Rect& outer = parent.rect;
     const float w = o.size.x > 0 ? o.size.x : outer.w, h = o.size.y > 0 ? o.size.y : outer.h;
-    const Vec2 pivot{outer.x + outer.w * o.anchor.x + o.localPosition.x, outer.y + outer.h * o.anchor.y + o.localPosition.y};
+    const Vec2 pivot{outer.x + outer.w * o.anchor.x + o.localPosition.x,
+                     outer.y + outer.h * o.anchor.y + o.localPosition.y};
     UiFrame f = parent;
     f.rect = {pivot.x - w * o.pivot.x, pivot.y - h * o.pivot.y, w, h};
     // Scaling about the pivot carries the children along, as a zooming window expects.
@@ -179,7 +184,8 @@ void SceneRenderer::DrawUi(const GameObject& o, const UiFrame& parent) {
             f.tint = Times(f.tint, kPressedTint);
         }
     }
-    if (const auto* slider = o.GetComponent<Slider>(); slider && slider->fill) sliderFills[slider->fill] = slider->value;
+    if (const auto* slider = o.GetComponent<Slider>(); slider && slider->fill)
+        sliderFills[slider->fill] = slider->value;
 
     const Rect screen = ToScreen(f);
     const float canvasToPixels = runtime.layout.scaleFactor() * std::abs(f.ky);
@@ -226,11 +232,13 @@ void SceneRenderer::DrawSliced(const Image& image, const Rect& screen, Color tin
     // The border keeps its size in canvas units: a picture pixel is one canvas unit.
     const float border = std::min({image.sliceBorder * canvasToPixels, screen.w / 2, screen.h / 2});
     const float shrink = image.sliceBorder > 0 ? border / image.sliceBorder : 1;
-    const DrawTexture t = cache.Picture(sprite, static_cast<float>(sprite.width) * shrink, static_cast<float>(sprite.height) * shrink);
+    const DrawTexture t =
+        cache.Picture(sprite, static_cast<float>(sprite.width) * shrink, static_cast<float>(sprite.height) * shrink);
     if (!t.texture) return;
     Prepare(t, c);
-    const float texelBorder = std::min(image.sliceBorder * static_cast<float>(t.width) / static_cast<float>(sprite.width),
-                                       static_cast<float>(std::min(t.width, t.height)) / 2);
+    const float texelBorder =
+        std::min(image.sliceBorder * static_cast<float>(t.width) / static_cast<float>(sprite.width),
+                 static_cast<float>(std::min(t.width, t.height)) / 2);
     const float sx[4] = {0, texelBorder, static_cast<float>(t.width) - texelBorder, static_cast<float>(t.width)};
     const float sy[4] = {0, texelBorder, static_cast<float>(t.height) - texelBorder, static_cast<float>(t.height)};
     const float dx[4] = {screen.x, screen.x + border, screen.x + screen.w - border, screen.x + screen.w};

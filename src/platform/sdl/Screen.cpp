@@ -12,7 +12,8 @@ namespace {
 
 SDL_Renderer* MakeRenderer(SDL_Window* window, bool offscreen) {
     if (!offscreen)
-        if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) return r;
+        if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC))
+            return r;
     // No graphics driver (or no display): the software renderer draws the same picture on the processor.
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | (offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC));
 }
@@ -29,11 +30,12 @@ std::unique_ptr<Screen> Screen::Open(const Options& options) {
         Log::Error(std::string("window: cannot start SDL video: ") + SDL_GetError());
         return nullptr;
     }
-    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) Log::Error(std::string("window: no PNG support: ") + IMG_GetError());
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
+        Log::Error(std::string("window: no PNG support: ") + IMG_GetError());
     std::unique_ptr<Screen> screen(new Screen());
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.offscreen ? SDL_WINDOW_HIDDEN : 0);
-    screen->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                      options.height, flags);
+    screen->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      options.width, options.height, flags);
     if (!screen->window) {
         Log::Error(std::string("window: cannot open a window: ") + SDL_GetError());
         return nullptr;
@@ -45,7 +47,8 @@ std::unique_ptr<Screen> Screen::Open(const Options& options) {
         return nullptr;
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(screen->sdlRenderer, &info) == 0) screen->hasVsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    if (SDL_GetRendererInfo(screen->sdlRenderer, &info) == 0)
+        screen->hasVsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     Log::Info("window: " + screen->rendererName() + " renderer, " + std::to_string(screen->pixelWidth()) + "x" +
               std::to_string(screen->pixelHeight()) + (screen->hasVsync ? ", vsync" : ""));
     return screen;
@@ -91,31 +94,51 @@ bool Screen::PumpEvents(Runtime& runtime) {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
-            case SDL_APP_TERMINATING: runtime.Quit(); break;
-            case SDL_APP_WILLENTERBACKGROUND: pause(true); break;
-            case SDL_APP_DIDENTERFOREGROUND: pause(false); break;
+            case SDL_APP_TERMINATING:
+                runtime.Quit();
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                pause(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                pause(false);
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT) runtime.input.PointerDown(pointer(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT) runtime.input.PointerUp(pointer(e.button.x, e.button.y));
                 break;
-            case SDL_MOUSEMOTION: runtime.input.PointerMove(pointer(e.motion.x, e.motion.y)); break;
+            case SDL_MOUSEMOTION:
+                runtime.input.PointerMove(pointer(e.motion.x, e.motion.y));
+                break;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) ToggleFullscreen();
                 break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
-                    case SDL_WINDOWEVENT_MINIMIZED: pause(true); break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        pause(true);
+                        break;
                     case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_SHOWN: pause(false); break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: runtime.Focus(true); break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST: runtime.Focus(false); break;
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: resized = true; break;
-                    default: break;
+                    case SDL_WINDOWEVENT_SHOWN:
+                        pause(false);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        runtime.Focus(true);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        runtime.Focus(false);
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        resized = true;
+                        break;
+                    default:
+                        break;
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     return resized;

@@ -17,7 +17,9 @@ namespace Engine::Sdl {
 struct Pixels {
     int width = 0, height = 0;
     std::vector<uint32_t> argb;
-    uint32_t At(int x, int y) const { return argb[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]; }
+    uint32_t At(int x, int y) const {
+        return argb[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+    }
 };
 
 // The game's window and its renderer. Offscreen, it draws with SDL's offscreen video driver and software renderer.

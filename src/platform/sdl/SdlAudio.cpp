@@ -16,7 +16,8 @@ constexpr int kAllChannels = 32;
 int SdlAudio::MixerChannel(int source) {
     if (source < 0) return -1;
     if (const auto found = sourceChannels.find(source); found != sourceChannels.end()) return found->second;
-    if (static_cast<int>(sourceChannels.size()) >= kSourceChannels) return -1;  // more sources than voices: mixed as one-shots
+    if (static_cast<int>(sourceChannels.size()) >= kSourceChannels)
+        return -1;  // more sources than voices: mixed as one-shots
     const int channel = static_cast<int>(sourceChannels.size());
     sourceChannels[source] = channel;
     return channel;

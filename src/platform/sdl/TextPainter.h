@@ -9,11 +9,11 @@ struct SDL_Surface;
 namespace Engine::Sdl {
 
 struct TextStyle {
-    int pixels = 32;          // font height
+    int pixels = 32;  // font height
     bool bold = false;
     Color color;
-    Color outline{0, 0, 0, 0};  // alpha 0: no outline
-    int alignment = 0;        // -1 left, 0 centre, 1 right: how lines of different widths line up
+    Color outline{0, 0, 0, 0};        // alpha 0: no outline
+    int alignment = 0;                // -1 left, 0 centre, 1 right: how lines of different widths line up
     int boxWidth = 0, boxHeight = 0;  // shrinks to fit inside when above 0
 };
 

@@ -16,7 +16,11 @@ std::vector<CodePoint> Decode(std::string_view s) {
     std::vector<CodePoint> out;
     for (size_t i = 0; i < s.size();) {
         const auto lead = static_cast<unsigned char>(s[i]);
-        const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+        const size_t length = lead < 0x80           ? 1
+                              : (lead >> 5) == 0x6  ? 2
+                              : (lead >> 4) == 0xE  ? 3
+                              : (lead >> 3) == 0x1E ? 4
+                                                    : 1;
         if (i + length > s.size()) break;
         char32_t value = length == 1 ? lead : lead & (0x7F >> length);
         for (size_t k = 1; k < length; ++k) value = (value << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
@@ -85,7 +89,8 @@ TextLine SplitLine(std::string_view line) {
     for (const auto& r : runs)
         out.runs.push_back({std::string(line.substr(r.begin, r.end - r.begin)), r.script, r.script == Script::Arabic});
     // The first letter sets the reading direction; digits are no letters.
-    const auto firstLetter = std::find_if(points.begin(), points.end(), [](const CodePoint& p) { return ScriptOf(p.value).has_value(); });
+    const auto firstLetter =
+        std::find_if(points.begin(), points.end(), [](const CodePoint& p) { return ScriptOf(p.value).has_value(); });
     const bool paragraphRightToLeft = firstLetter != points.end() && ScriptOf(firstLetter->value) == Script::Arabic;
     if (paragraphRightToLeft) std::reverse(out.runs.begin(), out.runs.end());
     return out;
@@ -98,7 +103,8 @@ std::vector<TextLine> SplitText(std::string_view utf8) {
     size_t start = 0;
     while (true) {
         const size_t end = utf8.find('\n', start);
-        lines.push_back(SplitLine(utf8.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start)));
+        lines.push_back(
+            SplitLine(utf8.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start)));
         if (end == std::string_view::npos) return lines;
         start = end + 1;
     }
@@ -114,14 +120,22 @@ CjkVariant CjkVariantOf(std::string_view utf8, CjkVariant fallback) {
 
 const char* ScriptTag(Script script) {
     switch (script) {
-        case Script::Latin: return "Latn";
-        case Script::Cyrillic: return "Cyrl";
-        case Script::Arabic: return "Arab";
-        case Script::Devanagari: return "Deva";
-        case Script::Bengali: return "Beng";
-        case Script::Tamil: return "Taml";
-        case Script::Thai: return "Thai";
-        case Script::Cjk: return "Hani";
+        case Script::Latin:
+            return "Latn";
+        case Script::Cyrillic:
+            return "Cyrl";
+        case Script::Arabic:
+            return "Arab";
+        case Script::Devanagari:
+            return "Deva";
+        case Script::Bengali:
+            return "Beng";
+        case Script::Tamil:
+            return "Taml";
+        case Script::Thai:
+            return "Thai";
+        case Script::Cjk:
+            return "Hani";
     }
     return "Latn";
 }

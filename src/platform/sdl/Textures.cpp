@@ -54,10 +54,10 @@ DrawTexture Upload(SDL_Renderer* renderer, SDL_Surface* surface, bool opaque) {
 
 std::string TextKey(const std::string& utf8, const TextStyle& s, CjkVariant variant) {
     const auto byte = [](float v) { return std::to_string(static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f)); };
-    return utf8 + '\x1f' + std::to_string(static_cast<int>(variant)) + ',' + std::to_string(s.pixels) + (s.bold ? "b" : "r") + byte(s.color.r) + ',' + byte(s.color.g) +
-           ',' + byte(s.color.b) + ',' + byte(s.outline.r) + ',' + byte(s.outline.g) + ',' + byte(s.outline.b) + ',' +
-           byte(s.outline.a) + ',' + std::to_string(s.alignment) + ',' + std::to_string(s.boxWidth) + 'x' +
-           std::to_string(s.boxHeight);
+    return utf8 + '\x1f' + std::to_string(static_cast<int>(variant)) + ',' + std::to_string(s.pixels) +
+           (s.bold ? "b" : "r") + byte(s.color.r) + ',' + byte(s.color.g) + ',' + byte(s.color.b) + ',' +
+           byte(s.outline.r) + ',' + byte(s.outline.g) + ',' + byte(s.outline.b) + ',' + byte(s.outline.a) + ',' +
+           std::to_string(s.alignment) + ',' + std::to_string(s.boxWidth) + 'x' + std::to_string(s.boxHeight);
 }
 
 }  // namespace
