@@ -164,10 +164,10 @@ Pixels Screen::Capture() const {
 bool Screen::SavePng(const std::string& file) const {
     Pixels frame = Capture();
     if (frame.argb.empty()) return false;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(frame.argb.data(), frame.width, frame.height, 32,
-                                                              frame.width * 4, SDL_PIXELFORMAT_ARGB8888);
     // The frame is opaque; a stray alpha from blending must not make the file see-through.
     for (auto& p : frame.argb) p |= 0xFF000000u;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(frame.argb.data(), frame.width, frame.height, 32,
+                                                              frame.width * 4, SDL_PIXELFORMAT_ARGB8888);
     const bool saved = surface && IMG_SavePNG(surface, file.c_str()) == 0;
     if (!saved) Log::Error("screenshot: cannot write " + file + ": " + IMG_GetError());
     SDL_FreeSurface(surface);
