@@ -48,15 +48,15 @@ Engine::GameObject& Badge(Engine::GameObject& button) {
 }
 
 void BuildTop(Engine::GameObject& canvas, MainUIManager& ui) {
-    Engine::GameObject& top = Ui("TopBar", canvas, {1040, kCounterHeight}, {0.5f, 1}, {0, -66});
-    ui.CoinsTxt = &Counter("Coins", top, {0, 0.5f}, {270, 0}, 500, "icon_coin");
-    ui.TicketsTxt = &Counter("Tickets", top, {1, 0.5f}, {-180, 0}, 340, "icon_ruby");
+    Engine::GameObject& top = Ui("TopBar", canvas, {0, kCounterHeight}, {0.5f, 1}, {0, -66});
+    ui.CoinsTxt = &Counter("Coins", top, {0, 0.5f}, {290, 0}, 500, "icon_coin");
+    ui.TicketsTxt = &Counter("Tickets", top, {1, 0.5f}, {-200, 0}, 340, "icon_ruby");
 }
 
 // The player's level and the income sit in the console under the buy row, which keeps the top bar short
 // enough for a board of four rows.
 void BuildInfoRow(Engine::GameObject& bottom, MainUIManager& ui) {
-    Engine::GameObject& level = Ui("LevelBar", bottom, {480, 100}, {0, 0}, {0, -66});
+    Engine::GameObject& level = Ui("LevelBar", bottom, {480, 100}, {0, 0}, {20, -66});
     level.pivot = {0, 0.5f};
     Engine::GameObject& bar = Ui("Bar", level, {350, 40}, {0, 0.5f}, {270, 0});
     UiImage(bar, "bar_bg").type = Engine::Image::Type::Sliced;
@@ -75,7 +75,7 @@ void BuildInfoRow(Engine::GameObject& bottom, MainUIManager& ui) {
     levels.expSlider = &slider;
     levels.BarImg = &fill;
 
-    Engine::GameObject& income = Ui("Income", bottom, {460, 76}, {1, 0}, {0, -66});
+    Engine::GameObject& income = Ui("Income", bottom, {460, 76}, {1, 0}, {-20, -66});
     income.pivot = {1, 0.5f};
     UiImage(income, "counter_bg").type = Engine::Image::Type::Sliced;
     UiImage(Ui("Icon", income, {64, 64}, {0, 0.5f}, {44, 0}), "icon_coin");
@@ -109,7 +109,7 @@ void BuildDock(Engine::GameObject& canvas, MainUIManager& ui) {
 }
 
 void BuildBottom(Engine::GameObject& canvas, MainUIManager& ui) {
-    ui.BottomBtns = &Ui("BottomBtns", canvas, {1040, 200}, {0.5f, 0.5f}, {0, -390});
+    ui.BottomBtns = &Ui("BottomBtns", canvas, {0, 200}, {0.5f, 0.5f}, {0, -390});
     // A tray under the buy row reaching past the bottom edge, so the row and the dock read as one console.
     Engine::GameObject& tray = Ui("Tray", *ui.BottomBtns, {2400, 1400}, {0.5f, 1}, {0, 22});
     tray.pivot = {0.5f, 1};
