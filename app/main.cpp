@@ -178,12 +178,17 @@ void FitScreen(Engine::Runtime& rt, int width, int height) {
     PillowsManager::instance->UpdatePillowPosition();
 }
 
-// Sleeps away what is left of this frame's share of a second, for renderers without vsync.
+// Waits out what is left of this frame's share of a second, for renderers without vsync: a coarse sleep, then a
+// short spin to the exact end, so the rate neither drifts above the target nor falls below it.
 void HoldFrameRate(Uint64 frameStart, int framesPerSecond) {
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
-    const double rest = 1.0 / framesPerSecond - spent;
-    if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000));
+    const Uint64 end = frameStart + SDL_GetPerformanceFrequency() / static_cast<Uint64>(framesPerSecond);
+    const auto left = [end] {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        return now < end ? static_cast<double>(end - now) / static_cast<double>(SDL_GetPerformanceFrequency()) : 0.0;
+    };
+    if (left() > 0.002) SDL_Delay(static_cast<Uint32>((left() - 0.001) * 1000));
+    while (left() > 0) {
+    }
 }
 
 // Reports the frame rate and the busy time of a frame (events, game, drawing, presenting) every few seconds,

@@ -34,6 +34,14 @@ TextStyle StyleOf(const Text& text, Color color, int pixels) {
     return style;
 }
 
+// Texts are drawn at a ladder of sizes 8% apart and shrunk to the exact one, so a text that grows or shrinks in
+// an animation reuses a few pictures instead of shaping anew every frame.
+int PictureSize(float pixels) {
+    float size = 6;
+    while (size < pixels - 0.01f) size = std::ceil(size * 1.08f);
+    return static_cast<int>(size);
+}
+
 // Constant button looks: a held button sinks a little and darkens, a disabled one turns grey.
 constexpr float kPressedScale = 0.94f;
 constexpr Color kPressedTint{0.82f, 0.82f, 0.82f, 1};
@@ -119,12 +127,14 @@ void SceneRenderer::DrawSprite(const SpriteRenderer& sprite, float pixelsPerUnit
 
 void SceneRenderer::DrawWorldText(const Text& text, float pixelsPerUnit) {
     const GameObject& o = text.gameObject();
-    const int pixels = static_cast<int>(std::lround(text.fontSize * std::abs(o.lossyScale().y) * pixelsPerUnit));
+    const float pixels = text.fontSize * std::abs(o.lossyScale().y) * pixelsPerUnit;
     if (pixels < 4) return;
-    const DrawTexture t = cache.Text(text.text, StyleOf(text, {text.color.r, text.color.g, text.color.b, 1}, pixels));
+    const int drawn = PictureSize(pixels);
+    const DrawTexture t = cache.Text(text.text, StyleOf(text, {text.color.r, text.color.g, text.color.b, 1}, drawn));
     if (!t.texture) return;
     const Vec2 at = runtime.WorldToScreen(o.position());
-    const auto w = static_cast<float>(t.width), h = static_cast<float>(t.height);
+    const float shrink = pixels / static_cast<float>(drawn);
+    const float w = static_cast<float>(t.width) * shrink, h = static_cast<float>(t.height) * shrink;
     const float left = text.align == Text::Align::Left    ? at.x
                        : text.align == Text::Align::Right ? at.x - w
                                                           : at.x - w / 2;
@@ -254,14 +264,16 @@ void SceneRenderer::DrawSliced(const Image& image, const Rect& screen, Color tin
 
 void SceneRenderer::DrawText(const Text& text, const Rect& screen, Color tint, float canvasToPixels) {
     const Color c = Times(text.color, tint);
-    const int pixels = static_cast<int>(std::lround(text.fontSize * canvasToPixels));
+    const float pixels = text.fontSize * canvasToPixels;
     if (c.a <= 0 || pixels < 4) return;
-    TextStyle style = StyleOf(text, {c.r, c.g, c.b, 1}, pixels);
-    style.boxWidth = static_cast<int>(screen.w);
-    style.boxHeight = static_cast<int>(screen.h);
+    const int drawn = PictureSize(pixels);
+    const float grow = static_cast<float>(drawn) / pixels;
+    TextStyle style = StyleOf(text, {c.r, c.g, c.b, 1}, drawn);
+    style.boxWidth = static_cast<int>(screen.w * grow);
+    style.boxHeight = static_cast<int>(screen.h * grow);
     const DrawTexture t = cache.Text(text.text, style);
     if (!t.texture) return;
-    const auto w = static_cast<float>(t.width), h = static_cast<float>(t.height);
+    const float w = static_cast<float>(t.width) / grow, h = static_cast<float>(t.height) / grow;
     const float left = text.align == Text::Align::Left    ? screen.x
                        : text.align == Text::Align::Right ? screen.x + screen.w - w
                                                           : screen.x + (screen.w - w) / 2;
