@@ -12,7 +12,7 @@ namespace LustraBench {
 class BenchGame {
 public:
     // `slots` board slots, each holding a jewel (levels cycle through the table's lower half).
-    explicit BenchGame(int slots, Engine::AudioBackend* audio = nullptr) {
+    explicit BenchGame(int slots, int screenWidth = 1080, int screenHeight = 1920) {
         std::random_device rd;
         dir = std::filesystem::temp_directory_path() / ("lustra-bench-" + std::to_string(rd()));
         std::filesystem::create_directories(dir);
@@ -28,7 +28,8 @@ public:
         options.dataDir = dir.string();
         options.clock = 1773576000.0;
         options.assetDir = LUSTRA_ASSET_DIR;
-        options.audio = audio;
+        options.screenWidth = screenWidth;
+        options.screenHeight = screenHeight;
         game = std::make_unique<Quillon::Lustra::Game>(options);
         game->Advance(1);  // the loading window has closed and every jewel pulses
     }
@@ -37,6 +38,9 @@ public:
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }
+    // The busy board of a real session: a window open over it and reward icons flying.
+    void MakeBusy();
+    void MakeFlyAgain();
     Quillon::Lustra::Game& operator*() { return *game; }
     Quillon::Lustra::Game* operator->() { return game.get(); }
 

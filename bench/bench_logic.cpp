@@ -12,11 +12,17 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 
-// CPU time of one frame of game logic with every slot holding a pulsing jewel.
+// CPU time of one frame of game logic: every slot holds a pulsing jewel, coin texts float, a window is open
+// and reward icons fly (started again whenever they land).
 void FrameLogic(benchmark::State& state) {
     LustraBench::BenchGame game(static_cast<int>(state.range(0)));
+    game.MakeBusy();
     auto& rt = game->runtime();
-    for (auto _ : state) rt.Frame(kFrame);
+    unsigned long frame = 0;
+    for (auto _ : state) {
+        if (++frame % 60 == 0) game.MakeFlyAgain();
+        rt.Frame(kFrame);
+    }
     state.counters["slots"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(FrameLogic)->Arg(4)->Arg(8)->Arg(16)->Arg(20)->Arg(32)->Arg(64)->Unit(benchmark::kMicrosecond);
