@@ -37,6 +37,7 @@ struct Arguments {
     std::string script;
     std::string screenshot;
     std::optional<std::pair<int, int>> screen;  // width, height
+    int frames = 0;  // window: quit after this many presented frames (0: play until closed)
     bool verbose = false;
 };
 
@@ -53,7 +54,7 @@ std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
 
 void Usage() {
     std::cerr << "usage: lustra [--headless] [--data-dir DIR] [--clock SECONDS] [--script FILE|-] "
-                 "[--screenshot FILE] [--screen WxH] [--verbose]\n";
+                 "[--screenshot FILE] [--screen WxH] [--frames N] [--verbose]\n";
 }
 
 std::optional<Arguments> Parse(int argc, char** argv) {
@@ -69,7 +70,7 @@ std::optional<Arguments> Parse(int argc, char** argv) {
         } else if (arg == "--verbose") {
             a.verbose = true;
         } else if (arg == "--data-dir" || arg == "--script" || arg == "--screenshot" || arg == "--clock" ||
-                   arg == "--screen") {
+                   arg == "--screen" || arg == "--frames") {
             const auto v = value();
             if (!v) {
                 std::cerr << "error: " << arg << " needs a value\n";
@@ -82,6 +83,13 @@ std::optional<Arguments> Parse(int argc, char** argv) {
                 a.screen = ParseSize(*v);
                 if (!a.screen) {
                     std::cerr << "error: --screen needs a size such as 540x960, not '" << *v << "'\n";
+                    return std::nullopt;
+                }
+            }
+            if (arg == "--frames") {
+                const auto [end, error] = std::from_chars(v->data(), v->data() + v->size(), a.frames);
+                if (error != std::errc() || end != v->data() + v->size() || a.frames < 1) {
+                    std::cerr << "error: --frames needs a whole number above 0, not '" << *v << "'\n";
                     return std::nullopt;
                 }
             }
@@ -233,7 +241,7 @@ int RunWindow(const Arguments& a, const std::string& assets) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     FrameMeter meter;
-    while (true) {
+    for (int presented = 0; a.frames == 0 || presented < a.frames; ++presented) {
         const Uint64 start = SDL_GetPerformanceCounter();
         if (screen->PumpEvents(rt)) FitScreen(rt, screen->pixelWidth(), screen->pixelHeight());
         if (rt.quitRequested()) break;
@@ -247,6 +255,7 @@ int RunWindow(const Arguments& a, const std::string& assets) {
         meter.Add(dt, static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency);
         HoldFrameRate(start, rt.targetFrameRate);
     }
+    rt.Quit();
     renderer.Draw();
     return a.screenshot.empty() || screen->SavePng(a.screenshot) ? 0 : 1;
 }

@@ -19,8 +19,7 @@ trap 'rm -rf "$work"' EXIT
 # A store holding a full board of 20 slots, written the way any SQLite tool can.
 "$bin/lustra" --headless --data-dir "$work/full" --script "$work/empty.txt" 2>/dev/null
 board=$(seq 1 20 | paste -sd, -)
-sqlite3 "$work/full/lustra.db" "UPDATE prefs SET value=20 WHERE key='pillows';
-  INSERT INTO prefs(key,value) VALUES('pillows',20) ON CONFLICT(key) DO UPDATE SET value=20;
+sqlite3 "$work/full/lustra.db" "INSERT INTO prefs(key,value) VALUES('pillows',20) ON CONFLICT(key) DO UPDATE SET value=20;
   INSERT INTO prefs(key,value) VALUES('jewelString','$board') ON CONFLICT(key) DO UPDATE SET value='$board';"
 
 # Median wall milliseconds of `runs` runs of a command; a fresh copy of the store before each run.
@@ -41,14 +40,14 @@ median_ms() {
 echo "== start-up, median of $runs runs (exec to exit)"
 echo "headless, end of start-up, fresh store:     $(median_ms "" "$bin/lustra" --headless --script "$work/empty.txt")"
 echo "headless, end of start-up, full board:      $(median_ms "$work/full" "$bin/lustra" --headless --script "$work/empty.txt")"
-echo "first drawn frame (offscreen), fresh store: $(median_ms "" "$bin/lustra" --headless --script "$work/empty.txt" --screenshot "$work/f.png")"
-echo "first drawn frame (offscreen), full board:  $(median_ms "$work/full" "$bin/lustra" --headless --script "$work/empty.txt" --screenshot "$work/f.png")"
+echo "window, first presented frame, fresh store: $(median_ms "" "$bin/lustra" --frames 1)"
+echo "window, first presented frame, full board:  $(median_ms "$work/full" "$bin/lustra" --frames 1)"
 
-echo "== peak resident memory of a drawn run (offscreen, full board, 5 s of play)"
+echo "== peak resident memory of a window run (offscreen driver, full board, 600 frames)"
 for language in English Japanese; do
-  printf 'lang %s\nadvance 5\n' "$language" >"$work/lang.txt"
   rm -rf "$work/run"; cp -r "$work/full" "$work/run"
-  kb=$( { /usr/bin/time -f '%M' "$bin/lustra" --headless --data-dir "$work/run" --script "$work/lang.txt" \
-          --screenshot "$work/m.png" >/dev/null 2>/dev/null; } 2>&1 | tail -1)
-  echo "$language: $((kb / 1024)) MiB"
+  sqlite3 "$work/run/lustra.db" "INSERT INTO prefs(key,value) VALUES('userlanguage','$language')
+    ON CONFLICT(key) DO UPDATE SET value='$language';"
+  /usr/bin/time -o "$work/rss.txt" -f '%M' "$bin/lustra" --data-dir "$work/run" --frames 600 >/dev/null 2>&1
+  echo "$language: $(( $(tail -1 "$work/rss.txt") / 1024 )) MiB"
 done

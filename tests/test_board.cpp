@@ -309,3 +309,11 @@ TEST_F(Board, BuyButtonPutsALevelOneJewelOnTheBoard) {
     EXPECT_EQ(MainUIManager::instance->StoneCostTxt->text,
               std::to_string(static_cast<long long>(std::llround(Table()[0].coinsCost * 1.1))));
 }
+
+// The income line is worked out before the saved jewels are back; start-up refreshes it once they are.
+TEST_F(Board, RestartShowsTheIncomeOfTheSavedJewels) {
+    Place(5, 0);
+    Restart();
+    const std::string shown = MainUIManager::instance->earningPerSecTxt->text;
+    EXPECT_NE(shown.find(std::to_string(Table()[4].earnings)), std::string::npos) << shown;
+}

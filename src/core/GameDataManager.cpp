@@ -87,6 +87,7 @@ void GameDataManager::RunStartUp() {
     loading.ShowLoadingByNum(48);
     MainUIManager::instance->InitMainUI();
     LoadAllJewel();
+    MainUIManager::instance->ResetEarningSpeedText();  // the set-up above ran before the saved jewels were back
     loading.ShowLoadingByNum(60);
     loading.ShowLoadingByNum(65);
     HomeController::instance->CheckAndShowOfflineEarning();

@@ -42,8 +42,8 @@ void Runtime::Frame(double dt) {
 }
 
 void Runtime::AdvanceParticles(double dt) {
-    for (const auto& o : scene.objects())
-        if (auto* ps = o->GetComponent<ParticleSystem>(); ps && o->activeInHierarchy()) ps->Advance(dt);
+    for (ParticleSystem* ps : scene.particleSystems())
+        if (ps->gameObject().activeInHierarchy()) ps->Advance(dt);
 }
 
 void Runtime::Pause(bool paused) { scene.BroadcastPause(paused); }

@@ -1,5 +1,6 @@
 #include "platform/Scene.h"
 
+#include "platform/Graphics.h"
 #include "platform/Runtime.h"
 
 namespace Engine {
@@ -23,6 +24,7 @@ GameObject* Scene::Instantiate(const std::string& templateName, GameObject* pare
 void Scene::Register(Component& component) {
     pendingAwake.push_back(&component);
     if (auto* b = dynamic_cast<Behaviour*>(&component)) behaviours.push_back(b);
+    if (auto* p = dynamic_cast<ParticleSystem*>(&component)) particles.push_back(p);
 }
 
 void Scene::AwakePending() {

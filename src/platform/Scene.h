@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class ParticleSystem;
+
 // Owns every scene object for the whole run. Objects are never destroyed: pieces are pooled.
 class Scene {
 public:
@@ -28,6 +30,7 @@ public:
     GameObject* Find(const std::string& name) const;
     const std::vector<GameObject*>& roots() const { return rootList; }
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return all; }
+    const std::vector<ParticleSystem*>& particleSystems() const { return particles; }
 
     template <class T>
     T* FindComponent() const {
@@ -45,6 +48,7 @@ private:
     std::vector<GameObject*> rootList;
     std::vector<Component*> pendingAwake;
     std::vector<Behaviour*> behaviours;
+    std::vector<ParticleSystem*> particles;  // kept apart so the frame never searches every object for them
 };
 
 }  // namespace Engine

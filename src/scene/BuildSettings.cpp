@@ -135,7 +135,8 @@ void BuildLinks(SettingManager& s, Engine::GameObject& panel) {
 void BuildSettingWindow(Engine::GameObject& managers) {
     Engine::GameObject& object = Rt().scene.Create("SettingManager", &managers);
     auto& settings = object.AddComponent<SettingManager>();
-    IconButton("SettingBtn", *Rt().canvas, {0, 1}, {100, -300}, 150, "icon_settings", "SettingManager.UIShow",
+    // Between the two counters of the top bar, clear of the board at every size.
+    IconButton("SettingBtn", *Rt().canvas, {0.5f, 1}, {85, -66}, 116, "icon_settings", "SettingManager.UIShow",
                [&settings] { settings.UIShow(); });
     if (const auto text = Rt().resources.LoadText("deployment.ini"))
         settings.deployment = Engine::DeploymentSettings::Parse(*text);

@@ -41,7 +41,10 @@ std::unique_ptr<Screen> Screen::Open(const Options& options) {
         return nullptr;
     }
     SDL_SetWindowMinimumSize(screen->window, 270, 360);
-    screen->sdlRenderer = MakeRenderer(screen->window, options.offscreen);
+    // Without a display there is no graphics card to use: an emulated OpenGL would only add its start-up cost.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool noDisplay = options.offscreen || (driver && std::string(driver) == "offscreen");
+    screen->sdlRenderer = MakeRenderer(screen->window, noDisplay);
     if (!screen->sdlRenderer) {
         Log::Error(std::string("window: cannot draw: ") + SDL_GetError());
         return nullptr;
