@@ -52,16 +52,42 @@ constexpr Color kDisabledTint{0.55f, 0.55f, 0.58f, 1};
 SceneRenderer::SceneRenderer(SDL_Renderer* r, Runtime& rt) : renderer(r), runtime(rt), cache(r, rt.resources) {}
 
 void SceneRenderer::Draw() {
-    DrawBackdrop();
-    DrawWorld();
+    // Under a window that hides the whole screen (the loading screen) nothing else needs drawing, or loading.
+    const GameObject* cover = FrontCover();
+    if (!cover) {
+        DrawBackdrop();
+        DrawWorld();
+    }
     sliderFills.clear();
     const Vec2 canvas = runtime.layout.canvasSize();
     UiFrame whole;
     whole.rect = {0, 0, canvas.x, canvas.y};
+    bool reached = cover == nullptr;
     for (const GameObject* root : runtime.scene.roots())
         if (root->layer == Layer::UI && root->activeSelf())
-            for (const GameObject* child : root->children()) DrawUi(*child, whole);
+            for (const GameObject* child : root->children()) {
+                reached = reached || child == cover;
+                if (reached) DrawUi(*child, whole);
+            }
     cache.EndFrame();
+}
+
+// The front-most shown child of the canvas that stretches over all of it with an opaque picture.
+const GameObject* SceneRenderer::FrontCover() {
+    const GameObject* cover = nullptr;
+    for (const GameObject* root : runtime.scene.roots()) {
+        if (root->layer != Layer::UI || !root->activeSelf()) continue;
+        for (const GameObject* child : root->children()) {
+            const auto* image = child->GetComponent<Image>();
+            const bool covers = child->activeSelf() && child->size.x <= 0 && child->size.y <= 0 &&
+                                child->localPosition == Vec3{} && child->localScale == Vec3{1, 1, 1} && image &&
+                                image->enabled && image->sprite && image->type == Image::Type::Simple &&
+                                image->color.a >= 1;
+            const auto w = static_cast<float>(runtime.screenWidth()), h = static_cast<float>(runtime.screenHeight());
+            if (covers && cache.Picture(*image->sprite, w, h).opaque) cover = child;
+        }
+    }
+    return cover;
 }
 
 void SceneRenderer::DrawBackdrop() {

@@ -34,6 +34,7 @@ private:
         const Component* what;
     };
 
+    const GameObject* FrontCover();
     void DrawBackdrop();
     void DrawWorld();
     void DrawSprite(const SpriteRenderer& sprite, float pixelsPerUnit);

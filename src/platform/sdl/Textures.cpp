@@ -65,30 +65,36 @@ std::string TextKey(const std::string& utf8, const TextStyle& s, CjkVariant vari
 Textures::Textures(SDL_Renderer* r, Resources& res) : renderer(r), resources(res) {}
 
 Textures::~Textures() {
-    for (auto& [name, levels] : pictures)
-        for (auto& level : levels) SDL_DestroyTexture(level.texture);
+    for (auto& [name, picture] : pictures) {
+        for (auto& level : picture.levels) SDL_DestroyTexture(level.texture);
+        SDL_FreeSurface(picture.rest);
+    }
     for (auto& [key, entry] : texts) SDL_DestroyTexture(entry.picture.texture);
 }
 
-const std::vector<DrawTexture>& Textures::Levels(const std::string& name) {
-    if (const auto found = pictures.find(name); found != pictures.end()) return found->second;
-    std::vector<DrawTexture>& levels = pictures[name];
-    SDL_Surface* loaded = IMG_Load(resources.PicturePath(name).c_str());
-    SDL_Surface* level = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    SDL_FreeSurface(loaded);
-    if (!level) return levels;
-    const bool opaque = IsOpaque(level);
-    while (level) {
-        levels.push_back(Upload(renderer, level, opaque));
-        SDL_Surface* next = level->w >= 16 && level->h >= 16 ? Halve(level) : nullptr;
-        SDL_FreeSurface(level);
-        level = next;
+const std::vector<DrawTexture>& Textures::Levels(const std::string& name, float width, float height) {
+    PictureLevels& picture = pictures[name];
+    if (!picture.loaded) {
+        picture.loaded = true;
+        SDL_Surface* loaded = IMG_Load(resources.PicturePath(name).c_str());
+        picture.rest = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        SDL_FreeSurface(loaded);
+        if (!picture.rest) return picture.levels;
+        picture.opaque = IsOpaque(picture.rest);
+        picture.levels.push_back(Upload(renderer, picture.rest, picture.opaque));
     }
-    return levels;
+    // Halve while the next copy would still cover the drawing; past 16 pixels no copy is needed.
+    while (picture.rest && picture.rest->w / 2 >= width && picture.rest->h / 2 >= height) {
+        SDL_Surface* next = picture.rest->w >= 16 && picture.rest->h >= 16 ? Halve(picture.rest) : nullptr;
+        SDL_FreeSurface(picture.rest);
+        picture.rest = next;
+        if (next) picture.levels.push_back(Upload(renderer, next, picture.opaque));
+    }
+    return picture.levels;
 }
 
 DrawTexture Textures::Picture(const Sprite& sprite, float width, float height) {
-    const auto& levels = Levels(sprite.name);
+    const auto& levels = Levels(sprite.name, width, height);
     if (levels.empty()) return {};
     // The smallest copy still at least as large as the drawing, so scaling down stays smooth.
     size_t pick = 0;

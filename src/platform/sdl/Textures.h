@@ -44,13 +44,21 @@ private:
         DrawTexture picture;
         unsigned long lastUsed = 0;
     };
-    const std::vector<DrawTexture>& Levels(const std::string& name);
+    // A picture and the halved copies made so far. Copies are made as drawing first asks for them, so start-up
+    // pays only for the sizes it shows; `rest` keeps the smallest copy's pixels until no smaller one can follow.
+    struct PictureLevels {
+        std::vector<DrawTexture> levels;
+        SDL_Surface* rest = nullptr;
+        bool opaque = false;
+        bool loaded = false;
+    };
+    const std::vector<DrawTexture>& Levels(const std::string& name, float width, float height);
 
     SDL_Renderer* renderer;
     Resources& resources;
     FontLibrary fonts;
     TextPainter textPainter{fonts};
-    std::map<std::string, std::vector<DrawTexture>> pictures;  // each picture halved down to a few pixels
+    std::map<std::string, PictureLevels> pictures;
     std::unordered_map<std::string, TextEntry> texts;
     unsigned long frame = 0;
 };
