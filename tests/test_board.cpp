@@ -8,6 +8,8 @@
 #include "board/Recover.h"
 #include "core/ConfigManager.h"
 #include "economy/MainUIManager.h"
+#include "localization/ISILocalization.h"
+#include "services/TransManager.h"
 
 using namespace LustraTest;
 using namespace Quillon::Lustra;
@@ -316,4 +318,14 @@ TEST_F(Board, RestartShowsTheIncomeOfTheSavedJewels) {
     Restart();
     const std::string shown = MainUIManager::instance->earningPerSecTxt->text;
     EXPECT_NE(shown.find(std::to_string(Table()[4].earnings)), std::string::npos) << shown;
+}
+
+// Code writes the income line, so it must follow a language change by itself.
+TEST_F(Board, IncomeLineFollowsTheLanguage) {
+    Place(2, 0);
+    Quillon::Lustra::TransManager::instance->Changelanguage("Japanese");
+    const std::string expected =
+        Quillon::Localization::ISILocalization::GetFormatedValueOf("TxtNumSecond", {"3"}).value_or("?");
+    EXPECT_EQ(MainUIManager::instance->earningPerSecTxt->text, expected);
+    EXPECT_NE(expected.find("3"), std::string::npos);
 }

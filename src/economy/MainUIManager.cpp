@@ -32,7 +32,11 @@ namespace {
 constexpr int kFreeRubiesMode = 1;
 }  // namespace
 
-void MainUIManager::Awake() { instance = this; }
+void MainUIManager::Awake() {
+    instance = this;
+    // The income line is written by code, so it follows a language change itself.
+    Quillon::Localization::ISILocalization::onLanguageChanged.push_back([this] { ResetEarningSpeedText(); });
+}
 
 void MainUIManager::InitMainUI() {
     auto& rt = Engine::Runtime::Get();

@@ -13,7 +13,9 @@ ISILocalization* ISILocalization::InstanceReference = nullptr;
 std::vector<std::function<void()>> ISILocalization::onLanguageChanged;
 
 ISILocalization::~ISILocalization() {
-    if (InstanceReference == this) InstanceReference = nullptr;
+    if (InstanceReference != this) return;
+    InstanceReference = nullptr;
+    onLanguageChanged.clear();  // the subscribers belong to the scene that ends with the store
 }
 
 void ISILocalization::Awake() {

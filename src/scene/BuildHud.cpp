@@ -102,6 +102,7 @@ void BuildDock(Engine::GameObject& canvas, MainUIManager& ui) {
     right.pivot = {0.5f, 0};
     Engine::GameObject& missions = RoundButton("MissionBtn", right, row, {0, y}, "icon_mission");
     ui.MissionTipsImg = &Badge(missions);
+    missions.SetActive(false);  // shown once the missions window exists
     ui.rewardBtn = &RoundButton("RewardBtn", right, row, {-2 * kDockStep, y}, "icon_video");
     UiButton(*ui.rewardBtn, "MainUIManager.ShowAds", [&ui] { ui.ShowAds(); });
     Engine::GameObject& stats = RoundButton("StatsBtn", right, row, {-kDockStep, y}, "icon_stats");
