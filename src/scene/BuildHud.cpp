@@ -58,13 +58,7 @@ void BuildTop(Engine::GameObject& canvas, MainUIManager& ui) {
 void BuildInfoRow(Engine::GameObject& bottom, MainUIManager& ui) {
     Engine::GameObject& level = Ui("LevelBar", bottom, {480, 100}, {0, 0}, {20, -66});
     level.pivot = {0, 0.5f};
-    Engine::GameObject& bar = Ui("Bar", level, {350, 40}, {0, 0.5f}, {270, 0});
-    UiImage(bar, "bar_bg").type = Engine::Image::Type::Sliced;
-    Engine::GameObject& fill = Ui("Fill", bar, {0, 0});
-    auto& fillImage = UiImage(fill, "bar_fill");
-    fillImage.type = Engine::Image::Type::Filled;
-    auto& slider = bar.AddComponent<Engine::Slider>();
-    slider.fill = &fill;
+    Engine::Slider& slider = ProgressBar("Bar", level, {350, 40}, {0, 0.5f}, {270, 0});
     Engine::GameObject& badge = Ui("LevelBadge", level, {104, 104}, {0, 0.5f}, {60, 0});
     UiImage(badge, "icon_level");
     Engine::Text& levelText = UiText(Ui("Text", badge, {58, 46}, {0.5f, 0.5f}, {0, 3}), 40, {0.35f, 0.2f, 0.02f, 1});
@@ -73,7 +67,7 @@ void BuildInfoRow(Engine::GameObject& bottom, MainUIManager& ui) {
     ui.LevelTxt = &levelText;
     auto& levels = The<PlayerLevelManager>();
     levels.expSlider = &slider;
-    levels.BarImg = &fill;
+    levels.BarImg = slider.fill;
 
     Engine::GameObject& income = Ui("Income", bottom, {460, 76}, {1, 0}, {-20, -66});
     income.pivot = {1, 0.5f};

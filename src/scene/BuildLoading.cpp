@@ -15,15 +15,9 @@ void BuildLoading() {
     loading.UIObj = &window;
     UiImage(Ui("Logo", window, {620, 620}, {0.5f, 0.5f}, {0, 260}), "logo_gem");
 
-    Engine::GameObject& bar = Ui("Bar", window, {760, 56}, {0.5f, 0.5f}, {0, -260});
-    UiImage(bar, "bar_bg").type = Engine::Image::Type::Sliced;
-    Engine::GameObject& fill = Ui("Fill", bar, {0, 0});
-    auto& fillImage = UiImage(fill, "bar_fill");
-    fillImage.type = Engine::Image::Type::Filled;
-    auto& slider = bar.AddComponent<Engine::Slider>();
-    slider.fill = &fill;
+    Engine::Slider& slider = ProgressBar("Bar", window, {760, 56}, {0.5f, 0.5f}, {0, -260});
     loading.mainSlider = &slider;
-    loading.sliderImg = &fillImage;
+    loading.sliderImg = slider.fill->GetComponent<Engine::Image>();
     loading.pointTxt = &UiText(Ui("Percent", window, {300, 70}, {0.5f, 0.5f}, {0, -345}), 50, {1.0f, 0.87f, 0.36f, 1});
     loading.pointTxt->bold = true;
     loading.loadingTxt = &UiText(Ui("Loading", window, {640, 90}, {0.5f, 0.5f}, {0, -170}), 62);

@@ -38,6 +38,17 @@ Engine::Button& UiButton(Engine::GameObject& object, const std::string& handler,
     return button;
 }
 
+Engine::Slider& ProgressBar(const std::string& name, Engine::GameObject& parent, Engine::Vec2 size, Engine::Vec2 anchor,
+                            Engine::Vec2 offset) {
+    Engine::GameObject& bar = Ui(name, parent, size, anchor, offset);
+    UiImage(bar, "bar_bg").type = Engine::Image::Type::Sliced;
+    Engine::GameObject& fill = Ui("Fill", bar, {0, 0});
+    UiImage(fill, "bar_fill").type = Engine::Image::Type::Filled;
+    auto& slider = bar.AddComponent<Engine::Slider>();
+    slider.fill = &fill;
+    return slider;
+}
+
 Engine::GameObject& Fill(const std::string& name, Engine::GameObject& parent) { return Ui(name, parent, {0, 0}); }
 
 Engine::GameObject& WorldSprite(const std::string& name, Engine::GameObject* parent, const std::string& picture,

@@ -20,6 +20,9 @@ Engine::Text& UiText(Engine::GameObject& object, float fontSize, Engine::Color c
                      Engine::Text::Align align = Engine::Text::Align::Center);
 // A button bound to its handler, named "Class.Method" for the automation driver.
 Engine::Button& UiButton(Engine::GameObject& object, const std::string& handler, std::function<void()> onClick);
+// A progress bar: its track, and a fill (the slider's `fill`) drawn as far as the value.
+Engine::Slider& ProgressBar(const std::string& name, Engine::GameObject& parent, Engine::Vec2 size, Engine::Vec2 anchor,
+                            Engine::Vec2 offset);
 // A full-size child that stretches over its parent.
 Engine::GameObject& Fill(const std::string& name, Engine::GameObject& parent);
 
