@@ -3,6 +3,7 @@
 #include "board/HomeController.h"
 #include "board/PillowsManager.h"
 #include "board/Recover.h"
+#include "scene/BoardFraming.h"
 #include "scene/MainScene.h"
 #include "scene/SceneKit.h"
 
@@ -10,26 +11,11 @@ namespace Quillon::Lustra::SceneParts {
 
 using namespace SceneKit;
 
-namespace {
-
-// Keeps the board between the top bar and the buy row whatever the camera size the slot count chose: the
-// camera looks a fixed share of its half-height below the board's centre.
-class BoardFraming final : public Engine::Behaviour {
-public:
-    static constexpr float kShare = 0.3f;
-    void Update() override {
-        const auto* camera = gameObject().GetComponent<Engine::Camera>();
-        gameObject().localPosition.y = -kShare * camera->orthographicSize;
-    }
-};
-
-}  // namespace
-
 void BuildBoard() {
     auto& scene = Rt().scene;
     Engine::GameObject& eye = scene.Create("Main Camera");
-    eye.localPosition = {0, -BoardFraming::kShare * 5, -10};
-    eye.AddComponent<BoardFraming>();
+    eye.localPosition = {0, 0, -10};
+    auto& framing = eye.AddComponent<BoardFraming>();
     auto& camera = eye.AddComponent<Engine::Camera>();
     camera.background = {0.09f, 0.03f, 0.16f, 1};
     camera.backdrop = Picture("bg_main");
@@ -39,6 +25,7 @@ void BuildBoard() {
     auto& slots = The<PillowsManager>();
     slots.mainCamera = &camera;
     slots.pillowHolder = &scene.Create("PillowHolder", &board);
+    framing.holder = slots.pillowHolder;
     The<BoardObjectManager>().PSHolder = &scene.Create("PSHolder", &board);
 
     auto& pools = The<Recover>();

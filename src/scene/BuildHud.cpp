@@ -2,6 +2,7 @@
 #include "core/CanvasFit.h"
 #include "economy/MainUIManager.h"
 #include "economy/PlayerLevelManager.h"
+#include "scene/BoardFraming.h"
 #include "scene/MainScene.h"
 #include "scene/SceneKit.h"
 
@@ -49,6 +50,7 @@ Engine::GameObject& Badge(Engine::GameObject& button) {
 
 void BuildTop(Engine::GameObject& canvas, MainUIManager& ui) {
     Engine::GameObject& top = Ui("TopBar", canvas, {0, kCounterHeight}, {0.5f, 1}, {0, -66});
+    The<BoardFraming>().top = &top;
     ui.CoinsTxt = &Counter("Coins", top, {0, 0.5f}, {290, 0}, 500, "icon_coin");
     ui.TicketsTxt = &Counter("Tickets", top, {1, 0.5f}, {-200, 0}, 340, "icon_ruby");
 }
@@ -108,6 +110,7 @@ void BuildBottom(Engine::GameObject& canvas, MainUIManager& ui) {
     // A tray under the buy row reaching past the bottom edge, so the row and the dock read as one console.
     Engine::GameObject& tray = Ui("Tray", *ui.BottomBtns, {2400, 1400}, {0.5f, 1}, {0, 22});
     tray.pivot = {0.5f, 1};
+    The<BoardFraming>().bottom = &tray;
     auto& trayImage = UiImage(tray, "panel");
     trayImage.type = Engine::Image::Type::Sliced;
     trayImage.color = {1, 1, 1, 0.92f};
