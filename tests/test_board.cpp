@@ -329,3 +329,25 @@ TEST_F(Board, IncomeLineFollowsTheLanguage) {
     EXPECT_EQ(MainUIManager::instance->earningPerSecTxt->text, expected);
     EXPECT_NE(expected.find("3"), std::string::npos);
 }
+
+// Whatever the slot count and screen shape, every slot shows between the top bar and the bottom console.
+TEST_F(Board, EverySlotFitsBetweenTheBars) {
+    const std::pair<int, int> screens[] = {{1080, 1920}, {1080, 2340}, {1536, 2048}};
+    for (const auto& [w, h] : screens)
+        for (const int slots : {4, 9, 13, 20}) {
+            SCOPED_TRACE(std::to_string(slots) + " slots on " + std::to_string(w) + "x" + std::to_string(h));
+            rt().SetScreenSize(w, h);
+            GrowTo(slots);
+            Advance(0.1);
+            const auto& layout = rt().layout;
+            const float barBottom = layout.CanvasToScreen({0, layout.RectOf(*rt().scene.Find("TopBar")).y}).y;
+            const auto tray = layout.RectOf(*rt().scene.Find("Tray"));
+            const float consoleTop = layout.CanvasToScreen({0, tray.y + tray.h}).y;
+            for (const Pillow* slot : board().pillowsList) {
+                const Engine::Vec3 c = slot->gameObject().position();
+                const float half = 0.81f * slot->gameObject().lossyScale().y;
+                EXPECT_GE(ScreenOf(c + Engine::Vec3{0, half, 0}).y, barBottom);
+                EXPECT_LE(ScreenOf(c - Engine::Vec3{0, half, 0}).y, consoleTop);
+            }
+        }
+}
