@@ -330,11 +330,7 @@ void arabic(cairo_t* cr) {
 void lantern(cairo_t* cr) {
     emblem_field(cr, {0.05, 0.45, 0.35}, {0.02, 0.25, 0.2});
     rect(cr, 62, 6, 4, 12, {0.95, 0.75, 0.25});
-    cairo_save(cr);
-    cairo_translate(cr, 64, 48);
-    cairo_scale(cr, 1.25, 1);
-    circle(cr, 0, 0, 28);
-    cairo_restore(cr);
+    ellipse(cr, 64, 48, 35, 28);
     fill_radial(cr, {58, 42}, 40, {1, 0.45, 0.3}, 1, {0.7, 0.05, 0.05}, 1);
     for (const double dx : {-16.0, 0.0, 16.0}) {
         cairo_save(cr);

@@ -345,11 +345,7 @@ void language(cairo_t* cr) {
     set_colour(cr, {0.35, 0.8, 0.35});
     cairo_fill(cr);
     cairo_restore(cr);
-    cairo_save(cr);
-    cairo_translate(cr, 64, 64);
-    cairo_scale(cr, 0.45, 1);
-    circle(cr, 0, 0, 52);
-    cairo_restore(cr);
+    ellipse(cr, 64, 64, 23.4, 52);
     cairo_move_to(cr, 12, 64);
     cairo_line_to(cr, 116, 64);
     set_colour(cr, {1, 1, 1}, 0.55);

@@ -17,6 +17,8 @@ using PathFn = std::function<void(cairo_t*)>;
 
 void polygon(cairo_t* cr, const std::vector<Pt>& pts);
 void circle(cairo_t* cr, double cx, double cy, double r);
+// An axis-aligned ellipse path centred on (cx, cy) with radii rx and ry.
+void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r);
 void star_path(cairo_t* cr, double cx, double cy, int points, double r_out, double r_in, double rotation = -pi / 2);
 

@@ -25,11 +25,7 @@ void chalice(cairo_t* cr) {
     metal(cr, Metal::Gold);
     cairo_rectangle(cr, 118, 118, 20, 64);
     metal(cr, Metal::Gold);
-    cairo_save(cr);
-    cairo_translate(cr, 128, 200);
-    cairo_scale(cr, 1, 0.35);
-    circle(cr, 0, 0, 56);
-    cairo_restore(cr);
+    ellipse(cr, 128, 200, 56, 19.6);
     metal(cr, Metal::Gold, {72, 190}, {184, 214});
     gem(cr, Hue::Ruby, 128, 86, 16);
 }
@@ -116,17 +112,9 @@ void orb(cairo_t* cr) {
 void mirror(cairo_t* cr) {
     rounded_rect(cr, 116, 160, 24, 84, 10);
     metal(cr, Metal::Rose, {116, 0}, {140, 0});
-    cairo_save(cr);
-    cairo_translate(cr, 128, 100);
-    cairo_scale(cr, 0.8, 1);
-    circle(cr, 0, 0, 84);
-    cairo_restore(cr);
+    ellipse(cr, 128, 100, 67.2, 84);
     metal(cr, Metal::Rose);
-    cairo_save(cr);
-    cairo_translate(cr, 128, 100);
-    cairo_scale(cr, 0.8, 1);
-    circle(cr, 0, 0, 66);
-    cairo_restore(cr);
+    ellipse(cr, 128, 100, 52.8, 66);
     paint_fill(cr, {0.85, 0.95, 1.0}, {0.35, 0.5, 0.7}, {80, 40}, {176, 160});
     polygon(cr, {{90, 90}, {130, 44}, {146, 52}, {100, 110}});
     set_colour(cr, {1, 1, 1}, 0.55);
@@ -148,17 +136,9 @@ void lamp(cairo_t* cr) {
     set_metal(cr, Metal::Gold, {20, 130}, {76, 200});
     cairo_set_line_width(cr, 8);
     cairo_stroke(cr);
-    cairo_save(cr);
-    cairo_translate(cr, 118, 164);
-    cairo_scale(cr, 1, 0.55);
-    circle(cr, 0, 0, 62);
-    cairo_restore(cr);
+    ellipse(cr, 118, 164, 62, 34.1);
     metal(cr, Metal::Gold);
-    cairo_save(cr);
-    cairo_translate(cr, 118, 214);
-    cairo_scale(cr, 1, 0.3);
-    circle(cr, 0, 0, 36);
-    cairo_restore(cr);
+    ellipse(cr, 118, 214, 36, 10.8);
     metal(cr, Metal::Gold);
     cairo_move_to(cr, 92, 136);
     cairo_curve_to(cr, 96, 96, 140, 96, 144, 136);
@@ -179,11 +159,7 @@ void music_box(cairo_t* cr) {
     metal(cr, Metal::Gold, {114, 176}, {142, 204}, 2);
     for (int i = 0; i < 3; ++i) {
         const double x = 90 + i * 40, y = 100 - i * 22;
-        cairo_save(cr);
-        cairo_translate(cr, x, y);
-        cairo_scale(cr, 1.2, 0.9);
-        circle(cr, 0, 0, 8);
-        cairo_restore(cr);
+        ellipse(cr, x, y, 9.6, 7.2);
         cairo_rectangle(cr, x + 7, y - 34, 3, 34);
         set_colour(cr, {0.98, 0.85, 0.35});
         cairo_fill(cr);
@@ -371,11 +347,7 @@ void mask(cairo_t* cr) {
     face(cr);
     paint_fill(cr, {0.7, 0.35, 0.95}, {0.25, 0.05, 0.45}, {20, 80}, {236, 190});
     for (const double x : {82.0, 174.0}) {
-        cairo_save(cr);
-        cairo_translate(cr, x, 136);
-        cairo_scale(cr, 1.5, 0.8);
-        circle(cr, 0, 0, 17);
-        cairo_restore(cr);
+        ellipse(cr, x, 136, 25.5, 13.6);
     }
     set_colour(cr, {0.08, 0.02, 0.12});
     cairo_fill(cr);
@@ -426,11 +398,7 @@ void dragon_idol(cairo_t* cr) {
     cairo_set_dash(cr, nullptr, 0, 0);
     polygon(cr, {{86, 56}, {100, 14}, {112, 48}, {134, 24}, {130, 62}});
     metal(cr, Metal::Gold, {86, 14}, {134, 62}, 2.5);
-    cairo_save(cr);
-    cairo_translate(cr, 106, 60);
-    cairo_scale(cr, 1.35, 1);
-    circle(cr, 0, 0, 26);
-    cairo_restore(cr);
+    ellipse(cr, 106, 60, 35.1, 26);
     paint_fill(cr, shade(jade, 0.4), shade(jade, -0.4), {76, 34}, {140, 86});
     polygon(cr, {{136, 60}, {168, 70}, {140, 78}});
     metal(cr, Metal::Gold, {136, 60}, {168, 78}, 2);
