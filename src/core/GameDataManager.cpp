@@ -9,6 +9,7 @@
 #include "core/ConfigManager.h"
 #include "core/LoadingManager.h"
 #include "core/NumberText.h"
+#include "core/StoredLists.h"
 #include "economy/JewelShop.h"
 #include "economy/MainUIManager.h"
 #include "economy/PlayerLevelManager.h"
@@ -26,36 +27,6 @@ namespace {
 Engine::Prefs& Store() { return Engine::Runtime::Get().prefs; }
 
 std::string ReadNumberText(const char* key, const char* fallback) { return Store().GetString(key, fallback); }
-
-// Splits at every "," keeping empty pieces; each piece parsed with `parse` (bad pieces read as 0).
-template <class T, class Parse>
-std::vector<T> ParseList(const std::string& text, Parse parse) {
-    std::vector<T> list;
-    if (text.empty()) return list;
-    size_t start = 0;
-    for (size_t i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && text[i] != ',') continue;
-        list.push_back(parse(text.substr(start, i - start)));
-        start = i + 1;
-    }
-    return list;
-}
-
-int32_t ParseEntry(const std::string& piece) {
-    char* end = nullptr;
-    const long long v = std::strtoll(piece.c_str(), &end, 10);
-    if (piece.empty() || *end != '\0' || v < INT32_MIN || v > INT32_MAX) return 0;
-    return static_cast<int32_t>(v);
-}
-
-template <class T, class Format>
-std::string JoinList(const std::vector<T>& list, Format format) {
-    std::string text;
-    for (size_t i = 0; i < list.size(); ++i) text += (i ? "," : "") + format(list[i]);
-    return text;
-}
-
-std::string Decimal(int32_t v) { return std::to_string(v); }
 
 const std::vector<JewelData>& JewelTable() { return ConfigManager::instance->JewelDataList; }
 
@@ -158,12 +129,12 @@ void GameDataManager::AnalysisAllPlayerData() {
     if (extraJewelExpString.empty()) InitExtarJewelExpList(); else SetExtraJewelExpList();
 }
 
-void GameDataManager::SetJewelList() { jewelList = ParseList<int32_t>(jewelString, ParseEntry); }
-void GameDataManager::SetBoxList() { boxList = ParseList<int32_t>(boxString, ParseEntry); }
-void GameDataManager::SetCoinsPriceList() { coinsPriceList = ParseList<double>(coinsPriceString, NumberText::Parse); }
-void GameDataManager::SetTicketsPriceList() { ticketsPriceList = ParseList<int32_t>(ticketsPriceString, ParseEntry); }
+void GameDataManager::SetJewelList() { jewelList = StoredLists::ParseInts(jewelString); }
+void GameDataManager::SetBoxList() { boxList = StoredLists::ParseInts(boxString); }
+void GameDataManager::SetCoinsPriceList() { coinsPriceList = StoredLists::ParseNumbers(coinsPriceString); }
+void GameDataManager::SetTicketsPriceList() { ticketsPriceList = StoredLists::ParseInts(ticketsPriceString); }
 void GameDataManager::SetExtraJewelExpList() {
-    extraJewelExpList = ParseList<int32_t>(extraJewelExpString, ParseEntry);
+    extraJewelExpList = StoredLists::ParseInts(extraJewelExpString);
 }
 
 void GameDataManager::InitCoinsPriceList() {
@@ -235,13 +206,13 @@ void GameDataManager::SaveJewelAndBoxData() {
         jewelList.push_back(jewel ? jewel->level : 0);
         boxList.push_back(box && !jewel ? box->level + 1 : 0);
     }
-    jewelString = JoinList(jewelList, Decimal);
-    boxString = JoinList(boxList, Decimal);
+    jewelString = StoredLists::JoinInts(jewelList);
+    boxString = StoredLists::JoinInts(boxList);
 }
 
-void GameDataManager::SaveCoinsPriceData() { coinsPriceString = JoinList(coinsPriceList, NumberText::Format); }
-void GameDataManager::SaveTicketsPriceData() { ticketsPriceString = JoinList(ticketsPriceList, Decimal); }
-void GameDataManager::SaveExtarJewelExpData() { extraJewelExpString = JoinList(extraJewelExpList, Decimal); }
+void GameDataManager::SaveCoinsPriceData() { coinsPriceString = StoredLists::JoinNumbers(coinsPriceList); }
+void GameDataManager::SaveTicketsPriceData() { ticketsPriceString = StoredLists::JoinInts(ticketsPriceList); }
+void GameDataManager::SaveExtarJewelExpData() { extraJewelExpString = StoredLists::JoinInts(extraJewelExpList); }
 void GameDataManager::SaveTickets() { Store().SetInt("tickets", tickets); }
 void GameDataManager::SaveTrayData() { Store().SetInt("pillows", pillows); }
 void GameDataManager::SaveGuideData() { Store().SetInt("guide", guide); }
