@@ -114,14 +114,22 @@ TEST_F(Level, ALevelUpWaitsForOpenWindows) {
     EXPECT_TRUE(Shown(bonus().UIObj)) << "at most half a second after the shop has closed";
 }
 
-TEST_F(Level, TwoQuickLevelUpsShowTheLaterRow) {
+// Two level-ups in quick succession: each bonus is shown in turn and each is granted.
+TEST_F(Level, TwoQuickLevelUpsAreBothClaimed) {
+    const int ticketsBefore = data().tickets;
     data().levelExp = 9;
     levels().UpdateProgress(1);
     data().levelExp = 19;
     levels().UpdateProgress(1);
-    WaitForDialog();
-    EXPECT_EQ(bonus().levelTxt->text, "3");
-    EXPECT_EQ(bonus().usingBonusData.tickets, Row(3).tickets);
+    for (const int level : {2, 3}) {
+        WaitForDialog();
+        EXPECT_EQ(bonus().levelTxt->text, std::to_string(level));
+        ASSERT_TRUE(Press("LevelUpBonus.ClaimClick"));
+        Advance(1);
+    }
+    EXPECT_FALSE(Shown(bonus().UIObj));
+    EXPECT_EQ(data().tickets, ticketsBefore + Row(2).tickets + Row(3).tickets);
+    EXPECT_EQ(prefs().GetString("pendingLevelUps", "?"), "");
 }
 
 TEST_F(Level, DraggingIsHeldWhileTheDialogIsShown) {

@@ -109,7 +109,7 @@ TEST_F(GameData, FullSaveAndRestartRestoreEveryValue) {
     data().lastUnlock = 4;
     data().bestUnlock = 6;
     data().levelExp = 7;
-    data().speedUpSec = 42.5;
+    data().speedUpTime = data().GetCurrentTime() + 42.5;
     data().coinsPriceList[0] = 133.1;
     data().ticketsPriceList[12] = 42;
     data().extraJewelExpList[2] = 77;
@@ -158,7 +158,8 @@ TEST_F(GameData, BoardTextsMatchTheBoard) {
     EXPECT_EQ(data().boxString, "0,0,0,0,0");
 }
 
-// Texts a damaged store may hold never crash the game: bad entries read as 0, extras are ignored.
+// Texts a damaged store may hold never crash the game: bad board entries read as 0, extras are ignored, and a
+// price list is made whole from the jewel table.
 TEST_F(GameData, MalformedStoredTexts) {
     prefs().SetString("jewelString", "2,,x,1,5,3,3,3,3");
     prefs().SetString("boxString", "0,999,abc");
@@ -172,8 +173,10 @@ TEST_F(GameData, MalformedStoredTexts) {
     EXPECT_EQ(LevelOn(2), 0);
     EXPECT_EQ(LevelOn(3), 1);
     EXPECT_EQ(board().pillowsList.size(), 4u);
-    ASSERT_EQ(data().coinsPriceList.size(), 3u);
-    EXPECT_EQ(data().coinsPriceList[1], 0);
+    ASSERT_EQ(data().coinsPriceList.size(), Table().size());
+    EXPECT_EQ(data().coinsPriceList[0], 100);
+    EXPECT_EQ(data().coinsPriceList[1], Table()[1].coinsCost);
+    EXPECT_EQ(data().ticketsPriceList.size(), Table().size());
     data().SaveJewelAndBoxData();
     EXPECT_EQ(data().jewelString, "2,0,0,1");
 }

@@ -5,6 +5,7 @@
 #include "board/Jewel.h"
 #include "board/PillowsManager.h"
 #include "core/GameDataManager.h"
+#include "core/PlayerAction.h"
 #include "economy/JewelShop.h"
 #include "economy/MainUIManager.h"
 #include "economy/PlayerLevelManager.h"
@@ -20,6 +21,7 @@ void HomeController::Awake() { instance = this; }
 void HomeController::Start() { Engine::Runtime::Get().targetFrameRate = 60; }
 
 void HomeController::CheckAndSpawnNewJewel(int jewelLevel, bool hasBox, Engine::Vec2 position) {
+    const PlayerAction action;  // the price, the piece and the new price are stored together
     GameDataManager& data = *GameDataManager::instance;
     const size_t index = static_cast<size_t>(jewelLevel);
     const bool forTickets = jewelLevel >= data.TicketsLevel();

@@ -10,6 +10,7 @@
 #include "board/Recover.h"
 #include "core/ConfigManager.h"
 #include "core/GameDataManager.h"
+#include "core/PlayerAction.h"
 #include "economy/FlyAniManager.h"
 #include "economy/MainUIManager.h"
 #include "economy/PlayerLevelManager.h"
@@ -25,6 +26,7 @@ namespace T = Engine::Tweens;
 namespace {
 
 constexpr float kRestScale = 0.7f;
+constexpr double kMergeSeconds = 0.45;
 
 // Experience of a merge of two level-L jewels: 1.5^L in single precision, cut to a whole number.
 int MergeExperience(int level) {
@@ -46,6 +48,7 @@ void Jewel::OnDisable() { ResetPieces(); }
 
 void Jewel::ResetPieces() {
     StopAnimations();
+    settling = false;
     jewelImg->enabled = true;
     if (auto* collider = gameObject().GetComponent<Engine::Collider2D>()) collider->enabled = true;
     for (Engine::GameObject* copy : {jewelCell01, jewelCell02}) {
@@ -77,16 +80,28 @@ void Jewel::JewelAniPlay() {
 
 void Jewel::AniJewelShow() {
     StopAnimations();
+    settling = true;
+    jewelImg->enabled = true;
     Engine::GameObject& self = gameObject();
     self.localScale = {0, 0, 0};
     T::Wait(self, 0.05).OnComplete([this, &self] {
         T::Scale(self, 0.9f, 0.1).OnComplete([this, &self] {
             T::Scale(self, kRestScale, 0.1).OnComplete([this] {
+                settling = false;
+                if (auto* collider = gameObject().GetComponent<Engine::Collider2D>()) collider->enabled = true;
                 JewelAniPlay();
                 MainUIManager::instance->ResetEarningSpeedText();
             });
         });
     });
+}
+
+void Jewel::ArriveFromMerge(double delay) {
+    StopAnimations();
+    settling = true;
+    jewelImg->enabled = false;
+    if (auto* collider = gameObject().GetComponent<Engine::Collider2D>()) collider->enabled = false;
+    T::Wait(gameObject(), delay).OnComplete([this] { AniJewelShow(); });
 }
 
 void Jewel::SetOrder() {
@@ -112,7 +127,7 @@ bool Jewel::NearSellSpot() const {
 }
 
 void Jewel::OnMouseDrag() {
-    if (UIManager::instance->blockTapJewel()) return;
+    if (UIManager::instance->blockTapJewel() || settling || !setPillow) return;
     StopAnimations();
     PillowsManager::instance->SetMergeBG(level);
     auto& rt = Engine::Runtime::Get();
@@ -130,7 +145,8 @@ void Jewel::OnMouseDrag() {
 }
 
 void Jewel::OnMouseUp() {
-    if (UIManager::instance->blockTapJewel()) return;
+    if (UIManager::instance->blockTapJewel() || settling || !setPillow) return;
+    const PlayerAction action;
     Drop();
 }
 
@@ -150,13 +166,13 @@ void Jewel::Drop() {
         GameDataManager::instance->SaveJewelAndBoxData();
     } else if (target->IsEmpty()) {
         MoveTo(*target);
-    } else if (Jewel* other = target->GetJewel()) {
+    } else if (Jewel* other = target->GetJewel(); other && !other->settling) {
         if (other->level != level || level == TopLevel())
             SwapWith(*other);
         else
             Merge(*other, *target);
     } else {
-        BackToZero();  // a gift box stands there
+        BackToZero();  // a gift box, a jewel being born, or a slot whose jewel is leaving in a merge
     }
     MainUIManager::instance->ResetEarningSpeedText();
     board.SetNormalBG();
@@ -185,20 +201,23 @@ void Jewel::SwapWith(Jewel& other) {
     GameDataManager::instance->SaveJewelAndBoxData();
 }
 
+// The merge is decided in this frame: the two jewels leave the board, the new one is on the target slot and in
+// the board text, and the experience is given. The animation that follows only shows it.
 void Jewel::Merge(Jewel& other, Pillow& target) {
     GameDataManager& data = *GameDataManager::instance;
     const int oldLevel = level;
-    gameObject().SetPosition(target.gameObject().position());
-    JewelAniMerge();
     const Engine::Vec3 mergeAt = other.gameObject().position();
     Recover::instance->SetInPool(other.gameObject());
-    T::Scale(gameObject(), 1.0f, 0.45).OnComplete([this, oldLevel, &target, mergeAt] {
-        Jewel& born = BoardObjectManager::instance->SpawnAJewel(oldLevel, target, true);
-        born.SetOrder();
+    Jewel& born = BoardObjectManager::instance->SpawnAJewel(oldLevel, target, false);
+    born.SetOrder();
+    born.ArriveFromMerge(kMergeSeconds);
+    gameObject().SetPosition(target.gameObject().position());
+    LeaveBoardForMerge();
+    JewelAniMerge();
+    T::Scale(gameObject(), 1.0f, kMergeSeconds).OnComplete([this, mergeAt] {
         Recover::instance->SetInPool(gameObject());
         BoardObjectManager::instance->ShowLustraEffect(mergeAt);
         MainUIManager::instance->ResetEarningSpeedText();
-        GameDataManager::instance->SaveJewelAndBoxData();
     });
     if (data.lastUnlock < oldLevel + 1) {
         ++data.lastUnlock;
@@ -210,6 +229,19 @@ void Jewel::Merge(Jewel& other, Pillow& target) {
     PlayerLevelManager::instance->UpdateProgress(MergeExperience(oldLevel));
     PillowsManager::instance->SetNormalBG();
     target.SetNormalBG();
+    data.SaveJewelAndBoxData();
+}
+
+// The merging jewel plays its animation beside the slots, no longer on its own slot; that slot stays taken
+// until the animation has run.
+void Jewel::LeaveBoardForMerge() {
+    Pillow& from = *setPillow;
+    from.SetNormalBG();
+    from.Reserve(kMergeSeconds);
+    const Engine::Vec3 at = gameObject().position();
+    gameObject().SetParent(from.gameObject().parent());
+    gameObject().SetPosition(at);
+    setPillow = nullptr;
 }
 
 void Jewel::JewelAniMerge() {

@@ -17,6 +17,9 @@ public:
     Engine::GameObject* jewelCell01 = nullptr;
     Engine::GameObject* jewelCell02 = nullptr;
     Pillow* setPillow = nullptr;
+    // True while the jewel is being born from a merge: it is on the board (stored, counted) but cannot be picked up
+    // or dropped on until its pop-in ends.
+    bool settling = false;
 
     static constexpr int kDragOrder = 100;
     static constexpr int kOrderAboveSlot = 20;
@@ -33,6 +36,8 @@ public:
     void BackToZero();
     void SellJewel();
     void JewelAniMerge();
+    // The jewel a merge makes: on its slot at once, shown when the merge animation has run.
+    void ArriveFromMerge(double delay);
 
 private:
     void ResetPieces();
@@ -41,6 +46,7 @@ private:
     void MoveTo(Pillow& target);
     void SwapWith(Jewel& other);
     void Merge(Jewel& other, Pillow& target);
+    void LeaveBoardForMerge();
     void SettleOn(Pillow& slot);
     bool NearSellSpot() const;
 };

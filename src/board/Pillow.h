@@ -17,8 +17,14 @@ public:
     Engine::SpriteRef canmerge;
     int32_t pillowID = 0;
     bool isMatch = false;
+    double reservedUntil = 0;  // engine time
 
+    // The one rule for every path that puts a piece on a slot (a drop, the buy button, the shop's boxes, a box
+    // opening, the level-up slot and whatever comes later): it lands only where IsEmpty holds. A slot whose
+    // piece is leaving in an animation stays taken until that piece has gone.
     bool IsEmpty();
+    bool IsReserved() const;
+    void Reserve(double seconds);
     Jewel* GetJewel() const;
     GiftBox* GetBox() const;
     void SetNormalBG();

@@ -91,7 +91,7 @@ Pillow* PillowsManager::GetEmptyPillow() const {
 
 int PillowsManager::EmptyPillowCount() const {
     int count = 0;
-    for (const Pillow* p : pillowsList) count += p->gameObject().childCount() == 0 ? 1 : 0;
+    for (const Pillow* p : pillowsList) count += p->gameObject().childCount() == 0 && !p->IsReserved() ? 1 : 0;
     return count;
 }
 

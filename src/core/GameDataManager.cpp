@@ -1,5 +1,6 @@
 #include "core/GameDataManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "board/BoardObjectManager.h"
@@ -10,10 +11,12 @@
 #include "core/LoadingManager.h"
 #include "core/NumberText.h"
 #include "core/StoredLists.h"
+#include "economy/BoostTime.h"
 #include "economy/JewelShop.h"
 #include "economy/MainUIManager.h"
 #include "economy/PlayerLevelManager.h"
 #include "economy/SpeedX2Dialog.h"
+#include "economy/UIManager.h"
 #include "board/HomeController.h"
 #include "platform/Runtime.h"
 #include "services/SoundManager.h"
@@ -28,7 +31,26 @@ Engine::Prefs& Store() { return Engine::Runtime::Get().prefs; }
 
 std::string ReadNumberText(const char* key, const char* fallback) { return Store().GetString(key, fallback); }
 
+constexpr const char* kPendingLevelUpsKey = "pendingLevelUps";
+
 const std::vector<JewelData>& JewelTable() { return ConfigManager::instance->JewelDataList; }
+
+template <class T, class Column>
+std::vector<T> TableColumn(Column column) {
+    std::vector<T> values;
+    for (const JewelData& row : JewelTable()) values.push_back(static_cast<T>(row.*column));
+    return values;
+}
+
+// Prices and targets only ever grow from the table's values, so a smaller stored entry is damage.
+bool AtLeastTable(double entry, double table) { return std::isfinite(entry) && entry >= table; }
+
+// A board entry names a level of the table or nothing.
+void KeepLevels(std::vector<int32_t>& list) {
+    const auto levels = static_cast<int32_t>(JewelTable().size());
+    for (int32_t& entry : list)
+        if (entry < 0 || entry > levels) entry = 0;
+}
 
 }  // namespace
 
@@ -70,6 +92,7 @@ void GameDataManager::RunStartUp() {
     DetermineRubiesSpeedCount();
     loading.ShowLoadingByNum(100);
     loading.AutoHideLoading();
+    for (const int32_t level : pendingLevelUps) UIManager::instance->ShowLevelBonus(level);
 }
 
 void GameDataManager::ScheduleAutoSave() {
@@ -127,6 +150,31 @@ void GameDataManager::AnalysisAllPlayerData() {
     if (coinsPriceString.empty()) InitCoinsPriceList(); else SetCoinsPriceList();
     if (ticketsPriceString.empty()) InitTicketsPriceList(); else SetTicketsPriceList();
     if (extraJewelExpString.empty()) InitExtarJewelExpList(); else SetExtraJewelExpList();
+    pendingLevelUps = StoredLists::ParseInts(Store().GetString(kPendingLevelUpsKey, ""));
+    RepairStoredLists();
+}
+
+// Every stored list read by index is checked here against the table it indexes, so nothing is read past an end.
+// Board texts: a short text leaves the last slots empty, entries beyond the slots are dropped, an entry naming no
+// level is an empty slot, and a slot never holds both a jewel and a box. Per-level lists: truncated or padded
+// from the jewel table to one entry per row. Pending level-ups: levels that exist and were reached, once each.
+void GameDataManager::RepairStoredLists() {
+    const size_t slots = static_cast<size_t>(std::max(pillows, 0));
+    jewelList.resize(std::min(jewelList.size(), slots));
+    boxList.resize(std::min(boxList.size(), slots));
+    KeepLevels(jewelList);
+    KeepLevels(boxList);
+    for (size_t i = 0; i < boxList.size() && i < jewelList.size(); ++i)
+        if (jewelList[i] != 0) boxList[i] = 0;
+    StoredLists::FitToTable(coinsPriceList, TableColumn<double>(&JewelData::coinsCost), AtLeastTable);
+    StoredLists::FitToTable(ticketsPriceList, TableColumn<int32_t>(&JewelData::ticketsCost), AtLeastTable);
+    StoredLists::FitToTable(extraJewelExpList, TableColumn<int32_t>(&JewelData::extraExp), AtLeastTable);
+    const int32_t top = std::min(playerLevel, PlayerLevelManager::instance->HighestLevel());
+    std::vector<int32_t> levels;
+    for (const int32_t level : pendingLevelUps)
+        if (level >= 2 && level <= top && std::find(levels.begin(), levels.end(), level) == levels.end())
+            levels.push_back(level);
+    pendingLevelUps = levels;
 }
 
 void GameDataManager::SetJewelList() { jewelList = StoredLists::ParseInts(jewelString); }
@@ -138,16 +186,13 @@ void GameDataManager::SetExtraJewelExpList() {
 }
 
 void GameDataManager::InitCoinsPriceList() {
-    coinsPriceList.clear();
-    for (const auto& row : JewelTable()) coinsPriceList.push_back(row.coinsCost);
+    coinsPriceList = TableColumn<double>(&JewelData::coinsCost);
 }
 void GameDataManager::InitTicketsPriceList() {
-    ticketsPriceList.clear();
-    for (const auto& row : JewelTable()) ticketsPriceList.push_back(row.ticketsCost);
+    ticketsPriceList = TableColumn<int32_t>(&JewelData::ticketsCost);
 }
 void GameDataManager::InitExtarJewelExpList() {
-    extraJewelExpList.clear();
-    for (const auto& row : JewelTable()) extraJewelExpList.push_back(row.extraExp);
+    extraJewelExpList = TableColumn<int32_t>(&JewelData::extraExp);
 }
 
 void GameDataManager::LoadAllJewel() {
@@ -173,6 +218,7 @@ void GameDataManager::SaveData() {
     SaveTicketsPriceData();
     SaveExtarJewelExpData();
     SaveJewelAndBoxData();
+    speedUpSec = BoostTime::Remaining();  // the boost as it stands in this frame, not as last shown
     Engine::Prefs& p = Store();
     const Engine::PrefsBatch batch(p);
     p.SetString("coins", NumberText::Format(coins));
@@ -217,9 +263,20 @@ void GameDataManager::SaveTickets() { Store().SetInt("tickets", tickets); }
 void GameDataManager::SaveTrayData() { Store().SetInt("pillows", pillows); }
 void GameDataManager::SaveGuideData() { Store().SetInt("guide", guide); }
 void GameDataManager::SaveLevelData() {
+    if (!IsLevelUpPending(playerLevel)) pendingLevelUps.push_back(playerLevel);
     const Engine::PrefsBatch batch(Store());
     Store().SetInt("playerLevel", playerLevel);
     Store().SetInt("levelTargetExp", levelTargetExp);
+    Store().SetString(kPendingLevelUpsKey, StoredLists::JoinInts(pendingLevelUps));
+}
+
+bool GameDataManager::IsLevelUpPending(int level) const {
+    return std::find(pendingLevelUps.begin(), pendingLevelUps.end(), level) != pendingLevelUps.end();
+}
+
+void GameDataManager::ClaimLevelUp(int level) {
+    std::erase(pendingLevelUps, level);
+    Store().SetString(kPendingLevelUpsKey, StoredLists::JoinInts(pendingLevelUps));
 }
 void GameDataManager::SaveBuffLevel() { Store().SetInt("TreasureBuffLevel", TreasureBuffLevel); }
 void GameDataManager::SaveDailyReward() {

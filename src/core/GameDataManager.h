@@ -46,6 +46,9 @@ public:
     int32_t ticketsSpeedCount = 0;
     std::string dailyRewardTime;
     int32_t dailyRewardCount = 0;
+    // Levels reached whose bonus has not been claimed yet, oldest first; stored with the level itself, so a
+    // bonus left open when the run ends is offered again at the next start.
+    std::vector<int32_t> pendingLevelUps;
 
     // Seconds of play between automatic full saves.
     static constexpr double kAutoSaveSeconds = 30;
@@ -103,12 +106,15 @@ public:
     void DetermineRubiesSpeedCount();
     void ResetRubiesSpeedTime(const std::string& day);
     void BestUnlockAdd();
+    bool IsLevelUpPending(int level) const;
+    void ClaimLevelUp(int level);
     void DataExploit();
     // The day text of a local date: month, "_", day.
     static std::string DayText(int month, int day);
 
 private:
     void RunStartUp();
+    void RepairStoredLists();
     void ScheduleAutoSave();
 };
 

@@ -2,6 +2,7 @@
 
 #include "board/PillowsManager.h"
 #include "core/GameDataManager.h"
+#include "core/PlayerAction.h"
 #include "economy/MainUIManager.h"
 #include "economy/TrimNumberText.h"
 #include "platform/Tween.h"
@@ -23,6 +24,7 @@ void LevelUpBonus::ShowLevelUpBonus(int newLevel) {
     TrimNumberText::SetText(*coinTxt, std::to_string(usingBonusData.coins));
     TrimNumberText::SetText(*ticketTxt, std::to_string(usingBonusData.tickets));
     levelTxt->text = std::to_string(newLevel);
+    usingLevel = newLevel;
     for (Engine::GameObject* o : {pillowItem, coinItem, ticketItem, closeBtn, lightImg}) o->SetActive(false);
     titleImg->localScale.x = 0;
     levelImg->localScale = {0, 0, 0};
@@ -56,13 +58,14 @@ void LevelUpBonus::AddOneSlot() {
 }
 
 void LevelUpBonus::ClaimClick() {
+    const PlayerAction action;  // the slot, the rubies, the coins and the claimed level are stored together
     GameDataManager& data = *GameDataManager::instance;
     if (usingBonusData.pillow != 0) AddOneSlot();
     if (usingBonusData.tickets != 0) data.AddTickets(usingBonusData.tickets);
     if (usingBonusData.coins != 0) data.AddCoins(usingBonusData.coins);
+    data.ClaimLevelUp(usingLevel);
     SoundManager::instance->PlayButtonSound();
     UIObj->SetActive(false);
-    data.SaveData();
     MainUIManager::instance->BtnCtrl();
 }
 

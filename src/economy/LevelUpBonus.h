@@ -18,6 +18,7 @@ public:
     Engine::Text* coinTxt = nullptr;
     Engine::Text* ticketTxt = nullptr;
     BonusData usingBonusData;
+    int32_t usingLevel = 0;  // the level whose bonus is shown
     Engine::GameObject* closeBtn = nullptr;
     Engine::GameObject* levelImg = nullptr;
     Engine::GameObject* lightImg = nullptr;

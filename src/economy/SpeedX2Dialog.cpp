@@ -5,6 +5,7 @@
 #include "board/BoardObjectManager.h"
 #include "board/HomeController.h"
 #include "core/GameDataManager.h"
+#include "core/PlayerAction.h"
 #include "economy/BoostTime.h"
 #include "economy/FlyAniManager.h"
 #include "economy/PlayerLevelManager.h"
@@ -58,6 +59,7 @@ void SpeedX2Dialog::FreeBtn() {
 }
 
 void SpeedX2Dialog::FreeSpeedUp() {
+    const PlayerAction action;
     RewardedVideo::ShowRewardAnime(kFreeBoostMode, static_cast<int>(kBoostSeconds));
     AddBoostSeconds();
     HomeController::instance->ActiveSpeedUpObj();
@@ -68,6 +70,7 @@ void SpeedX2Dialog::BuySpeedX2() {
     SoundManager::instance->PlayCoinSpendSound();
     GameDataManager& data = *GameDataManager::instance;
     if (data.tickets >= data.TicketsSpeedCost()) {
+        const PlayerAction action;  // the rubies paid and the boost bought are stored together
         data.RemoveTickets(data.TicketsSpeedCost());
         DataManager::instance->DataUpload("UserubySpeed");
         FlyAniManager::instance->CreateItem(kSpeedIcon, 10);

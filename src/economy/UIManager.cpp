@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/GameDataManager.h"
 #include "economy/LevelUpBonus.h"
 #include "platform/Runtime.h"
 
@@ -30,9 +31,10 @@ void UIManager::ShowLevelBonus(int newLevel) {
     Engine::Runtime::Get().scheduler.StartRoutine(this, WaitAndShow(newLevel));
 }
 
+// Level-ups waiting together are shown one after another, each until it is claimed.
 Engine::Routine UIManager::WaitAndShow(int newLevel) {
-    while (blockPopupLevelUp()) co_await Engine::WaitSeconds{0.5};
-    LevelUpBonus::instance->ShowLevelUpBonus(newLevel);
+    while (blockTapJewel()) co_await Engine::WaitSeconds{0.5};
+    if (GameDataManager::instance->IsLevelUpPending(newLevel)) LevelUpBonus::instance->ShowLevelUpBonus(newLevel);
 }
 
 }  // namespace Quillon::Lustra
