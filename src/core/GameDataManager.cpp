@@ -5,6 +5,7 @@
 
 #include "board/BoardObjectManager.h"
 #include "board/GiftBox.h"
+#include "board/HomeController.h"
 #include "board/Jewel.h"
 #include "board/PillowsManager.h"
 #include "core/ConfigManager.h"
@@ -17,7 +18,6 @@
 #include "economy/PlayerLevelManager.h"
 #include "economy/SpeedX2Dialog.h"
 #include "economy/UIManager.h"
-#include "board/HomeController.h"
 #include "platform/Runtime.h"
 #include "services/SoundManager.h"
 
@@ -147,9 +147,18 @@ void GameDataManager::LoadData() {
 void GameDataManager::AnalysisAllPlayerData() {
     SetJewelList();
     SetBoxList();
-    if (coinsPriceString.empty()) InitCoinsPriceList(); else SetCoinsPriceList();
-    if (ticketsPriceString.empty()) InitTicketsPriceList(); else SetTicketsPriceList();
-    if (extraJewelExpString.empty()) InitExtarJewelExpList(); else SetExtraJewelExpList();
+    if (coinsPriceString.empty())
+        InitCoinsPriceList();
+    else
+        SetCoinsPriceList();
+    if (ticketsPriceString.empty())
+        InitTicketsPriceList();
+    else
+        SetTicketsPriceList();
+    if (extraJewelExpString.empty())
+        InitExtarJewelExpList();
+    else
+        SetExtraJewelExpList();
     pendingLevelUps = StoredLists::ParseInts(Store().GetString(kPendingLevelUpsKey, ""));
     RepairStoredLists();
 }
@@ -181,19 +190,11 @@ void GameDataManager::SetJewelList() { jewelList = StoredLists::ParseInts(jewelS
 void GameDataManager::SetBoxList() { boxList = StoredLists::ParseInts(boxString); }
 void GameDataManager::SetCoinsPriceList() { coinsPriceList = StoredLists::ParseNumbers(coinsPriceString); }
 void GameDataManager::SetTicketsPriceList() { ticketsPriceList = StoredLists::ParseInts(ticketsPriceString); }
-void GameDataManager::SetExtraJewelExpList() {
-    extraJewelExpList = StoredLists::ParseInts(extraJewelExpString);
-}
+void GameDataManager::SetExtraJewelExpList() { extraJewelExpList = StoredLists::ParseInts(extraJewelExpString); }
 
-void GameDataManager::InitCoinsPriceList() {
-    coinsPriceList = TableColumn<double>(&JewelData::coinsCost);
-}
-void GameDataManager::InitTicketsPriceList() {
-    ticketsPriceList = TableColumn<int32_t>(&JewelData::ticketsCost);
-}
-void GameDataManager::InitExtarJewelExpList() {
-    extraJewelExpList = TableColumn<int32_t>(&JewelData::extraExp);
-}
+void GameDataManager::InitCoinsPriceList() { coinsPriceList = TableColumn<double>(&JewelData::coinsCost); }
+void GameDataManager::InitTicketsPriceList() { ticketsPriceList = TableColumn<int32_t>(&JewelData::ticketsCost); }
+void GameDataManager::InitExtarJewelExpList() { extraJewelExpList = TableColumn<int32_t>(&JewelData::extraExp); }
 
 void GameDataManager::LoadAllJewel() {
     PillowsManager& board = *PillowsManager::instance;
@@ -343,7 +344,8 @@ bool GameDataManager::IsSpeedX2() const { return GetCurrentTime() < speedUpTime;
 double GameDataManager::CoinRatio() const {
     const int64_t speed = IsSpeedX2() ? 2 : 1;
     const auto& buffs = ConfigManager::instance->BuffList;
-    if (TreasureBuffLevel <= 0 || static_cast<size_t>(TreasureBuffLevel) > buffs.size()) return static_cast<double>(speed);
+    if (TreasureBuffLevel <= 0 || static_cast<size_t>(TreasureBuffLevel) > buffs.size())
+        return static_cast<double>(speed);
     return static_cast<double>(speed * (buffs[TreasureBuffLevel - 1].buff / 100 + 1));
 }
 

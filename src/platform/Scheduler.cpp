@@ -1,6 +1,7 @@
 #include "platform/Scheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine {
 
@@ -17,8 +18,7 @@ void Scheduler::CancelAll(const Behaviour* owner) {
 }
 
 bool Scheduler::IsInvoking(const Behaviour* owner, const std::string& name) const {
-    return std::any_of(calls.begin(), calls.end(),
-                       [&](const Call& c) { return c.owner == owner && c.name == name; });
+    return std::any_of(calls.begin(), calls.end(), [&](const Call& c) { return c.owner == owner && c.name == name; });
 }
 
 void Scheduler::StartRoutine(const Behaviour* owner, Routine routine) {
@@ -36,10 +36,15 @@ void Scheduler::StartRoutine(const Behaviour* owner, Routine routine) {
 void Scheduler::StopRoutines(const Behaviour* owner) {
     for (auto& r : routines)
         if (r.owner == owner && r.handle) {
-            r.handle.destroy();
+            // A routine that stops itself is ended by the pass that runs it, once its step has returned.
+            if (r.handle == stepping)
+                stopStepping = true;
+            else
+                r.handle.destroy();
             r.handle = {};
         }
-    std::erase_if(routines, [](const Running& r) { return !r.handle; });
+    // A routine step may stop routines; the pass running it keeps its places and tidies up when it ends.
+    if (!steppingRoutines) std::erase_if(routines, [](const Running& r) { return !r.handle; });
 }
 
 void Scheduler::RunDue(double now) {
@@ -48,8 +53,8 @@ void Scheduler::RunDue(double now) {
     for (;;) {
         auto due = calls.end();
         for (auto it = calls.begin(); it != calls.end(); ++it)
-            if (it->at <= now + kEps && (due == calls.end() || it->at < due->at ||
-                                         (it->at == due->at && it->order < due->order)))
+            if (it->at <= now + kEps &&
+                (due == calls.end() || it->at < due->at || (it->at == due->at && it->order < due->order)))
                 due = it;
         if (due == calls.end()) break;
         auto call = std::move(due->call);
@@ -58,17 +63,21 @@ void Scheduler::RunDue(double now) {
     }
     // Routine steps: only those that were waiting before this pass.
     const size_t count = routines.size();
-    for (size_t i = 0; i < count && i < routines.size(); ++i) {
+    steppingRoutines = true;
+    for (size_t i = 0; i < count; ++i) {
         Routine::Handle h = routines[i].handle;
         if (!h) continue;
         const double wake = h.promise().wakeAt;
         if (wake >= 0 && wake > now + kEps) continue;
+        stepping = h;
         h.resume();
-        if (h.done()) {
+        stepping = {};
+        if (h.done() || std::exchange(stopStepping, false)) {
             h.destroy();
             routines[i].handle = {};
         }
     }
+    steppingRoutines = false;
     std::erase_if(routines, [](const Running& r) { return !r.handle; });
 }
 

@@ -41,6 +41,9 @@ private:
     std::vector<Call> calls;
     std::vector<Running> routines;
     unsigned long nextOrder = 0;
+    bool steppingRoutines = false;
+    Routine::Handle stepping;  // the routine whose step is running
+    bool stopStepping = false;
 };
 
 }  // namespace Engine
