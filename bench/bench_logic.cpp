@@ -5,6 +5,9 @@
 #include <chrono>
 
 #include "BenchGame.h"
+#include "board/HomeController.h"
+#include "board/PillowsManager.h"
+#include "board/Recover.h"
 #include "core/GameDataManager.h"
 #include "platform/Log.h"
 
@@ -50,7 +53,8 @@ void Latency(benchmark::State& state, Call call, int calls) {
         for (int i = 0; i < calls; ++i) {
             const auto start = std::chrono::steady_clock::now();
             call();
-            micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+            micros.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         }
     }
     std::sort(micros.begin(), micros.end());
@@ -63,10 +67,13 @@ void FullSave(benchmark::State& state) {
     LustraBench::BenchGame game(20);
     auto& data = *Quillon::Lustra::GameDataManager::instance;
     // Each save carries new coins, as in play: an unchanged store would commit nothing.
-    Latency(state, [&] {
-        data.coins += 1;
-        data.SaveData();
-    }, 300);
+    Latency(
+        state,
+        [&] {
+            data.coins += 1;
+            data.SaveData();
+        },
+        300);
 }
 BENCHMARK(FullSave)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -74,9 +81,28 @@ BENCHMARK(FullSave)->Iterations(1)->Unit(benchmark::kMillisecond);
 void SingleKeyWrite(benchmark::State& state) {
     LustraBench::BenchGame game(4);
     auto& data = *Quillon::Lustra::GameDataManager::instance;
-    Latency(state, [&] { data.AddTickets(1); }, 300);
+    Latency(
+        state, [&] { data.AddTickets(1); }, 300);
 }
 BENCHMARK(SingleKeyWrite)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// One purchase stored whole: the price paid, the jewel placed and the new price, in one synced commit. Each call
+// first hands the last slot's jewel back to the pools so the purchase has a free slot.
+void PurchaseAction(benchmark::State& state) {
+    LustraBench::BenchGame game(20);
+    auto& data = *Quillon::Lustra::GameDataManager::instance;
+    auto& last = *Quillon::Lustra::PillowsManager::instance->pillowsList.back();
+    data.coins = 1e15;
+    Latency(
+        state,
+        [&] {
+            if (Engine::GameObject* piece = last.gameObject().child(0))
+                Quillon::Lustra::Recover::instance->SetInPool(*piece);
+            Quillon::Lustra::HomeController::instance->CheckAndSpawnNewJewel(0, false, {0, 0});
+        },
+        300);
+}
+BENCHMARK(PurchaseAction)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
