@@ -18,33 +18,69 @@ void Scheduler::CancelAll(const Behaviour* owner) {
 }
 
 bool Scheduler::IsInvoking(const Behaviour* owner, const std::string& name) const {
-    return std::any_of(calls.begin(), calls.end(), [&](const Call& c) { return c.owner == owner && c.name == name; });
+    return std::any_of(calls.begin(), calls.end(),
+                       [&](const Call& c) { return c.owner == owner && c.name == name; });
 }
 
 void Scheduler::StartRoutine(const Behaviour* owner, Routine routine) {
     Routine::Handle h = routine.Release();
     if (!h) return;
+    h.promise().id = ++lastRoutineId;
+    routines.push_back({owner, h, lastRoutineId});
     // A routine runs its first part at once, as a coroutine started from game code does.
+    Step(lastRoutineId);
+}
+
+Scheduler::Running* Scheduler::Find(unsigned long id) {
+    for (Running& r : routines)
+        if (r.id == id && r.handle) return &r;
+    return nullptr;
+}
+
+// Runs one step of a routine. Steps may start, stop or resume other routines (even their own stop), so places
+// in the list are looked up again afterwards and emptied places are tidied only once no step is running.
+void Scheduler::Step(unsigned long id) {
+    const Running* entry = Find(id);
+    if (!entry || entry->handle == stepping) return;
+    const Routine::Handle h = entry->handle;
+    const Routine::Handle outer = std::exchange(stepping, h);
+    const bool outerStop = std::exchange(stopStepping, false);
+    ++busy;
     h.resume();
-    if (h.done()) {
+    --busy;
+    const bool stopped = std::exchange(stopStepping, outerStop);
+    stepping = outer;
+    if (h.done() || stopped) {
         h.destroy();
-        return;
+        if (Running* still = Find(id)) still->handle = {};
     }
-    routines.push_back({owner, h});
+    Tidy();
+}
+
+void Scheduler::End(Running& r) {
+    // A routine that stops itself is ended by the step that runs it, once that step has returned.
+    if (r.handle == stepping)
+        stopStepping = true;
+    else
+        r.handle.destroy();
+    r.handle = {};
+}
+
+void Scheduler::Tidy() {
+    if (busy == 0) std::erase_if(routines, [](const Running& r) { return !r.handle; });
 }
 
 void Scheduler::StopRoutines(const Behaviour* owner) {
     for (auto& r : routines)
-        if (r.owner == owner && r.handle) {
-            // A routine that stops itself is ended by the pass that runs it, once its step has returned.
-            if (r.handle == stepping)
-                stopStepping = true;
-            else
-                r.handle.destroy();
-            r.handle = {};
-        }
-    // A routine step may stop routines; the pass running it keeps its places and tidies up when it ends.
-    if (!steppingRoutines) std::erase_if(routines, [](const Running& r) { return !r.handle; });
+        if (r.owner == owner && r.handle) End(r);
+    Tidy();
+}
+
+void Scheduler::Resume(unsigned long id) { Step(id); }
+
+void Scheduler::Stop(unsigned long id) {
+    if (Running* r = Find(id)) End(*r);
+    Tidy();
 }
 
 void Scheduler::RunDue(double now) {
@@ -53,8 +89,8 @@ void Scheduler::RunDue(double now) {
     for (;;) {
         auto due = calls.end();
         for (auto it = calls.begin(); it != calls.end(); ++it)
-            if (it->at <= now + kEps &&
-                (due == calls.end() || it->at < due->at || (it->at == due->at && it->order < due->order)))
+            if (it->at <= now + kEps && (due == calls.end() || it->at < due->at ||
+                                         (it->at == due->at && it->order < due->order)))
                 due = it;
         if (due == calls.end()) break;
         auto call = std::move(due->call);
@@ -62,23 +98,13 @@ void Scheduler::RunDue(double now) {
         call();
     }
     // Routine steps: only those that were waiting before this pass.
-    const size_t count = routines.size();
-    steppingRoutines = true;
-    for (size_t i = 0; i < count; ++i) {
-        Routine::Handle h = routines[i].handle;
-        if (!h) continue;
-        const double wake = h.promise().wakeAt;
-        if (wake >= 0 && wake > now + kEps) continue;
-        stepping = h;
-        h.resume();
-        stepping = {};
-        if (h.done() || std::exchange(stopStepping, false)) {
-            h.destroy();
-            routines[i].handle = {};
+    std::vector<unsigned long> waiting;
+    for (const Running& r : routines)
+        if (r.handle) {
+            const double wake = r.handle.promise().wakeAt;
+            if (wake < 0 || wake <= now + kEps) waiting.push_back(r.id);
         }
-    }
-    steppingRoutines = false;
-    std::erase_if(routines, [](const Running& r) { return !r.handle; });
+    for (const unsigned long id : waiting) Step(id);
 }
 
 Scheduler::~Scheduler() {

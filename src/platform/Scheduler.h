@@ -19,6 +19,10 @@ public:
 
     void StartRoutine(const Behaviour* owner, Routine routine);
     void StopRoutines(const Behaviour* owner);
+    // By a routine's id (Routine::promise_type::id): runs its next step now, or ends it. Either is nothing when
+    // the routine has already ended.
+    void Resume(unsigned long id);
+    void Stop(unsigned long id);
     size_t RunningRoutines() const { return routines.size(); }
 
     // Runs every call and routine step due at `now`; calls scheduled while running wait for the next pass
@@ -36,14 +40,21 @@ private:
     };
     struct Running {
         const Behaviour* owner;
-        Routine::Handle handle;
+        Routine::Handle handle;  // empty once ended
+        unsigned long id;
     };
+    Running* Find(unsigned long id);
+    void Step(unsigned long id);
+    void End(Running& r);
+    void Tidy();
+
     std::vector<Call> calls;
     std::vector<Running> routines;
     unsigned long nextOrder = 0;
-    bool steppingRoutines = false;
+    unsigned long lastRoutineId = 0;
     Routine::Handle stepping;  // the routine whose step is running
     bool stopStepping = false;
+    int busy = 0;              // steps running (a step may resume another routine)
 };
 
 }  // namespace Engine

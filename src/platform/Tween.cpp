@@ -1,6 +1,7 @@
 #include "platform/Tween.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/Graphics.h"
 #include "platform/Runtime.h"
@@ -32,6 +33,18 @@ Tween& Tween::OnComplete(std::function<void()> call) {
     return *this;
 }
 
+Tween& Tween::OnKill(std::function<void()> call) {
+    killedCall = std::move(call);
+    return *this;
+}
+
+void TweenAwaiter::await_suspend(Routine::Handle h) const {
+    h.promise().wakeAt = std::numeric_limits<double>::infinity();
+    const unsigned long id = h.promise().id;
+    tween.OnComplete([id] { Runtime::Get().scheduler.Resume(id); });
+    tween.OnKill([id] { Runtime::Get().scheduler.Stop(id); });
+}
+
 Tween& TweenEngine::Add(GameObject& target, double duration, std::function<void()> begin,
                         std::function<void(float)> apply) {
     auto tween = std::make_unique<Tween>();
@@ -46,9 +59,14 @@ Tween& TweenEngine::Add(GameObject& target, double duration, std::function<void(
 }
 
 void TweenEngine::Kill(const GameObject& target) {
+    std::vector<std::function<void()>> told;
     for (auto& t : tweens)
-        if (t->targetObject == &target) t->killed = true;
+        if (t->targetObject == &target && !t->killed) {
+            t->killed = true;
+            if (t->killedCall) told.push_back(std::move(t->killedCall));
+        }
     if (!advancing) std::erase_if(tweens, [](const auto& t) { return t->killed; });
+    for (const auto& call : told) call();
 }
 
 bool TweenEngine::IsTweening(const GameObject& target) const {

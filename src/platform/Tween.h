@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/Routine.h"
 
 namespace Engine {
 
@@ -19,6 +20,8 @@ public:
     Tween& SetDelay(double seconds);
     Tween& SetEase(Ease value);
     Tween& OnComplete(std::function<void()> call);
+    // Called when the tween is killed before it completes.
+    Tween& OnKill(std::function<void()> call);
 
     GameObject* target() const { return targetObject; }
 
@@ -32,7 +35,18 @@ private:
     std::function<void()> begin;           // captures the start value
     std::function<void(float)> apply;      // eased progress 0..1
     std::function<void()> complete;
+    std::function<void()> killedCall;
 };
+
+// `co_await tween` inside a routine: the routine goes on in the very frame the tween completes, as a completion
+// callback would; a tween that is killed ends the routine with it.
+struct TweenAwaiter {
+    Tween& tween;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+inline TweenAwaiter operator co_await(Tween& tween) { return {tween}; }
 
 class TweenEngine {
 public:
