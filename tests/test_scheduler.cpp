@@ -1,5 +1,6 @@
 // Routines that end other routines, or themselves, in the middle of a pass of the scheduler.
 #include "GameHarness.h"
+#include "platform/Tween.h"
 
 using namespace LustraTest;
 
@@ -52,6 +53,46 @@ TEST_F(Scheduler, RoutinesStoppedDuringAPassEndCleanly) {
         EXPECT_GT(going.steps, 5) << c.what;
         for (Stepper* s : {&first, &second, &third}) s->gameObject().SetActive(false);
     }
+}
+
+// A routine that awaits tweens goes on in the very frame each completes, as a chain of completion callbacks does;
+// killing the awaited tween ends the routine there.
+TEST_F(Scheduler, AwaitedTweensKeepTheTimingOfCallbackChains) {
+    namespace T = Engine::Tweens;
+    Stepper& owner = Make("owner");
+    Engine::GameObject& chained = rt().scene.Create("chained");
+    Engine::GameObject& awaited = rt().scene.Create("awaited");
+    unsigned long chainEnd = 0, routineEnd = 0;
+    T::Scale(chained, 2.0f, 0.1).OnComplete([&] {
+        T::Scale(chained, 1.0f, 0.2).SetDelay(0.05).OnComplete([&] { chainEnd = rt().frameCount(); });
+    });
+    const auto sequence = [&]() -> Engine::Routine {
+        co_await T::Scale(awaited, 2.0f, 0.1);
+        co_await T::Scale(awaited, 1.0f, 0.2).SetDelay(0.05);
+        routineEnd = rt().frameCount();
+    };
+    rt().scheduler.StartRoutine(&owner, sequence());
+    Advance(1);
+    EXPECT_NE(chainEnd, 0u);
+    EXPECT_EQ(routineEnd, chainEnd);
+
+    struct Ended {
+        bool& flag;
+        ~Ended() { flag = true; }
+    };
+    bool ranOn = false, ended = false;
+    const auto killed = [&]() -> Engine::Routine {
+        const Ended guard{ended};
+        co_await T::Scale(awaited, 3.0f, 1.0);
+        ranOn = true;
+    };
+    rt().scheduler.StartRoutine(&owner, killed());
+    Advance(0.2);
+    EXPECT_FALSE(ended);
+    T::Kill(awaited);
+    EXPECT_TRUE(ended) << "a killed tween ends the routine awaiting it";
+    Advance(2);
+    EXPECT_FALSE(ranOn);
 }
 
 }  // namespace

@@ -42,17 +42,16 @@ void GiftBox::StartAutoOpen() {
 void GiftBox::Open() {
     const double t = Engine::Runtime::Get().random.Range(0, 10) / 100.0 + 0.05;
     if (opened) return;
+    StartRoutine(Opening(t));
+}
+
+// The box wobbles four times, bursts and opens: 4t + 0.1 seconds.
+Engine::Routine GiftBox::Opening(double t) {
     Engine::GameObject& picture = spriteRenderer->gameObject();
-    T::Scale(picture, 0.8f, t).OnComplete([this, &picture, t] {
-        T::Scale(picture, 1.2f, t).OnComplete([this, &picture, t] {
-            T::Scale(picture, 1.0f, t).OnComplete([this, &picture, t] {
-                T::Scale(picture, 1.2f, t).OnComplete([this, &picture] {
-                    BoardObjectManager::instance->ShowOpenBoxEffect(gameObject().position(), Tier(level));
-                    T::Scale(picture, 1.0f, 0.1).OnComplete([this] { Finish(); });
-                });
-            });
-        });
-    });
+    for (const float to : {0.8f, 1.2f, 1.0f, 1.2f}) co_await T::Scale(picture, to, t);
+    BoardObjectManager::instance->ShowOpenBoxEffect(gameObject().position(), Tier(level));
+    co_await T::Scale(picture, 1.0f, 0.1);
+    Finish();
 }
 
 void GiftBox::Finish() {

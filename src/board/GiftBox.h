@@ -29,6 +29,7 @@ public:
 private:
     void StopAnimations();
     void Open();
+    Engine::Routine Opening(double t);
     void Finish();
 };
 

@@ -50,7 +50,7 @@ void Jewel::ResetPieces() {
     StopAnimations();
     settling = false;
     jewelImg->enabled = true;
-    if (auto* collider = gameObject().GetComponent<Engine::Collider2D>()) collider->enabled = true;
+    SetGrabbable(true);
     for (Engine::GameObject* copy : {jewelCell01, jewelCell02}) {
         copy->localPosition = {};
         copy->localScale = {kRestScale, kRestScale, 1};
@@ -67,41 +67,53 @@ void Jewel::StopAnimations() {
 void Jewel::JewelAniPlay() {
     StopAnimations();
     jewelImg->enabled = true;
+    StartRoutine(Pulse());
+}
+
+// The income pulse: a beat every 0.71 seconds, each paying once; any new animation cancels it without pay.
+Engine::Routine Jewel::Pulse() {
     Engine::GameObject& self = gameObject();
-    T::Scale(self, kRestScale, 0.01).SetDelay(0.5).OnComplete([this, &self] {
-        T::Scale(self, 0.75f, 0.1).OnComplete([this, &self] {
-            T::Scale(self, kRestScale, 0.1).OnComplete([this] {
-                JewelAniPlay();
-                GetCoins();
-            });
-        });
-    });
+    for (;;) {
+        co_await T::Scale(self, kRestScale, 0.01).SetDelay(0.5);
+        co_await T::Scale(self, 0.75f, 0.1);
+        co_await T::Scale(self, kRestScale, 0.1);
+        GetCoins();
+    }
 }
 
 void Jewel::AniJewelShow() {
     StopAnimations();
-    settling = true;
-    jewelImg->enabled = true;
-    Engine::GameObject& self = gameObject();
-    self.localScale = {0, 0, 0};
-    T::Wait(self, 0.05).OnComplete([this, &self] {
-        T::Scale(self, 0.9f, 0.1).OnComplete([this, &self] {
-            T::Scale(self, kRestScale, 0.1).OnComplete([this] {
-                settling = false;
-                if (auto* collider = gameObject().GetComponent<Engine::Collider2D>()) collider->enabled = true;
-                JewelAniPlay();
-                MainUIManager::instance->ResetEarningSpeedText();
-            });
-        });
-    });
+    StartRoutine(PopIn(0));
 }
 
 void Jewel::ArriveFromMerge(double delay) {
     StopAnimations();
+    StartRoutine(PopIn(delay));
+}
+
+// A new jewel pops in, after `hidden` seconds unseen while a merge shows; until it has, it cannot be picked up or
+// dropped on.
+Engine::Routine Jewel::PopIn(double hidden) {
+    Engine::GameObject& self = gameObject();
     settling = true;
-    jewelImg->enabled = false;
-    if (auto* collider = gameObject().GetComponent<Engine::Collider2D>()) collider->enabled = false;
-    T::Wait(gameObject(), delay).OnComplete([this] { AniJewelShow(); });
+    SetGrabbable(false);
+    if (hidden > 0) {
+        jewelImg->enabled = false;
+        co_await T::Wait(self, hidden);
+    }
+    jewelImg->enabled = true;
+    self.localScale = {0, 0, 0};
+    co_await T::Wait(self, 0.05);
+    co_await T::Scale(self, 0.9f, 0.1);
+    co_await T::Scale(self, kRestScale, 0.1);
+    settling = false;
+    SetGrabbable(true);
+    JewelAniPlay();
+    MainUIManager::instance->ResetEarningSpeedText();
+}
+
+void Jewel::SetGrabbable(bool grabbable) {
+    if (auto* collider = gameObject().GetComponent<Engine::Collider2D>()) collider->enabled = grabbable;
 }
 
 void Jewel::SetOrder() {
@@ -246,7 +258,7 @@ void Jewel::LeaveBoardForMerge() {
 
 void Jewel::JewelAniMerge() {
     jewelImg->enabled = false;
-    if (auto* collider = gameObject().GetComponent<Engine::Collider2D>()) collider->enabled = false;
+    SetGrabbable(false);
     const float offsets[] = {-2, 2};
     Engine::GameObject* copies[] = {jewelCell01, jewelCell02};
     for (int i = 0; i < 2; ++i) {

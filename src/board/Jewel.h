@@ -41,6 +41,9 @@ public:
 
 private:
     void ResetPieces();
+    void SetGrabbable(bool grabbable);
+    Engine::Routine Pulse();
+    Engine::Routine PopIn(double hidden);
     void StopAnimations();
     void Drop();
     void MoveTo(Pillow& target);

@@ -28,19 +28,19 @@ void LevelUpBonus::ShowLevelUpBonus(int newLevel) {
     for (Engine::GameObject* o : {pillowItem, coinItem, ticketItem, closeBtn, lightImg}) o->SetActive(false);
     titleImg->localScale.x = 0;
     levelImg->localScale = {0, 0, 0};
-    PlayReveal();
+    StartRoutine(PlayReveal());
 }
 
-void LevelUpBonus::PlayReveal() {
+Engine::Routine LevelUpBonus::PlayReveal() {
     T::Kill(*levelImg);
     T::Kill(*titleImg);
-    T::Scale(*levelImg, 2.0f, 0.1).OnComplete([this] {
-        SoundManager::instance->PlayLevelUpSound();
-        lightImg->SetActive(true);
-        const Engine::Vec3 title = titleImg->localScale;
-        T::Scale(*titleImg, {1, title.y, title.z}, 0.3);
-        T::Scale(*levelImg, 1.0f, 0.3).OnComplete([this] { ShowItems(); });
-    });
+    co_await T::Scale(*levelImg, 2.0f, 0.1);
+    SoundManager::instance->PlayLevelUpSound();
+    lightImg->SetActive(true);
+    const Engine::Vec3 title = titleImg->localScale;
+    T::Scale(*titleImg, {1, title.y, title.z}, 0.3);
+    co_await T::Scale(*levelImg, 1.0f, 0.3);
+    ShowItems();
 }
 
 void LevelUpBonus::ShowItems() {

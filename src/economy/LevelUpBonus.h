@@ -31,7 +31,7 @@ public:
     static void AddOneSlot();
 
 private:
-    void PlayReveal();
+    Engine::Routine PlayReveal();
     void ShowItems();
 };
 

@@ -138,14 +138,17 @@ void MainUIManager::ShowTreasureTips() { TreasureTipsImg->SetActive(true); }
 void MainUIManager::HideTreasureTips() { TreasureTipsImg->SetActive(false); }
 
 void MainUIManager::ShopImgAni01() {
+    T::Kill(*ShopImg);  // one beat at a time, however often the hint is asked for
+    StartRoutine(ShopIconBeats());
+}
+
+// The shop icon beats until the shop is opened.
+Engine::Routine MainUIManager::ShopIconBeats() {
     Engine::GameObject& icon = *ShopImg;
-    T::Scale(icon, 1.2f, 0.15).OnComplete([this, &icon] {
-        T::Scale(icon, 0.8f, 0.15).OnComplete([this, &icon] {
-            T::Scale(icon, 1.2f, 0.15).OnComplete([this, &icon] {
-                T::Scale(icon, 1.0f, 0.15).SetDelay(0.1).OnComplete([this] { ShopImgAni01(); });
-            });
-        });
-    });
+    for (;;) {
+        for (const float to : {1.2f, 0.8f, 1.2f}) co_await T::Scale(icon, to, 0.15);
+        co_await T::Scale(icon, 1.0f, 0.15).SetDelay(0.1);
+    }
 }
 
 void MainUIManager::ShopImgAniStart() { ShopImgAni01(); }

@@ -57,6 +57,7 @@ public:
     void ShowTreasureTips();
     void HideTreasureTips();
     void ShopImgAni01();
+    Engine::Routine ShopIconBeats();
     void ShopImgAniStart();
     void ShopImgAniEnd();
 

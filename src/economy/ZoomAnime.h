@@ -10,7 +10,7 @@ public:
     void OnDisable() override;
 
 private:
-    void Throb();
+    Engine::Routine Throb();
 };
 
 }  // namespace Quillon::Lustra

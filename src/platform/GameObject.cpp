@@ -15,6 +15,7 @@ void Behaviour::Invoke(const std::string& name, double delay, std::function<void
 }
 void Behaviour::CancelInvoke(const std::string& name) { Runtime::Get().scheduler.CancelInvoke(this, name); }
 void Behaviour::CancelInvoke() { Runtime::Get().scheduler.CancelAll(this); }
+void Behaviour::StartRoutine(Routine routine) { Runtime::Get().scheduler.StartRoutine(this, std::move(routine)); }
 bool Behaviour::IsInvoking(const std::string& name) const { return Runtime::Get().scheduler.IsInvoking(this, name); }
 
 GameObject::GameObject(Scene& scene, std::string objectName) : name(std::move(objectName)), owningScene(&scene) {}

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/Routine.h"
 
 namespace Engine {
 
@@ -46,6 +47,8 @@ public:
     void CancelInvoke(const std::string& name);
     void CancelInvoke();
     bool IsInvoking(const std::string& name) const;
+    // A multi-frame sequence owned by this behaviour: it ends when the object is deactivated.
+    void StartRoutine(Routine routine);
 
 private:
     friend class Scene;
@@ -69,8 +72,8 @@ public:
     Vec3 localScale{1, 1, 1};
     float localRotation = 0;
 
-    // Interface rectangle (UI layer): size in canvas units (0: the parent's on that axis), the anchor point in the parent's rectangle
-    // (0..1), and the pivot of this rectangle that sits at anchor + localPosition.
+    // Interface rectangle (UI layer): size in canvas units (0: the parent's on that axis), the anchor point in the
+    // parent's rectangle (0..1), and the pivot of this rectangle that sits at anchor + localPosition.
     Vec2 size{100, 100};
     Vec2 anchor{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};

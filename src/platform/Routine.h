@@ -9,7 +9,7 @@ namespace Engine {
 class Routine {
 public:
     struct promise_type {
-        double wakeAt = 0;  // engine time at which to resume; negative: the next frame; infinite: when woken
+        double wakeAt = 0;     // engine time at which to resume; negative: the next frame; infinite: when woken
         unsigned long id = 0;  // the scheduler's name for it
         Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
         std::suspend_always initial_suspend() noexcept { return {}; }

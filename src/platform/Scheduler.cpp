@@ -18,8 +18,7 @@ void Scheduler::CancelAll(const Behaviour* owner) {
 }
 
 bool Scheduler::IsInvoking(const Behaviour* owner, const std::string& name) const {
-    return std::any_of(calls.begin(), calls.end(),
-                       [&](const Call& c) { return c.owner == owner && c.name == name; });
+    return std::any_of(calls.begin(), calls.end(), [&](const Call& c) { return c.owner == owner && c.name == name; });
 }
 
 void Scheduler::StartRoutine(const Behaviour* owner, Routine routine) {
@@ -89,8 +88,8 @@ void Scheduler::RunDue(double now) {
     for (;;) {
         auto due = calls.end();
         for (auto it = calls.begin(); it != calls.end(); ++it)
-            if (it->at <= now + kEps && (due == calls.end() || it->at < due->at ||
-                                         (it->at == due->at && it->order < due->order)))
+            if (it->at <= now + kEps &&
+                (due == calls.end() || it->at < due->at || (it->at == due->at && it->order < due->order)))
                 due = it;
         if (due == calls.end()) break;
         auto call = std::move(due->call);

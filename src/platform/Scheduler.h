@@ -54,7 +54,7 @@ private:
     unsigned long lastRoutineId = 0;
     Routine::Handle stepping;  // the routine whose step is running
     bool stopStepping = false;
-    int busy = 0;              // steps running (a step may resume another routine)
+    int busy = 0;  // steps running (a step may resume another routine)
 };
 
 }  // namespace Engine

@@ -32,8 +32,8 @@ private:
     unsigned long bornFrame = 0;  // a tween starts counting with the frame after the one it was made in
     bool begun = false, killed = false;
     Ease ease = Ease::OutQuad;
-    std::function<void()> begin;           // captures the start value
-    std::function<void(float)> apply;      // eased progress 0..1
+    std::function<void()> begin;       // captures the start value
+    std::function<void(float)> apply;  // eased progress 0..1
     std::function<void()> complete;
     std::function<void()> killedCall;
 };
