@@ -158,8 +158,8 @@ void SqlitePrefs::OnSaveFailed(std::function<void()> notice) { saveFailed = std:
 // Everything waiting goes in one transaction; on failure it all stays waiting for the next try.
 void SqlitePrefs::Flush() {
     if (pending.empty()) return;
-    const int result = WritePending();
-    if (result == SQLITE_OK) {
+    const std::string failure = WritePending();
+    if (failure.empty()) {
         pending.clear();
         if (failing) Log::Info("the save file is written again");
         failing = false;
@@ -167,19 +167,21 @@ void SqlitePrefs::Flush() {
     }
     if (failing) return;
     failing = true;
-    Log::Warning("cannot write the save file " + path + ": " + SqliteReason(db, result) +
+    Log::Warning("cannot write the save file " + path + ": " + failure +
                  "; the game keeps the changes and tries again");
     if (saveFailed) saveFailed();
 }
 
-int SqlitePrefs::WritePending() {
+// Empty when everything waiting is committed, else why not.
+std::string SqlitePrefs::WritePending() {
     int result = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     for (auto entry = pending.begin(); result == SQLITE_OK && entry != pending.end(); ++entry)
         result = Step(entry->second ? upsertStmt : deleteStmt, entry->first, entry->second);
     if (result == SQLITE_OK) result = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    if (result != SQLITE_OK) result = sqlite3_extended_errcode(db);
-    if (result != SQLITE_OK && !sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    return result;
+    if (result == SQLITE_OK) return "";
+    const std::string reason = SqliteReason(db, sqlite3_extended_errcode(db));
+    if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return reason;
 }
 
 int SqlitePrefs::Step(sqlite3_stmt* stmt, const std::string& key, const std::optional<Value>& value) {

@@ -45,7 +45,7 @@ private:
     [[noreturn]] void FailSqlite(int result) const;
     void Put(const std::string& key, std::optional<Value> value);
     void Flush();
-    int WritePending();
+    std::string WritePending();
     int Step(sqlite3_stmt* stmt, const std::string& key, const std::optional<Value>& value);
 
     std::string path;
