@@ -55,24 +55,29 @@ void SqlitePrefs::Open() {
     // Nothing is written before the file is known to be ours, not even the journal mode.
     const StoreIdentity identity = ReadIdentity(db);
     if (!identity.problem.empty()) Fail(identity.problem);
-    int result = identity.unfinished ? FinishSchema(db) : SQLITE_OK;
-    if (result != SQLITE_OK) FailSqlite(result);
+    if (identity.unfinished)
+        if (const int result = FinishSchema(db); result != SQLITE_OK) FailSqlite(result);
+    UseWal();
+    Prepare("SELECT value FROM prefs WHERE key=?1", selectStmt);
+    Prepare("INSERT INTO prefs(key,value) VALUES(?1,?2) ON CONFLICT(key) DO UPDATE SET value=?2", upsertStmt);
+    Prepare("DELETE FROM prefs WHERE key=?1", deleteStmt);
+}
+
+void SqlitePrefs::UseWal() {
     sqlite3_stmt* mode = nullptr;
-    result = sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &mode, nullptr);
+    int result = sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &mode, nullptr);
     if (result == SQLITE_OK) result = sqlite3_step(mode);
     const bool wal = result == SQLITE_ROW &&
                      sqlite3_stricmp(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0)), "wal") == 0;
     sqlite3_finalize(mode);
-    if (!wal) FailSqlite(result == SQLITE_ROW ? SQLITE_IOERR : sqlite3_extended_errcode(db));
+    if (result != SQLITE_ROW) FailSqlite(sqlite3_extended_errcode(db));
+    if (!wal) Fail("cannot keep its write-ahead journal");
     if ((result = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) != SQLITE_OK)
         FailSqlite(result);
-    if ((result = sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key=?1", -1, &selectStmt, nullptr)) !=
-            SQLITE_OK ||
-        (result = sqlite3_prepare_v2(
-             db, "INSERT INTO prefs(key,value) VALUES(?1,?2) ON CONFLICT(key) DO UPDATE SET value=?2", -1, &upsertStmt,
-             nullptr)) != SQLITE_OK ||
-        (result = sqlite3_prepare_v2(db, "DELETE FROM prefs WHERE key=?1", -1, &deleteStmt, nullptr)) != SQLITE_OK)
-        FailSqlite(result);
+}
+
+void SqlitePrefs::Prepare(const char* sql, sqlite3_stmt*& stmt) {
+    if (const int result = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr); result != SQLITE_OK) FailSqlite(result);
 }
 
 SqlitePrefs::~SqlitePrefs() {

@@ -40,6 +40,8 @@ public:
 
 private:
     void Open();
+    void UseWal();
+    void Prepare(const char* sql, sqlite3_stmt*& stmt);
     void Close();
     [[noreturn]] void Fail(const std::string& what) const;
     [[noreturn]] void FailSqlite(int result) const;
