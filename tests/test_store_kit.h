@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -21,16 +22,20 @@ inline void WriteBytes(const std::filesystem::path& path, const std::string& byt
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-// Every entry of a folder: a file with its bytes, anything else by its kind. Two snapshots compare what a run
-// changed or left behind.
+// Every entry of a folder: a file by its size and a digest of its bytes, anything else by its kind. Two
+// snapshots compare what a run changed or left behind.
 inline std::map<std::string, std::string> Contents(const std::filesystem::path& dir) {
     std::map<std::string, std::string> entries;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
         const auto status = entry.symlink_status();
-        entries[entry.path().filename().string()] = std::filesystem::is_regular_file(status) ? ReadBytes(entry.path())
-                                                    : std::filesystem::is_directory(status)  ? "<folder>"
-                                                                                             : "<other>";
+        std::string& seen = entries[entry.path().filename().string()];
+        if (std::filesystem::is_regular_file(status)) {
+            const std::string bytes = ReadBytes(entry.path());
+            seen = std::to_string(bytes.size()) + " bytes, digest " + std::to_string(std::hash<std::string>{}(bytes));
+        } else {
+            seen = std::filesystem::is_directory(status) ? "a folder" : "another kind";
+        }
     }
     return entries;
 }

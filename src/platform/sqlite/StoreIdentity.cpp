@@ -83,7 +83,9 @@ StoreIdentity ReadIdentity(sqlite3* db) {
     // A first start killed before its commit leaves no schema at all (or, from older builds, only an empty table).
     if (blank && (objects.empty() || (emptyTable && objects.size() == 1))) return {"", true};
     if (id != std::vector<std::string>{std::to_string(kApplicationId)}) return {kNotOurs};
-    if (version.empty() || std::stoul(version[0]) > kSchemaVersion) return {kNewer};
+    const long number = version.empty() ? -1 : std::stol(version[0]);
+    if (number < 0) return {kNotOurs};
+    if (number > static_cast<long>(kSchemaVersion)) return {kNewer};
     if (!ourTable) return {"it is not a Lustra save (its prefs table has another shape)"};
     return {"", version[0] == "0"};
 }
