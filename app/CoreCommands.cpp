@@ -3,6 +3,7 @@
 
 #include "app/Driver.h"
 #include "app/StateJson.h"
+#include "platform/headless/HeadlessLoop.h"
 #include "scene/Game.h"
 #include "services/DataManager.h"
 
@@ -23,7 +24,8 @@ std::string StoredValue(const Engine::Prefs::Value& v) {
         return buf;
     }
     std::string q = "\"";
-    for (const char ch : std::get<std::string>(v)) q += (ch == '"' || ch == '\\') ? std::string("\\") + ch : std::string(1, ch);
+    for (const char ch : std::get<std::string>(v))
+        q += (ch == '"' || ch == '\\') ? std::string("\\") + ch : std::string(1, ch);
     return q + "\"";
 }
 
@@ -35,6 +37,11 @@ const bool registered = [] {
             return false;
         }
         if (!ParseSeconds(c, args[0], seconds)) return false;
+        if (seconds > Engine::kMaxRunSeconds) {
+            c.err << "error: advance runs at most " << static_cast<long long>(Engine::kMaxRunSeconds)
+                  << " seconds (30 days) at once\n";
+            return false;
+        }
         c.game.Advance(seconds);
         return true;
     });

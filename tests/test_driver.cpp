@@ -91,6 +91,20 @@ TEST(Driver, BadLinesAreReportedAndTheRunFails) {
     EXPECT_NE(text.str().find("'soon' is not a number"), std::string::npos);
 }
 
+// Beyond 30 days at once a run would not end in reasonable time (or at all); it is a bad argument.
+TEST(Driver, AdvanceTakesAtMostThirtyDays) {
+    TempDir dir;
+    const RunResult run =
+        Lustra(dir.str(), "advance 2592001\nadvance 1e9\nadvance 1.6e17\nadvance 0\nadvance 0.5\nstate\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(Lines(run.out).size(), 1u);  // the script went on
+    std::ifstream err(dir.str() + "/stderr.txt");
+    std::stringstream text;
+    text << err.rdbuf();
+    EXPECT_EQ(Lines(text.str()).size(), 6u) << text.str();  // each refusal and its line
+    EXPECT_NE(text.str().find("advance runs at most 2592000 seconds (30 days) at once"), std::string::npos);
+}
+
 TEST(Driver, ADamagedStoreIsReportedAndKept) {
     TempDir dir;
     std::ofstream(dir.str() + "/lustra.db") << "not a database at all, and it must stay that way";

@@ -1,7 +1,9 @@
 // The preferences store on SQLite: values by kind, durability, and files it must never touch.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <fstream>
 #include <sstream>
 
@@ -100,4 +102,161 @@ TEST(Store, RefusesFilesThatAreNotItsOwnAndLeavesThemAlone) {
         }
         EXPECT_EQ(ReadFile(path), before) << path;
     }
+}
+
+namespace {
+
+void Sql(const std::string& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+int PragmaOf(const std::string& file, const char* pragma) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, pragma, -1, &stmt, nullptr);
+    const int value = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : -1;
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return value;
+}
+
+constexpr const char* kPrefsTable = "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;";
+
+// Writes to regular files beyond `bytes` fail (EFBIG) while it lives: a disk that refuses, on demand.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : oldHandler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit limit = old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit old{};
+    void (*oldHandler)(int);
+};
+
+}  // namespace
+
+// A start killed at any point of the first start leaves one of these; each is finished into a working store.
+TEST(Store, AFirstStartCutShortIsFinished) {
+    const struct {
+        const char* name;
+        std::string sql;  // run on a new file; empty: a zero-length file
+    } cases[] = {
+        {"zero length", ""},
+        {"switched to WAL, nothing else", "PRAGMA journal_mode=WAL;"},
+        {"only the table (older builds)", kPrefsTable},
+        {"the table and the id (older builds)", std::string(kPrefsTable) + "PRAGMA application_id=1282765684;"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.str() + "/lustra.db";
+        std::ofstream(path).close();
+        if (!c.sql.empty()) Sql(path, c.sql);
+        {
+            SqlitePrefs prefs(path);
+            prefs.SetInt("tickets", 3);
+        }
+        EXPECT_EQ(PragmaOf(path, "PRAGMA application_id"), 0x4C757374);
+        EXPECT_EQ(PragmaOf(path, "PRAGMA user_version"), 1);
+        EXPECT_EQ(SqlitePrefs(path).GetInt("tickets", 0), 3);
+    }
+}
+
+// Nothing is written to a file before it is known to be a Lustra store, not even the switch to WAL.
+TEST(Store, IdentityIsReadBeforeAnyWrite) {
+    const struct {
+        const char* name;
+        std::string sql;
+        const char* reason;
+    } cases[] = {
+        {"our id, another prefs table", "CREATE TABLE prefs(k INTEGER, v TEXT); PRAGMA application_id=1282765684;",
+         "another shape"},
+        {"the same in WAL mode",
+         "PRAGMA journal_mode=WAL; CREATE TABLE prefs(k INTEGER, v TEXT); PRAGMA application_id=1282765684;",
+         "another shape"},
+        {"a newer version in WAL mode",
+         "PRAGMA journal_mode=WAL;" + std::string(kPrefsTable) +
+             "PRAGMA application_id=1282765684; PRAGMA user_version=2;",
+         "newer version"},
+        {"no id, a table of someone else", "CREATE TABLE scores(v); INSERT INTO scores VALUES(1);",
+         "not a Lustra save"},
+        {"no id, our table with rows", std::string(kPrefsTable) + "INSERT INTO prefs VALUES('coins', '5');",
+         "not a Lustra save"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.str() + "/lustra.db";
+        Sql(path, c.sql);
+        const std::string before = ReadFile(path);
+        try {
+            SqlitePrefs prefs(path);
+            ADD_FAILURE() << "opened";
+        } catch (const Engine::StoreError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(ReadFile(path), before);
+        EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
+        EXPECT_FALSE(std::filesystem::exists(path + "-shm"));
+    }
+}
+
+// A write the disk refuses never throws: it is kept, answers reads, goes with the next write, and the player is
+// told once per run of failures.
+TEST(Store, RefusedWritesAreKeptAndRetried) {
+    TempDir dir;
+    const std::string path = dir.str() + "/lustra.db";
+    const std::string board(300000, '7');
+    int told = 0;
+    {
+        SqlitePrefs prefs(path);
+        prefs.OnSaveFailed([&] { ++told; });
+        prefs.SetString("coins", "100");
+        const auto limit = std::filesystem::file_size(path) + std::filesystem::file_size(path + "-wal") + 4096;
+        {
+            const FileSizeLimit full(limit);
+            EXPECT_NO_THROW(prefs.SetString("board", board));
+            EXPECT_EQ(told, 1);
+            EXPECT_EQ(prefs.GetString("board", ""), board);
+            EXPECT_NO_THROW(prefs.SetInt("tickets", 5));
+            prefs.BeginBatch();
+            prefs.DeleteKey("coins");
+            EXPECT_NO_THROW(prefs.EndBatch());
+            EXPECT_EQ(told, 1);
+            EXPECT_EQ(prefs.GetInt("tickets", 0), 5);
+            EXPECT_FALSE(prefs.HasKey("coins"));
+        }
+        prefs.SetInt("level", 3);  // the disk takes writes again: everything kept goes with this one
+        EXPECT_EQ(told, 1);
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(
+            db, "SELECT group_concat(key || '=' || length(value), ' ') FROM (SELECT * FROM prefs ORDER BY key)", -1,
+            &stmt, nullptr);
+        ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+        EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "board=300000 level=1 tickets=1");
+        sqlite3_finalize(stmt);
+        sqlite3_close(db);
+        {
+            const FileSizeLimit full(limit);
+            prefs.SetString("board", board + "8");
+            EXPECT_EQ(told, 2);  // a new failure after a success
+        }
+    }  // closing writes what is still kept
+    EXPECT_EQ(SqlitePrefs(path).GetString("board", "").size(), board.size() + 1);
 }

@@ -1,11 +1,14 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
 
 namespace Engine {
 
-// The persistent key-value preferences store. Every write is durable when it returns.
+// The persistent key-value preferences store. Every write is durable when it returns, unless the disk refuses
+// it: then the write is kept in memory, answers reads, and goes to disk with the next write or commit. Writes
+// and commits never throw.
 class Prefs {
 public:
     using Value = std::variant<long long, double, std::string>;
@@ -23,6 +26,8 @@ public:
     // Groups the writes until the matching EndBatch into one durable commit.
     virtual void BeginBatch() = 0;
     virtual void EndBatch() = 0;
+    // Called when a commit fails after the last one worked, so the player hears of a run of failures once.
+    virtual void OnSaveFailed(std::function<void()> notice) = 0;
 };
 
 // Holds a batch open for the life of a scope.

@@ -14,6 +14,7 @@
 #include "scene/MainScene.h"
 #include "scene/SceneKit.h"
 #include "services/DataManager.h"
+#include "services/SaveWatcher.h"
 #include "services/SoundManager.h"
 
 namespace Quillon::Lustra::SceneParts {
@@ -54,6 +55,7 @@ void BuildManagers() {
     Manager<DataManager>(root, "DataManager");
     Manager<LoadingManager>(root, "LoadingManager");
     Manager<KeepScreenAwake>(root, "KeepScreenAwake");
+    Manager<SaveWatcher>(root, "SaveWatcher");
     BuildSound(root);
     Manager<PillowsManager>(root, "PillowsManager").pillowCell = "PillowCell";
     auto& factory = Manager<BoardObjectManager>(root, "BoardObjectManager");

@@ -5,85 +5,85 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/Log.h"
+#include "platform/sqlite/StoreFiles.h"
+#include "platform/sqlite/StoreIdentity.h"
+
 namespace Engine {
 namespace {
 
-constexpr int kApplicationId = 0x4C757374;  // "Lust"
-constexpr int kSchemaVersion = 1;
-
-int PragmaInt(sqlite3* db, const char* sql) {
-    sqlite3_stmt* stmt = nullptr;
-    int value = -1;
-    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
-        value = sqlite3_column_int(stmt, 0);
-    sqlite3_finalize(stmt);
-    return value;
+bool Exists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
 }
 
-bool TableExists(sqlite3* db) {
-    sqlite3_stmt* stmt = nullptr;
-    bool found = false;
-    if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type='table' AND name='prefs'", -1, &stmt,
-                           nullptr) == SQLITE_OK)
-        found = sqlite3_step(stmt) == SQLITE_ROW;
-    sqlite3_finalize(stmt);
-    return found;
+// An absolute path from the environment, or nothing: a relative one would depend on the current folder.
+const char* AbsoluteEnv(const char* name) {
+    const char* value = std::getenv(name);
+    return value && value[0] == '/' ? value : nullptr;
 }
 
 }  // namespace
 
 std::string SqlitePrefs::DefaultDirectory() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/lustra";
-    const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : ".") + "/.local/share/lustra";
+    if (const char* xdg = AbsoluteEnv("XDG_DATA_HOME")) return std::string(xdg) + "/lustra";
+    if (const char* home = AbsoluteEnv("HOME")) return std::string(home) + "/.local/share/lustra";
+    throw StoreError("no place for the save file: HOME is not set to a folder (give one with --data-dir DIR)");
 }
 
 SqlitePrefs::SqlitePrefs(const std::string& file) : path(file) {
+    const StoreFiles before(path);
     try {
         Open();
     } catch (...) {
         Close();
+        before.RemoveAdded();
         throw;
     }
 }
 
 void SqlitePrefs::Open() {
-    const bool existed = std::filesystem::exists(path) && std::filesystem::file_size(path) > 0;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-        Fail("cannot open");
+    if (const std::string problem = PlaceProblem(path); !problem.empty()) Fail(problem);
+    if (const std::string problem = lock.Take(path + ".lock"); !problem.empty()) Fail(problem);
+    // A journal beside the file may hold a newer first page than the file; SQLite then has the last word.
+    const bool headerIsCurrent = !Exists(path + "-wal") && !Exists(path + "-journal");
+    if (Exists(path))
+        if (const std::string problem = HeaderProblem(path, headerIsCurrent); !problem.empty()) Fail(problem);
+    const int opened = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (opened != SQLITE_OK) FailSqlite(opened);
     sqlite3_busy_timeout(db, 2000);
-    // A file that is not a database, or a database of something else, is never touched.
-    const int appId = PragmaInt(db, "PRAGMA application_id");
-    if (appId < 0) Fail("the file is not a readable database");
-    if (existed && appId != kApplicationId) Fail("the file is not a Lustra store");
-    {
-        sqlite3_stmt* check = nullptr;
-        std::string verdict;
-        if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
-            sqlite3_step(check) == SQLITE_ROW)
-            verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-        sqlite3_finalize(check);
-        if (verdict != "ok") Fail("the file is damaged");
-    }
-    if (existed && !TableExists(db)) Fail("the file is damaged (no preferences table)");
-    if (existed && PragmaInt(db, "PRAGMA user_version") > kSchemaVersion)
-        Fail("the store was written by a newer Lustra");
-    Exec("PRAGMA journal_mode=WAL");
-    Exec("PRAGMA synchronous=FULL");
-    if (!existed) {
-        Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID");
-        Exec(("PRAGMA application_id=" + std::to_string(kApplicationId)).c_str());
-        Exec(("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str());
-    }
-    if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key=?1", -1, &selectStmt, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db, "INSERT INTO prefs(key,value) VALUES(?1,?2) ON CONFLICT(key) DO UPDATE SET value=?2",
-                           -1, &upsertStmt, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db, "DELETE FROM prefs WHERE key=?1", -1, &deleteStmt, nullptr) != SQLITE_OK)
-        Fail("the file is damaged");
+    // Nothing is written before the file is known to be ours, not even the journal mode.
+    const StoreIdentity identity = ReadIdentity(db);
+    if (!identity.problem.empty()) Fail(identity.problem);
+    if (identity.unfinished)
+        if (const int result = FinishSchema(db); result != SQLITE_OK) FailSqlite(result);
+    UseWal();
+    Prepare("SELECT value FROM prefs WHERE key=?1", selectStmt);
+    Prepare("INSERT INTO prefs(key,value) VALUES(?1,?2) ON CONFLICT(key) DO UPDATE SET value=?2", upsertStmt);
+    Prepare("DELETE FROM prefs WHERE key=?1", deleteStmt);
+}
+
+void SqlitePrefs::UseWal() {
+    sqlite3_stmt* mode = nullptr;
+    int result = sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &mode, nullptr);
+    if (result == SQLITE_OK) result = sqlite3_step(mode);
+    const bool wal = result == SQLITE_ROW &&
+                     sqlite3_stricmp(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0)), "wal") == 0;
+    sqlite3_finalize(mode);
+    if (result != SQLITE_ROW) FailSqlite(sqlite3_extended_errcode(db));
+    if (!wal) Fail("cannot keep its write-ahead journal");
+    if ((result = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) != SQLITE_OK)
+        FailSqlite(result);
+}
+
+void SqlitePrefs::Prepare(const char* sql, sqlite3_stmt*& stmt) {
+    if (const int result = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr); result != SQLITE_OK) FailSqlite(result);
 }
 
 SqlitePrefs::~SqlitePrefs() {
-    while (batchDepth > 0) EndBatch();
+    saveFailed = nullptr;
+    batchDepth = 0;
+    Flush();
     Close();
 }
 
@@ -97,22 +97,24 @@ void SqlitePrefs::Close() {
 }
 
 void SqlitePrefs::Fail(const std::string& what) const {
-    const std::string message = sqlite3_errmsg(db);
-    throw StoreError("cannot use the save file " + path + ": " + what + " (" + message + ")");
+    throw StoreError("cannot use the save file " + path + ": " + what);
 }
 
-void SqlitePrefs::Exec(const char* sql) {
-    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(std::string("cannot run ") + sql);
-}
+void SqlitePrefs::FailSqlite(int result) const { Fail(SqliteReason(db, result)); }
 
 std::optional<Prefs::Value> SqlitePrefs::Raw(const std::string& key) const {
+    if (const auto waiting = pending.find(key); waiting != pending.end()) return waiting->second;
     sqlite3_reset(selectStmt);
     sqlite3_bind_text(selectStmt, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     std::optional<Value> out;
     if (sqlite3_step(selectStmt) == SQLITE_ROW) {
         switch (sqlite3_column_type(selectStmt, 0)) {
-            case SQLITE_INTEGER: out = static_cast<long long>(sqlite3_column_int64(selectStmt, 0)); break;
-            case SQLITE_FLOAT: out = sqlite3_column_double(selectStmt, 0); break;
+            case SQLITE_INTEGER:
+                out = static_cast<long long>(sqlite3_column_int64(selectStmt, 0));
+                break;
+            case SQLITE_FLOAT:
+                out = sqlite3_column_double(selectStmt, 0);
+                break;
             default: {
                 const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(selectStmt, 0));
                 out = std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(selectStmt, 0)));
@@ -139,37 +141,66 @@ std::string SqlitePrefs::GetString(const std::string& key, const std::string& fa
     return v && std::holds_alternative<std::string>(*v) ? std::get<std::string>(*v) : fallback;
 }
 
-void SqlitePrefs::Write(const std::string& key, const Value& value) {
-    sqlite3_reset(upsertStmt);
-    sqlite3_bind_text(upsertStmt, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    if (const auto* i = std::get_if<long long>(&value)) sqlite3_bind_int64(upsertStmt, 2, *i);
-    if (const auto* d = std::get_if<double>(&value)) sqlite3_bind_double(upsertStmt, 2, *d);
-    if (const auto* s = std::get_if<std::string>(&value))
-        sqlite3_bind_text(upsertStmt, 2, s->c_str(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
-    const int rc = sqlite3_step(upsertStmt);
-    sqlite3_reset(upsertStmt);
-    if (rc != SQLITE_DONE) Fail("cannot write " + key);
-}
-
-void SqlitePrefs::SetInt(const std::string& key, int value) { Write(key, static_cast<long long>(value)); }
-void SqlitePrefs::SetFloat(const std::string& key, float value) { Write(key, static_cast<double>(value)); }
-void SqlitePrefs::SetString(const std::string& key, const std::string& value) { Write(key, value); }
+void SqlitePrefs::SetInt(const std::string& key, int value) { Put(key, static_cast<long long>(value)); }
+void SqlitePrefs::SetFloat(const std::string& key, float value) { Put(key, static_cast<double>(value)); }
+void SqlitePrefs::SetString(const std::string& key, const std::string& value) { Put(key, value); }
 bool SqlitePrefs::HasKey(const std::string& key) const { return Raw(key).has_value(); }
+void SqlitePrefs::DeleteKey(const std::string& key) { Put(key, std::nullopt); }
 
-void SqlitePrefs::DeleteKey(const std::string& key) {
-    sqlite3_reset(deleteStmt);
-    sqlite3_bind_text(deleteStmt, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    const int rc = sqlite3_step(deleteStmt);
-    sqlite3_reset(deleteStmt);
-    if (rc != SQLITE_DONE) Fail("cannot delete " + key);
+void SqlitePrefs::Put(const std::string& key, std::optional<Value> value) {
+    pending.insert_or_assign(key, std::move(value));
+    if (batchDepth == 0) Flush();
 }
 
-void SqlitePrefs::BeginBatch() {
-    if (batchDepth++ == 0) Exec("BEGIN IMMEDIATE");
-}
+void SqlitePrefs::BeginBatch() { ++batchDepth; }
 
 void SqlitePrefs::EndBatch() {
-    if (batchDepth > 0 && --batchDepth == 0) Exec("COMMIT");
+    if (batchDepth > 0 && --batchDepth == 0) Flush();
+}
+
+void SqlitePrefs::OnSaveFailed(std::function<void()> notice) { saveFailed = std::move(notice); }
+
+// Everything waiting goes in one transaction; on failure it all stays waiting for the next try.
+void SqlitePrefs::Flush() {
+    if (pending.empty()) return;
+    const std::string failure = WritePending();
+    if (failure.empty()) {
+        pending.clear();
+        if (failing) Log::Info("the save file is written again");
+        failing = false;
+        return;
+    }
+    if (failing) return;
+    failing = true;
+    Log::Warning("cannot write the save file " + path + ": " + failure +
+                 "; the game keeps the changes and tries again");
+    if (saveFailed) saveFailed();
+}
+
+// Empty when everything waiting is committed, else why not.
+std::string SqlitePrefs::WritePending() {
+    int result = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    for (auto entry = pending.begin(); result == SQLITE_OK && entry != pending.end(); ++entry)
+        result = Step(entry->second ? upsertStmt : deleteStmt, entry->first, entry->second);
+    if (result == SQLITE_OK) result = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (result == SQLITE_OK) return "";
+    const std::string reason = SqliteReason(db, sqlite3_extended_errcode(db));
+    if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return reason;
+}
+
+int SqlitePrefs::Step(sqlite3_stmt* stmt, const std::string& key, const std::optional<Value>& value) {
+    sqlite3_reset(stmt);
+    sqlite3_bind_text(stmt, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    if (value) {
+        if (const auto* i = std::get_if<long long>(&*value)) sqlite3_bind_int64(stmt, 2, *i);
+        if (const auto* d = std::get_if<double>(&*value)) sqlite3_bind_double(stmt, 2, *d);
+        if (const auto* s = std::get_if<std::string>(&*value))
+            sqlite3_bind_text(stmt, 2, s->c_str(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
+    }
+    const int result = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    return result == SQLITE_DONE ? SQLITE_OK : result;
 }
 
 }  // namespace Engine

@@ -1,24 +1,21 @@
 #pragma once
-#include <stdexcept>
+#include <map>
 #include <string>
 
 #include "platform/Prefs.h"
+#include "platform/sqlite/SaveLock.h"
+#include "platform/sqlite/StoreError.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace Engine {
 
-// The store could not be opened: not a Lustra store, damaged, or not writable. The file is left untouched.
-class StoreError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 // Preferences in one SQLite file: table `prefs`, one row per key. WAL journal with full syncs, so a write
-// is on disk when it returns and a killed process never corrupts the file.
+// is on disk when it returns and a killed process never corrupts the file. One game at a time holds the file.
 class SqlitePrefs final : public Prefs {
 public:
+    // Throws StoreError when the file cannot be used; a refused file is left as it was.
     explicit SqlitePrefs(const std::string& path);
     ~SqlitePrefs() override;
     SqlitePrefs(const SqlitePrefs&) = delete;
@@ -35,24 +32,35 @@ public:
     std::optional<Value> Raw(const std::string& key) const override;
     void BeginBatch() override;
     void EndBatch() override;
+    void OnSaveFailed(std::function<void()> notice) override;
 
-    // The default place: $XDG_DATA_HOME/lustra, else ~/.local/share/lustra.
+    // The default place: $XDG_DATA_HOME/lustra, else ~/.local/share/lustra. Throws StoreError without a home.
     static std::string DefaultDirectory();
     static constexpr const char* kFileName = "lustra.db";
 
 private:
     void Open();
+    void UseWal();
+    void Prepare(const char* sql, sqlite3_stmt*& stmt);
     void Close();
-    void Exec(const char* sql);
-    void Write(const std::string& key, const Value& value);
     [[noreturn]] void Fail(const std::string& what) const;
+    [[noreturn]] void FailSqlite(int result) const;
+    void Put(const std::string& key, std::optional<Value> value);
+    void Flush();
+    std::string WritePending();
+    int Step(sqlite3_stmt* stmt, const std::string& key, const std::optional<Value>& value);
 
     std::string path;
+    SaveLock lock;
     sqlite3* db = nullptr;
     sqlite3_stmt* selectStmt = nullptr;
     sqlite3_stmt* upsertStmt = nullptr;
     sqlite3_stmt* deleteStmt = nullptr;
     int batchDepth = 0;
+    // Writes not yet on disk: a value, or nothing for a deleted key.
+    std::map<std::string, std::optional<Value>> pending;
+    bool failing = false;
+    std::function<void()> saveFailed;
 };
 
 }  // namespace Engine

@@ -1,0 +1,21 @@
+#pragma once
+#include "platform/GameObject.h"
+#include "platform/Prefs.h"
+
+namespace Quillon::Lustra {
+
+// Tells the player with a tip when the save file stops taking writes (a full disk); the store keeps the changes
+// and retries, and tells again only after saving worked in between.
+class SaveWatcher : public Engine::Behaviour {
+public:
+    ~SaveWatcher() override;
+    void Awake() override;
+    void Update() override;
+
+    bool toTell = false;  // a failure the tips banner has not shown yet
+
+private:
+    Engine::Prefs* store = nullptr;  // outlives the scene
+};
+
+}  // namespace Quillon::Lustra
