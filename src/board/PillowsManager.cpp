@@ -3,6 +3,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "board/BoardGeometry.h"
 #include "board/Jewel.h"
 #include "core/GameDataManager.h"
 #include "economy/MainUIManager.h"
@@ -20,9 +21,9 @@ struct CameraRow {
     float sizes[4];  // n <= 4, 5..9, 10..12, >= 13
 };
 constexpr CameraRow kCameraRows[] = {
-    {0.0f, {4.2f, 4.8f, 6, 6.5f}}, {1.5f, {4.2f, 4.8f, 6, 6.5f}}, {1.6f, {4.2f, 4.8f, 6, 6.5f}},
-    {1.7f, {4.2f, 4.8f, 6, 6.5f}}, {1.8f, {4.2f, 4.8f, 6, 6.5f}}, {1.9f, {4.2f, 4.8f, 6, 6.5f}},
-    {2.0f, {4.2f, 4.8f, 6, 6.5f}}, {2.1f, {4.6f, 5.8f, 6.4f, 7.2f}}, {2.2f, {4.6f, 5.8f, 6.4f, 7.4f}},
+    {0.0f, {4.2f, 4.8f, 6, 6.5f}},    {1.5f, {4.2f, 4.8f, 6, 6.5f}},    {1.6f, {4.2f, 4.8f, 6, 6.5f}},
+    {1.7f, {4.2f, 4.8f, 6, 6.5f}},    {1.8f, {4.2f, 4.8f, 6, 6.5f}},    {1.9f, {4.2f, 4.8f, 6, 6.5f}},
+    {2.0f, {4.2f, 4.8f, 6, 6.5f}},    {2.1f, {4.6f, 5.8f, 6.4f, 7.2f}}, {2.2f, {4.6f, 5.8f, 6.4f, 7.4f}},
     {2.3f, {4.6f, 5.8f, 6.4f, 7.8f}},
 };
 
@@ -56,18 +57,8 @@ void PillowsManager::SpawnNewPillow(int i) {
 void PillowsManager::UpdatePillowPosition() {
     const int n = static_cast<int>(pillowsList.size());
     SetCameraPos(n);
-    if (n == 0) return;
-    const int columns = n <= 6 ? 2 : (n <= 12 ? 3 : 4);
-    const int rows = (n + columns - 1) / columns;
-    int index = 0;
-    for (int r = 0; r < rows; ++r) {
-        const float y = (static_cast<float>(r) - static_cast<float>(rows - 1) * 0.5f) * -1.7f;
-        const int inRow = (r == rows - 1 && n % columns != 0) ? n % columns : columns;
-        for (int j = 0; j < inRow; ++j, ++index) {
-            const float x = (static_cast<float>(j) - static_cast<float>(inRow - 1) * 0.5f) * 1.8f;
-            pillowsList[index]->gameObject().localPosition = {x, y, 0};
-        }
-    }
+    for (int i = 0; i < n; ++i)
+        pillowsList[static_cast<size_t>(i)]->gameObject().localPosition = BoardGeometry::SlotPosition(i, n);
 }
 
 void PillowsManager::SetCameraPos(int n) {

@@ -3,7 +3,7 @@
 #include "board/HomeController.h"
 #include "board/PillowsManager.h"
 #include "board/Recover.h"
-#include "scene/BoardFraming.h"
+#include "board/BoardFraming.h"
 #include "scene/MainScene.h"
 #include "scene/SceneKit.h"
 

@@ -2,7 +2,7 @@
 #include "core/CanvasFit.h"
 #include "economy/MainUIManager.h"
 #include "economy/PlayerLevelManager.h"
-#include "scene/BoardFraming.h"
+#include "board/BoardFraming.h"
 #include "scene/MainScene.h"
 #include "scene/SceneKit.h"
 

@@ -1,29 +1,28 @@
-#include "scene/BoardFraming.h"
+#include "board/BoardFraming.h"
 
 #include <algorithm>
 
+#include "board/BoardGeometry.h"
 #include "board/PillowsManager.h"
 #include "platform/Graphics.h"
 #include "platform/Runtime.h"
 
 namespace Quillon::Lustra {
 namespace {
-constexpr float kRowStep = 1.7f;       // the layout's distance between rows
-constexpr float kSlotHalf = 0.81f;     // half a slot picture's height
-constexpr float kMargin = 0.2f;        // room for a pulsing jewel and the drag frame
+constexpr float kSlotHalf = 0.81f;  // half a slot picture's height
+constexpr float kMargin = 0.2f;     // room for a pulsing jewel and the drag frame
 }  // namespace
 
 void BoardFraming::Update() {
     const auto* camera = gameObject().GetComponent<Engine::Camera>();
-    const size_t n = PillowsManager::instance->pillowsList.size();
+    const int n = static_cast<int>(PillowsManager::instance->pillowsList.size());
     if (!camera || !top || !bottom || !holder || n == 0) return;
     const Engine::Runtime& rt = Engine::Runtime::Get();
-    const size_t columns = n <= 6 ? 2 : (n <= 12 ? 3 : 4);
-    const size_t rows = (n + columns - 1) / columns;
-    const float boardHalf = static_cast<float>(rows - 1) * kRowStep * 0.5f + kSlotHalf + kMargin;
+    const float boardHalf =
+        static_cast<float>(BoardGeometry::Rows(n) - 1) * BoardGeometry::kRowStep * 0.5f + kSlotHalf + kMargin;
 
     const Engine::Rect upper = rt.layout.RectOf(*top), lower = rt.layout.RectOf(*bottom);
-    const float bandTop = rt.layout.CanvasToScreen({0, upper.y}).y;              // screen pixels, from the top
+    const float bandTop = rt.layout.CanvasToScreen({0, upper.y}).y;  // screen pixels, from the top
     const float bandBottom = rt.layout.CanvasToScreen({0, lower.y + lower.h}).y;
     const auto screenH = static_cast<float>(rt.screenHeight());
     const float unitsPerPixel = 2 * camera->orthographicSize / screenH;
