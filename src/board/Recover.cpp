@@ -2,6 +2,7 @@
 
 #include "board/GiftBox.h"
 #include "board/Jewel.h"
+#include "board/PieceKind.h"
 
 namespace Quillon::Lustra {
 
@@ -28,23 +29,30 @@ void Recover::Distribution() {
     if (waitList.size() <= kWaitLimit) return;
     Engine::GameObject& oldest = *waitList.front();
     waitList.erase(waitList.begin());
-    if (oldest.tag == "PS") {
-        oldest.SetParent(PSPool);
-    } else if (oldest.tag == "Box") {
-        oldest.SetParent(BoxPool);
-        if (Engine::GameObject* picture = oldest.child(0)) picture->SetActive(true);
-        if (auto* box = oldest.GetComponent<GiftBox>()) box->opened = false;
-    } else if (oldest.tag == "Jewel") {
-        oldest.SetParent(JewelPool);
-        if (auto* jewel = oldest.GetComponent<Jewel>()) {
-            jewel->jewelImg->enabled = true;
-            jewel->jewelCell01->SetActive(false);
-            jewel->jewelCell02->SetActive(false);
-        }
-    } else if (oldest.tag == "CoinsAni") {
-        oldest.SetParent(CoinTextPool);
-        oldest.localPosition = {};
-        oldest.localScale = {0, 0, 0};
+    switch (KindOf(oldest)) {
+        case PieceKind::Effect:
+            oldest.SetParent(PSPool);
+            break;
+        case PieceKind::Box:
+            oldest.SetParent(BoxPool);
+            if (Engine::GameObject* picture = oldest.child(0)) picture->SetActive(true);
+            if (auto* box = oldest.GetComponent<GiftBox>()) box->opened = false;
+            break;
+        case PieceKind::Jewel:
+            oldest.SetParent(JewelPool);
+            if (auto* jewel = oldest.GetComponent<Jewel>()) {
+                jewel->jewelImg->enabled = true;
+                jewel->jewelCell01->SetActive(false);
+                jewel->jewelCell02->SetActive(false);
+            }
+            break;
+        case PieceKind::CoinText:
+            oldest.SetParent(CoinTextPool);
+            oldest.localPosition = {};
+            oldest.localScale = {0, 0, 0};
+            break;
+        case PieceKind::None:
+            break;  // stays in the waiting area
     }
 }
 

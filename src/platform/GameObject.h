@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -64,7 +65,7 @@ public:
     GameObject& operator=(const GameObject&) = delete;
 
     std::string name;
-    std::string tag;
+    std::uint8_t tag = 0;  // the game's kind of object, from its own enum
     Layer layer = Layer::World;
 
     // Transform, local to the parent. Rotation is about z, in degrees.

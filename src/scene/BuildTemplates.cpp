@@ -1,6 +1,7 @@
 #include "board/GiftBox.h"
 #include "board/Jewel.h"
 #include "board/ParticleAutoDestruction.h"
+#include "board/PieceKind.h"
 #include "board/Pillow.h"
 #include "economy/CoinsAniManager.h"
 #include "scene/MainScene.h"
@@ -28,7 +29,7 @@ Engine::GameObject& PillowCell(Engine::Scene& scene) {
 
 Engine::GameObject& JewelObj(Engine::Scene& scene) {
     Engine::GameObject& piece = scene.Create("Jewel");
-    piece.tag = "Jewel";
+    SetKind(piece, PieceKind::Jewel);
     auto& picture = piece.AddComponent<Engine::SpriteRenderer>();
     picture.size = kJewelSize;
     piece.AddComponent<Engine::Collider2D>().size = kJewelSize;
@@ -41,7 +42,7 @@ Engine::GameObject& JewelObj(Engine::Scene& scene) {
 
 Engine::GameObject& BoxObj(Engine::Scene& scene) {
     Engine::GameObject& piece = scene.Create("GiftBox");
-    piece.tag = "Box";
+    SetKind(piece, PieceKind::Box);
     piece.AddComponent<Engine::Collider2D>().size = {1.5f, 1.5f};
     auto& box = piece.AddComponent<GiftBox>();
     box.spriteRenderer = WorldSprite("Picture", &piece, "", {1.5f, 1.5f}, 0).GetComponent<Engine::SpriteRenderer>();
@@ -51,7 +52,7 @@ Engine::GameObject& BoxObj(Engine::Scene& scene) {
 
 Engine::GameObject& AddCoinAni(Engine::Scene& scene) {
     Engine::GameObject& root = scene.Create("AddCoinAni");
-    root.tag = "CoinsAni";
+    SetKind(root, PieceKind::CoinText);
     // The text rises 100 of its own units: a hundredth of a board unit each.
     Engine::GameObject& units = scene.Create("Units", &root);
     units.localScale = {0.01f, 0.01f, 1};
@@ -79,7 +80,7 @@ struct Burst {
 Engine::Resources::Template Effect(const Burst& b) {
     return [b](Engine::Scene& scene) -> Engine::GameObject& {
         Engine::GameObject& root = scene.Create(b.name);
-        root.tag = "PS";
+        SetKind(root, PieceKind::Effect);
         auto& ps = root.AddComponent<Engine::ParticleSystem>();
         ps.sprite = Picture(b.sprite);
         ps.startColor = b.color;
