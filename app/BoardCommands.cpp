@@ -3,11 +3,11 @@
 #include <ostream>
 
 #include "app/Driver.h"
+#include "app/headless/HeadlessGame.h"
 #include "board/PillowsManager.h"
 #include "economy/MainUIManager.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
-#include "scene/Game.h"
 
 namespace Quillon::Lustra {
 namespace {
@@ -41,7 +41,7 @@ Engine::Vec3 PieceCentre(const Pillow& slot) {
     return piece ? piece->position() : slot.gameObject().position();
 }
 
-void Gesture(Game& game, Engine::Vec3 from, Engine::Vec3 to, int steps) {
+void Gesture(HeadlessGame& game, Engine::Vec3 from, Engine::Vec3 to, int steps) {
     Engine::Runtime& rt = game.runtime();
     rt.input.PointerDown(rt.WorldToScreen(from));
     rt.Frame(kFrame);
@@ -121,8 +121,8 @@ bool Press(DriverContext& c, const std::vector<std::string>& args) {
     return true;
 }
 
-const bool registered = RegisterDriverCommand("drag", Drag) && RegisterDriverCommand("tap", Tap) &&
-                        RegisterDriverCommand("press", Press);
+const bool registered =
+    RegisterDriverCommand("drag", Drag) && RegisterDriverCommand("tap", Tap) && RegisterDriverCommand("press", Press);
 
 }  // namespace
 }  // namespace Quillon::Lustra

@@ -3,8 +3,8 @@
 
 #include "app/Driver.h"
 #include "app/StateJson.h"
+#include "app/headless/HeadlessGame.h"
 #include "platform/headless/HeadlessLoop.h"
-#include "scene/Game.h"
 #include "services/DataManager.h"
 
 namespace Quillon::Lustra {
@@ -47,7 +47,7 @@ const bool registered = [] {
     });
     RegisterDriverCommand("state", [](DriverContext& c, const std::vector<std::string>& args) {
         if (!NoArguments(c, args)) return false;
-        c.out << StateJson(c.game) << "\n";
+        c.out << StateJson(c.game.game()) << "\n";
         return true;
     });
     RegisterDriverCommand("prefs", [](DriverContext& c, const std::vector<std::string>& args) {

@@ -6,14 +6,14 @@
 
 namespace Quillon::Lustra {
 
-class Game;
+class HeadlessGame;
 
 // The automation driver: one command a line, '#' starts a comment.
 struct DriverContext {
-    Game& game;
+    HeadlessGame& game;
     std::ostream& out;
     std::ostream& err;
-    bool ended = false;   // quit or kill: no further commands run
+    bool ended = false;  // quit or kill: no further commands run
 };
 
 // A command returns false for a bad argument; it prints its own message to `err` first.

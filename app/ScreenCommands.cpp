@@ -4,14 +4,10 @@
 #include <ostream>
 
 #include "app/Driver.h"
+#include "app/headless/HeadlessGame.h"
 
 namespace Quillon::Lustra {
 namespace {
-
-FrameWriter& Writer() {
-    static FrameWriter writer;
-    return writer;
-}
 
 const bool registered = [] {
     RegisterDriverCommand("screenshot", [](DriverContext& c, const std::vector<std::string>& args) {
@@ -19,21 +15,19 @@ const bool registered = [] {
             c.err << "error: screenshot takes one file name\n";
             return false;
         }
-        return WriteScreenshot(c.game, args[0], c.err);
+        return WriteScreenshot(c.game.runtime(), args[0], c.err);
     });
     return true;
 }();
 
 }  // namespace
 
-void SetFrameWriter(FrameWriter writer) { Writer() = std::move(writer); }
-
-bool WriteScreenshot(Game& game, const std::string& file, std::ostream& err) {
-    if (!Writer()) {
+bool WriteScreenshot(Engine::Runtime& runtime, const std::string& file, std::ostream& err) {
+    if (!runtime.capture) {
         err << "error: screenshots need the SDL backend, which this build lacks\n";
         return false;
     }
-    if (!Writer()(game, file)) {
+    if (!runtime.capture->SavePng(runtime, file)) {
         err << "error: cannot write the screenshot " << file << "\n";
         return false;
     }

@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "scene/Game.h"
+#include "app/headless/HeadlessGame.h"
 
 namespace LustraBench {
 
@@ -17,20 +17,20 @@ public:
         dir = std::filesystem::temp_directory_path() / ("lustra-bench-" + std::to_string(rd()));
         std::filesystem::create_directories(dir);
         {
-            Engine::SqlitePrefs seed(Quillon::Lustra::Game::StorePath(dir.string()));
+            Engine::SqlitePrefs seed(Quillon::Lustra::HeadlessGame::StorePath(dir.string()));
             std::string board;
             for (int i = 0; i < slots; ++i) board += (i ? "," : "") + std::to_string(1 + i % 25);
             seed.SetInt("pillows", slots);
             seed.SetString("jewelString", board);
             seed.SetInt("firstLoad", 1);
         }
-        Quillon::Lustra::Game::Options options;
+        Quillon::Lustra::HeadlessGame::Options options;
         options.dataDir = dir.string();
         options.clock = 1773576000.0;
         options.assetDir = LUSTRA_ASSET_DIR;
         options.screenWidth = screenWidth;
         options.screenHeight = screenHeight;
-        game = std::make_unique<Quillon::Lustra::Game>(options);
+        game = std::make_unique<Quillon::Lustra::HeadlessGame>(options);
         game->Advance(1);  // the loading window has closed and every jewel pulses
     }
     ~BenchGame() {
@@ -41,12 +41,12 @@ public:
     // The busy board of a real session: a window open over it and reward icons flying.
     void MakeBusy();
     void MakeFlyAgain();
-    Quillon::Lustra::Game& operator*() { return *game; }
-    Quillon::Lustra::Game* operator->() { return game.get(); }
+    Quillon::Lustra::HeadlessGame& operator*() { return *game; }
+    Quillon::Lustra::HeadlessGame* operator->() { return game.get(); }
 
 private:
     std::filesystem::path dir;
-    std::unique_ptr<Quillon::Lustra::Game> game;
+    std::unique_ptr<Quillon::Lustra::HeadlessGame> game;
 };
 
 }  // namespace LustraBench

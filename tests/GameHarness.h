@@ -7,12 +7,12 @@
 #include <random>
 #include <string>
 
-#include "board/Jewel.h"
+#include "app/headless/HeadlessGame.h"
 #include "board/GiftBox.h"
+#include "board/Jewel.h"
 #include "board/PillowsManager.h"
 #include "core/GameDataManager.h"
 #include "platform/Runtime.h"
-#include "scene/Game.h"
 
 namespace LustraTest {
 
@@ -37,17 +37,17 @@ public:
 class GameHarness : public ::testing::Test {
 protected:
     std::unique_ptr<TempDir> dir = std::make_unique<TempDir>();
-    std::unique_ptr<Quillon::Lustra::Game> game;
+    std::unique_ptr<Quillon::Lustra::HeadlessGame> game;
 
     void SetUp() override { Start(); }
 
     void Start(double clock = kClock) {
         game.reset();
-        Quillon::Lustra::Game::Options options;
+        Quillon::Lustra::HeadlessGame::Options options;
         options.dataDir = dir->str();
         options.clock = clock;
         options.assetDir = LUSTRA_ASSET_DIR;
-        game = std::make_unique<Quillon::Lustra::Game>(options);
+        game = std::make_unique<Quillon::Lustra::HeadlessGame>(options);
     }
     // A new install: an empty store.
     void Reinstall() {

@@ -61,7 +61,7 @@ TEST(MainScreenLayout, BottomButtonsByScreenShape) {
     } cases[] = {{1080, 1920, -390, true}, {1080, 2340, -460, true}, {1440, 3600, -500, true}, {1536, 2048, 0, false}};
     for (const auto& c : cases) {
         TempDir dir;
-        Game game({.dataDir = dir.str(),
+        HeadlessGame game({.dataDir = dir.str(),
                    .clock = kClock,
                    .assetDir = LUSTRA_ASSET_DIR,
                    .screenWidth = c.width,

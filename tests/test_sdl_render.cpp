@@ -37,13 +37,13 @@ float ChangedShare(const Pixels& before, const Pixels& after, Engine::Vec2 centr
 class SdlBoard : public LustraTest::GameHarness {
 protected:
     void SetUp() override {
-        Quillon::Lustra::Game::Options options;
+        Quillon::Lustra::HeadlessGame::Options options;
         options.dataDir = dir->str();
         options.clock = LustraTest::kClock;
         options.assetDir = LUSTRA_ASSET_DIR;
         options.screenWidth = 360;
         options.screenHeight = 640;
-        game = std::make_unique<Quillon::Lustra::Game>(options);
+        game = std::make_unique<Quillon::Lustra::HeadlessGame>(options);
     }
 };
 

@@ -189,14 +189,14 @@ TEST_F(Settings, TamilAndThaiEntriesAreSwitchedOnAtStart) {
 
 TEST_F(Settings, TheMakersPagesOpenFromTheDeploymentSettings) {
     RecordingOpener opener;
-    Engine::AddressOpener* const desktop = Engine::Services().addresses;
-    Engine::Services().addresses = &opener;
+    Engine::AddressOpener* const desktop = rt().services.addresses;
+    rt().services.addresses = &opener;
     for (const char* handler :
          {"SettingManager.More", "SettingManager.Facebook", "SettingManager.Twitter", "SettingManager.Tiktok"}) {
         settings().UIObj->SetActive(true);
         EXPECT_TRUE(Press(handler)) << handler;
     }
-    Engine::Services().addresses = desktop;
+    rt().services.addresses = desktop;
     ASSERT_EQ(opener.opened.size(), 4u);
     for (const std::string& address : opener.opened) EXPECT_TRUE(Engine::IsWebAddress(address)) << address;
     EXPECT_EQ(opener.opened[0], settings().deployment.Get("more_games"));

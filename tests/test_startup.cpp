@@ -71,13 +71,13 @@ TEST(ScreenFit, MatchesWidthOrHeightByShape) {
     } cases[] = {{1080, 2340, 0}, {1080, 1920, 0}, {1536, 2048, 1}, {1920, 1080, 1}};
     for (const auto& c : cases) {
         TempDir dir;
-        Quillon::Lustra::Game::Options o;
+        Quillon::Lustra::HeadlessGame::Options o;
         o.dataDir = dir.str();
         o.clock = kClock;
         o.assetDir = LUSTRA_ASSET_DIR;
         o.screenWidth = c.w;
         o.screenHeight = c.h;
-        Quillon::Lustra::Game game(o);
+        Quillon::Lustra::HeadlessGame game(o);
         game.Advance(0.02);
         const auto* fit = game.runtime().scene.FindComponent<UniversalPlugins::CommonToolComponents::CanvasFit>();
         EXPECT_EQ(fit->GameCanvas->matchWidthOrHeight, c.blend) << c.w << "x" << c.h;

@@ -20,11 +20,11 @@ const std::string& GoodStore() {
     static const std::string bytes = [] {
         LustraTest::TempDir dir;
         {
-            Quillon::Lustra::Game::Options options;
+            Quillon::Lustra::HeadlessGame::Options options;
             options.dataDir = dir.str();
             options.clock = LustraTest::kClock;
             options.assetDir = LUSTRA_ASSET_DIR;
-            Quillon::Lustra::Game game(options);
+            Quillon::Lustra::HeadlessGame game(options);
             game.Advance(1);
             game.runtime().Quit();
         }

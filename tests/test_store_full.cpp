@@ -40,8 +40,8 @@ protected:
         }
     }
     void Free() { fs::remove(mountPoint.path / "filler"); }
-    Quillon::Lustra::Game::Options Options() const {
-        Quillon::Lustra::Game::Options options;
+    Quillon::Lustra::HeadlessGame::Options Options() const {
+        Quillon::Lustra::HeadlessGame::Options options;
         options.dataDir = save.string();
         options.clock = LustraTest::kClock;
         options.assetDir = LUSTRA_ASSET_DIR;
@@ -58,7 +58,7 @@ int TimesTold() {
 }  // namespace
 
 TEST_F(FullDisk, TheStartIsRefusedAndLeavesNothingBehind) {
-    { Quillon::Lustra::Game game(Options()); }  // a save made while there was room
+    { Quillon::Lustra::HeadlessGame game(Options()); }  // a save made while there was room
     fs::create_directory(mountPoint.path / "new");
     Fill();
     for (const std::string folder : {"save", "new"}) {
@@ -73,7 +73,7 @@ TEST_F(FullDisk, TheStartIsRefusedAndLeavesNothingBehind) {
 }
 
 TEST_F(FullDisk, PlayGoesOnAndTheSaveCatchesUp) {
-    auto game = std::make_unique<Quillon::Lustra::Game>(Options());
+    auto game = std::make_unique<Quillon::Lustra::HeadlessGame>(Options());
     game->Advance(1);
     Fill();
     const std::string board(400000, '5');  // more than any room left in the journal
@@ -94,7 +94,7 @@ TEST_F(FullDisk, PlayGoesOnAndTheSaveCatchesUp) {
     Free();
     game->runtime().Quit();
     game.reset();
-    Quillon::Lustra::Game again(Options());
+    Quillon::Lustra::HeadlessGame again(Options());
     EXPECT_EQ(again.prefs().GetString("probe", "").size(), board.size() + 1);
     EXPECT_EQ(again.prefs().GetInt("probe2", 0), 2);
     EXPECT_EQ(again.prefs().GetInt("probe3", 0), 3);

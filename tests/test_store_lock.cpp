@@ -11,8 +11,8 @@ using namespace StoreTest;
 
 namespace {
 
-Quillon::Lustra::Game::Options On(const LustraTest::TempDir& dir) {
-    Quillon::Lustra::Game::Options options;
+Quillon::Lustra::HeadlessGame::Options On(const LustraTest::TempDir& dir) {
+    Quillon::Lustra::HeadlessGame::Options options;
     options.dataDir = dir.str();
     options.clock = LustraTest::kClock;
     options.assetDir = LUSTRA_ASSET_DIR;
@@ -31,11 +31,11 @@ std::map<std::string, std::string> StoreBytes(const LustraTest::TempDir& dir) {
 
 TEST(StoreLock, ASecondGameInTheSameProcessIsRefused) {
     LustraTest::TempDir dir;
-    auto first = std::make_unique<Quillon::Lustra::Game>(On(dir));
+    auto first = std::make_unique<Quillon::Lustra::HeadlessGame>(On(dir));
     first->prefs().SetString("coins", "123");
     const auto before = StoreBytes(dir);
     try {
-        Quillon::Lustra::Game second(On(dir));
+        Quillon::Lustra::HeadlessGame second(On(dir));
         ADD_FAILURE() << "two games on one save";
     } catch (const Engine::StoreError& e) {
         EXPECT_NE(std::string(e.what()).find("another copy of Lustra"), std::string::npos) << e.what();
@@ -43,7 +43,7 @@ TEST(StoreLock, ASecondGameInTheSameProcessIsRefused) {
     EXPECT_EQ(StoreBytes(dir), before);
     EXPECT_EQ(first->prefs().GetString("coins", ""), "123");
     first.reset();
-    Quillon::Lustra::Game again(On(dir));  // the lock goes with the game that held it
+    Quillon::Lustra::HeadlessGame again(On(dir));  // the lock goes with the game that held it
     EXPECT_EQ(again.prefs().GetString("coins", ""), "123");
 }
 

@@ -37,6 +37,13 @@ std::string Number(float v) {
 
 void PillowsManager::Awake() { instance = this; }
 
+// The board camera follows the screen's new proportions.
+void PillowsManager::OnScreenResize() {
+    const auto& rt = Engine::Runtime::Get();
+    SystemNum = rt.screenRatio();
+    UpdatePillowPosition();
+}
+
 void PillowsManager::SpawnPillows() {
     for (int i = 0; i < GameDataManager::instance->pillows; ++i) SpawnNewPillow(i);
     UpdatePillowPosition();

@@ -20,6 +20,7 @@ public:
     float SystemNum = 0;
 
     void Awake() override;
+    void OnScreenResize() override;
     void SpawnPillows();
     void SpawnNewPillow(int i);
     void UpdatePillowPosition();

@@ -6,7 +6,7 @@ namespace UniversalPlugins::CommonToolComponents {
 
 void CanvasFit::Start() {
     auto& rt = Engine::Runtime::Get();
-    SystemNum = static_cast<float>(rt.screenHeight()) / static_cast<float>(rt.screenWidth());
+    SystemNum = rt.screenRatio();
     CanvasNum = GameCanvas->referenceResolution.y / GameCanvas->referenceResolution.x;
     GameCanvas->matchWidthOrHeight = SystemNum < CanvasNum ? 1.0f : 0.0f;
     rt.RefreshLayout();

@@ -11,6 +11,7 @@ public:
     float SystemNum = 0;
     float CanvasNum = 0;
     void Start() override;
+    void OnScreenResize() override { Start(); }
 };
 
 }  // namespace UniversalPlugins::CommonToolComponents

@@ -40,7 +40,7 @@ void MainUIManager::Awake() {
 
 void MainUIManager::InitMainUI() {
     auto& rt = Engine::Runtime::Get();
-    SystemNum = static_cast<float>(rt.screenHeight()) / static_cast<float>(rt.screenWidth());
+    SystemNum = rt.screenRatio();
     PillowsManager::instance->SystemNum = SystemNum;
     SetMainUI();
     BtnCtrl();
@@ -53,6 +53,13 @@ void MainUIManager::InitMainUI() {
     HideMissionTips();
     HideExtraJewelTips();
     HideTreasureTips();
+}
+
+// The button rows follow the screen's new proportions.
+void MainUIManager::OnScreenResize() {
+    const auto& rt = Engine::Runtime::Get();
+    SystemNum = rt.screenRatio();
+    SetMainUI();
 }
 
 void MainUIManager::SetMainUI() {

@@ -38,6 +38,7 @@ public:
     static constexpr int kRubiesWaitPerSlot = 30;
 
     void Awake() override;
+    void OnScreenResize() override;
     void InitMainUI();
     void SetMainUI();
     void ResetCoinsTxt();

@@ -42,6 +42,8 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
+    // The screen changed size (a resized window, a turned phone); the new size is in the runtime.
+    virtual void OnScreenResize() {}
 
     // Timed calls by name, on the engine clock.
     void Invoke(const std::string& name, double delay, std::function<void()> call);

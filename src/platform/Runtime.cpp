@@ -11,8 +11,15 @@ Runtime* current = nullptr;
 
 double EngineTimeNow() { return Runtime::Get().time(); }
 
-Runtime::Runtime(Prefs& p, WallClock& c, AudioBackend& a) : prefs(p), clock(c), audio(a), previous(current) {
+Runtime::Runtime(const Platform& platform)
+    : prefs(platform.store),
+      clock(platform.clock),
+      audio(platform.audio),
+      services(platform.services),
+      capture(platform.capture),
+      previous(current) {
     current = this;
+    resources.SetRoot(platform.assetDir);
     RefreshLayout();
 }
 
@@ -55,9 +62,11 @@ void Runtime::Quit() {
 }
 
 void Runtime::SetScreenSize(int width, int height) {
+    if (width <= 0 || height <= 0 || (width == screenW && height == screenH)) return;
     screenW = width;
     screenH = height;
     RefreshLayout();
+    scene.BroadcastScreenResize();
 }
 
 void Runtime::RefreshLayout() {
@@ -77,7 +86,8 @@ Vec2 Runtime::WorldToScreen(Vec3 world) const {
     const float size = mainCamera ? mainCamera->orthographicSize : 5;
     const Vec3 eye = mainCamera ? mainCamera->gameObject().position() : Vec3{};
     const float aspect = static_cast<float>(screenW) / static_cast<float>(screenH);
-    return {((world.x - eye.x) / (2 * size * aspect) + 0.5f) * screenW, (0.5f - (world.y - eye.y) / (2 * size)) * screenH};
+    return {((world.x - eye.x) / (2 * size * aspect) + 0.5f) * screenW,
+            (0.5f - (world.y - eye.y) / (2 * size)) * screenH};
 }
 
 }  // namespace Engine

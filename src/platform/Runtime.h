@@ -2,6 +2,7 @@
 #include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
+#include "platform/Platform.h"
 #include "platform/Prefs.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
@@ -17,7 +18,7 @@ class Camera;
 // Everything the engine owns for one run of the game, reached through Runtime::Get().
 class Runtime {
 public:
-    Runtime(Prefs& prefs, WallClock& clock, AudioBackend& audio);
+    explicit Runtime(const Platform& platform);
     ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
@@ -36,10 +37,12 @@ public:
     void Quit();
     bool quitRequested() const { return quitting; }
 
-    // Screen. Sleep timeout: -1 never sleep, -2 the system setting.
+    // Screen. Sleep timeout: -1 never sleep, -2 the system setting. A new size is told to every behaviour.
     void SetScreenSize(int width, int height);
     int screenWidth() const { return screenW; }
     int screenHeight() const { return screenH; }
+    // Height over width: 1.78 for 9:16, 2.17 for 9:19.5.
+    float screenRatio() const { return static_cast<float>(screenH) / static_cast<float>(screenW); }
     int sleepTimeout = -2;
     int targetFrameRate = 60;
 
@@ -52,6 +55,11 @@ public:
     Prefs& prefs;
     WallClock& clock;
     AudioBackend& audio;
+    PlatformServices services;
+    FrameCapture* capture;
+    // The language the game's texts are in (a language tag such as "ja" or "zh-TW"), for the backend that
+    // draws text to pick its faces by.
+    std::string textLanguage = "en";
     Scene scene;
     Scheduler scheduler;
     TweenEngine tweens;

@@ -72,6 +72,9 @@ void Scene::BroadcastFocus(bool focused) {
 void Scene::BroadcastQuit() {
     ForEachLiveBehaviour([](Behaviour& b) { b.OnApplicationQuit(); });
 }
+void Scene::BroadcastScreenResize() {
+    ForEachLiveBehaviour([](Behaviour& b) { b.OnScreenResize(); });
+}
 
 GameObject* Scene::Find(const std::string& name) const {
     for (const auto& o : all)

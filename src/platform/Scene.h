@@ -26,6 +26,7 @@ public:
     void BroadcastPause(bool paused);
     void BroadcastFocus(bool focused);
     void BroadcastQuit();
+    void BroadcastScreenResize();
 
     GameObject* Find(const std::string& name) const;
     const std::vector<GameObject*>& roots() const { return rootList; }

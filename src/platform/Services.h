@@ -6,13 +6,12 @@ class AddressOpener;
 class AnalyticsLogger;
 class DeviceId;
 
-// The outside services of the platform, installed by the program before the scene is built. Empty slots
-// mean the service is absent on this platform.
+// The outside services of the platform, part of what a backend hands the game. Empty slots mean the service is
+// absent on this platform.
 struct PlatformServices {
     AnalyticsLogger* analytics = nullptr;
     AddressOpener* addresses = nullptr;
     DeviceId* deviceId = nullptr;
 };
-PlatformServices& Services();
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "localization/ISILocalization.h"
 #include "localization/LanguageTable.h"
+#include "localization/Locale.h"
 #include "localization/R3Keys.h"
 #include "platform/Log.h"
 #include "scene/MainScene.h"
@@ -38,6 +39,9 @@ Engine::GameObject& LocalizationStore(Engine::Scene& scene) {
 void BuildLocalization() {
     Rt().resources.RegisterTemplate(ISILocalization::TemplateName, LocalizationStore);
     LocalizationStore(Rt().scene);
+    // The drawing backend picks its faces (the regional forms of Chinese characters) by the texts' language.
+    ISILocalization::onLanguageChanged.push_back(
+        [] { Rt().textLanguage = Localization::LanguageExtensions::Code(ISILocalization::CurrentLanguage()); });
 }
 
 }  // namespace Quillon::Lustra::SceneParts

@@ -195,8 +195,8 @@ void BuildMusic(Engine::GameObject& managers) {
 
 void BuildAnalytics(Engine::GameObject& managers) {
     auto& analytics = Rt().scene.Create("AnalyticsManager", &managers).AddComponent<AnalyticsManager>();
-    analytics.logger = Engine::Services().analytics;
-    analytics.deviceId = Engine::Services().deviceId;
+    analytics.logger = Rt().services.analytics;
+    analytics.deviceId = Rt().services.deviceId;
 }
 
 }  // namespace

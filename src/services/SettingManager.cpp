@@ -79,7 +79,7 @@ void SettingManager::BtnNotice() {
 
 void SettingManager::OpenAddress(const std::string& key) const {
     const std::string address = deployment.Get(key);
-    Engine::AddressOpener* opener = Engine::Services().addresses;
+    Engine::AddressOpener* opener = Engine::Runtime::Get().services.addresses;
     if (!opener || !opener->Open(address)) Engine::Log::Warning("cannot open the page " + key + ": " + address);
 }
 

@@ -3,19 +3,21 @@
 
 #include "platform/Clock.h"
 #include "platform/Prefs.h"
+#include "platform/Services.h"
 #include "platform/desktop/InstallId.h"
 #include "platform/desktop/XdgAddressOpener.h"
 #include "platform/sqlite/SqliteAnalytics.h"
 
 namespace Engine {
 
-// The desktop's stand-ins for the outside services, installed in Services() for as long as they live.
+// The desktop's stand-ins for the outside services.
 class DesktopServices {
 public:
     DesktopServices(const std::string& databasePath, const WallClock& clock, Prefs& prefs);
-    ~DesktopServices();
     DesktopServices(const DesktopServices&) = delete;
     DesktopServices& operator=(const DesktopServices&) = delete;
+
+    PlatformServices Services() { return {&analytics, &addresses, &deviceId}; }
 
 private:
     SqliteAnalytics analytics;

@@ -25,4 +25,9 @@ bool OffscreenView::SavePng(const std::string& file) {
     return screen->SavePng(file);
 }
 
+bool OffscreenCapture::SavePng(Runtime& runtime, const std::string& file) {
+    if (!view) view = std::make_unique<OffscreenView>(runtime);
+    return view->SavePng(file);
+}
+
 }  // namespace Engine::Sdl

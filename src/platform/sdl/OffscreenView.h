@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/Platform.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/Screen.h"
 
@@ -21,6 +22,15 @@ private:
     Runtime& runtime;
     std::unique_ptr<Screen> screen;
     std::unique_ptr<SceneRenderer> renderer;
+};
+
+// Screenshots of a headless run, drawn on SDL's offscreen driver, which opens on the first one.
+class OffscreenCapture final : public FrameCapture {
+public:
+    bool SavePng(Runtime& runtime, const std::string& file) override;
+
+private:
+    std::unique_ptr<OffscreenView> view;
 };
 
 }  // namespace Engine::Sdl

@@ -52,6 +52,7 @@ constexpr Color kDisabledTint{0.55f, 0.55f, 0.58f, 1};
 SceneRenderer::SceneRenderer(SDL_Renderer* r, Runtime& rt) : renderer(r), runtime(rt), cache(r, rt.resources) {}
 
 void SceneRenderer::Draw() {
+    cache.painter().cjkFallback = CjkVariantForLanguage(runtime.textLanguage);
     // Under a window that hides the whole screen (the loading screen) nothing else needs drawing, or loading.
     const GameObject* cover = FrontCover();
     if (!cover) {

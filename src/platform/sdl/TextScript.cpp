@@ -110,6 +110,13 @@ std::vector<TextLine> SplitText(std::string_view utf8) {
     }
 }
 
+CjkVariant CjkVariantForLanguage(std::string_view tag) {
+    if (tag == "ja") return CjkVariant::Japanese;
+    if (tag == "ko") return CjkVariant::Korean;
+    if (tag == "zh-tw") return CjkVariant::TraditionalChinese;
+    return CjkVariant::SimplifiedChinese;
+}
+
 CjkVariant CjkVariantOf(std::string_view utf8, CjkVariant fallback) {
     for (const auto& p : Decode(utf8)) {
         if (IsKana(p.value)) return CjkVariant::Japanese;

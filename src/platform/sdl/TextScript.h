@@ -28,6 +28,8 @@ std::vector<TextLine> SplitText(std::string_view utf8);
 
 // Kana or Hangul anywhere settles the regional form; otherwise `fallback` does.
 CjkVariant CjkVariantOf(std::string_view utf8, CjkVariant fallback);
+// Chinese characters take the regional form of the texts' language (a tag such as "ja" or "zh-tw").
+CjkVariant CjkVariantForLanguage(std::string_view tag);
 
 // The four-letter script tag the shaper expects ("Latn", "Arab", ...).
 const char* ScriptTag(Script script);

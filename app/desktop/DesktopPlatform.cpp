@@ -1,0 +1,33 @@
+#include "app/desktop/DesktopPlatform.h"
+
+#include <filesystem>
+
+namespace Quillon::Lustra {
+
+std::string DesktopPlatform::StorePath(const std::string& dataDir) {
+    const std::string dir = dataDir.empty() ? Engine::SqlitePrefs::DefaultDirectory() : dataDir;
+    std::error_code made, seen;
+    std::filesystem::create_directories(dir, made);
+    const auto status = std::filesystem::status(dir, seen);
+    if (!std::filesystem::is_directory(status))
+        throw Engine::StoreError("cannot use the save folder " + dir + ": " +
+                                 (std::filesystem::exists(status) ? "it is not a folder" : made.message()));
+    return dir + "/" + Engine::SqlitePrefs::kFileName;
+}
+
+DesktopPlatform::DesktopPlatform(const std::string& dataDir, std::optional<double> clock) {
+    const std::string storePath = StorePath(dataDir);
+    prefs = std::make_unique<Engine::SqlitePrefs>(storePath);
+    if (clock)
+        wallClock = std::make_unique<Engine::VirtualClock>(*clock);
+    else
+        wallClock = std::make_unique<Engine::SystemClock>();
+    services = std::make_unique<Engine::DesktopServices>(storePath, *wallClock, *prefs);
+}
+
+Engine::Platform DesktopPlatform::With(Engine::AudioBackend& audio, Engine::FrameCapture* capture,
+                                       const std::string& assetDir) {
+    return {*prefs, *wallClock, audio, services->Services(), capture, assetDir};
+}
+
+}  // namespace Quillon::Lustra

@@ -1,0 +1,78 @@
+#include "app/desktop/WindowMain.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <tuple>
+
+#include "app/desktop/DesktopPlatform.h"
+#include "platform/Log.h"
+#include "platform/sdl/FramePacer.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/Screen.h"
+#include "platform/sdl/SdlAudio.h"
+#include "scene/Game.h"
+
+namespace Quillon::Lustra {
+namespace {
+
+// Reports the frame rate and the busy time of a frame (events, game, drawing, presenting) every few seconds,
+// seen with --verbose.
+class FrameMeter {
+public:
+    void Add(double frameSeconds, double workSeconds) {
+        ++frames;
+        elapsed += frameSeconds;
+        work += workSeconds;
+        worst = std::max(worst, workSeconds);
+        if (elapsed < 5) return;
+        char line[160];
+        std::snprintf(line, sizeof line,
+                      "window: %.1f frames a second; busy %.2f ms a frame on average, %.2f ms at most",
+                      frames / elapsed, 1000 * work / frames, 1000 * worst);
+        Engine::Log::Info(line);
+        *this = FrameMeter();
+    }
+
+private:
+    int frames = 0;
+    double elapsed = 0, work = 0, worst = 0;
+};
+
+}  // namespace
+
+int RunWindow(const Arguments& a, const std::string& assets) {
+    Engine::Sdl::Screen::Options window;
+    if (a.screen) std::tie(window.width, window.height) = *a.screen;
+    const auto screen = Engine::Sdl::Screen::Open(window);
+    if (!screen) {
+        std::cerr << "lustra: cannot open the game window (see above); --headless runs without one\n";
+        return 4;
+    }
+    Engine::Sdl::SdlAudio audio(assets + "/sounds");
+    DesktopPlatform platform(a.dataDir, a.clock);
+    Game game(platform.With(audio, nullptr, assets), screen->pixelWidth(), screen->pixelHeight());
+    Engine::Runtime& rt = game.runtime();
+    Engine::Sdl::SceneRenderer renderer(screen->renderer(), rt);
+    double last = Engine::Sdl::FramePacer::Now();
+    FrameMeter meter;
+    Engine::Sdl::FramePacer pacer;
+    for (int presented = 0; a.frames == 0 || presented < a.frames; ++presented) {
+        const double start = Engine::Sdl::FramePacer::Now();
+        if (screen->PumpEvents(rt)) rt.SetScreenSize(screen->pixelWidth(), screen->pixelHeight());
+        if (rt.quitRequested()) break;
+        // A long stall (a dragged window, a debugger) counts as a tenth of a second, as a phone would see it.
+        const double dt = std::min(0.1, start - last);
+        last = start;
+        game.Frame(dt);
+        renderer.Draw();
+        screen->Present();
+        meter.Add(dt, Engine::Sdl::FramePacer::Now() - start);
+        pacer.Wait(rt.targetFrameRate);
+    }
+    rt.Quit();
+    renderer.Draw();
+    return a.screenshot.empty() || screen->SavePng(a.screenshot) ? 0 : 1;
+}
+
+}  // namespace Quillon::Lustra

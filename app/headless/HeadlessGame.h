@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/desktop/DesktopPlatform.h"
+#include "platform/headless/HeadlessAudio.h"
+#include "scene/Game.h"
+
+namespace Quillon::Lustra {
+
+// The game on virtual time without a window, as the automation driver, the tests and the benchmarks run it:
+// the desktop's store and services, sound recorded rather than played (unless an audio backend is given).
+class HeadlessGame {
+public:
+    struct Options {
+        std::string dataDir;          // empty: the default data directory
+        std::optional<double> clock;  // local second at start; empty: the real wall clock
+        std::string assetDir = "assets";
+        int screenWidth = 1080;
+        int screenHeight = 1920;
+        Engine::AudioBackend* audio = nullptr;    // empty: recorded, not played
+        Engine::FrameCapture* capture = nullptr;  // empty: no screenshots
+    };
+
+    // Throws Engine::StoreError when the save file cannot be used.
+    explicit HeadlessGame(const Options& options);
+
+    Game& game() { return *play; }
+    Engine::Runtime& runtime() { return play->runtime(); }
+    Engine::Prefs& prefs() { return platform.store(); }
+    Engine::HeadlessAudio& recordedAudio() { return recorder; }
+    // Runs game time in frames of 1/60 s, as a phone at full rate would.
+    void Advance(double seconds);
+
+    static std::string StorePath(const std::string& dataDir) { return DesktopPlatform::StorePath(dataDir); }
+
+private:
+    DesktopPlatform platform;
+    Engine::HeadlessAudio recorder;
+    std::unique_ptr<Game> play;
+};
+
+}  // namespace Quillon::Lustra
