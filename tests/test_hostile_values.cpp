@@ -44,6 +44,7 @@ const std::vector<Stored>& HostileValues() {
         std::string("2147483648"),
         std::string("1E2300"),
         std::string("-1e308"),
+        std::string("1.7976931348623157E+308"),
         std::string("NaN"),
         std::string("-inf"),
         std::string(20000, '9'),
@@ -156,12 +157,16 @@ protected:
         Start();
     }
 
-    // A player's first moments: time passes and a jewel is bought.
+    // A player's first moments: time passes, jewels are bought, the shop and the statistics are looked at.
     void Play() {
         Advance(3);
         data().AddCoins(1e6);
         Press("MainUIManager.BtnBuyStone");
-        Advance(1);
+        for (const char* button : {"MainUIManager.ShowJewelShop", "ShopJewelCell.SetBtnIndex", "JewelShop.UIHide",
+                                   "MainUIManager.ShowCauseInfo", "CauseInfo.UIHide"}) {
+            Press(button);
+            Advance(0.5);
+        }
     }
 };
 
