@@ -83,7 +83,7 @@ std::vector<std::string> KeyNames() {
     return names;
 }
 
-class HostileStore : public GameHarness, public ::testing::WithParamInterface<std::string> {
+class StoreFixture : public GameHarness {
 protected:
     // The value the running game holds for each integer and number key. A switch whose picture disagrees
     // with what the game does reads as -1, outside every range.
@@ -156,7 +156,10 @@ protected:
         WriteRaw(Game::StorePath(dir->str()), key, value);
         Start();
     }
+};
 
+class HostileStore : public StoreFixture, public ::testing::WithParamInterface<std::string> {
+protected:
     // A player's first moments: time passes, jewels are bought, the shop and the statistics are looked at.
     void Play() {
         Advance(3);
@@ -185,5 +188,37 @@ TEST_P(HostileStore, StartWithinRangeAndPlayOn) {
 
 INSTANTIATE_TEST_SUITE_P(EveryStoredKey, HostileStore, ::testing::ValuesIn(KeyNames()),
                          [](const auto& info) { return info.param; });
+
+// Where a value lands: the whole 64-bit integer is clamped (never cut to 32 bits), a number text beyond the
+// range saturates, a value of the wrong kind reads as the default, and a switch acts as it shows.
+TEST_F(StoreFixture, OutOfRangeValuesAreClampedNotWrapped) {
+    const struct {
+        const char* key;
+        Stored stored;
+        double held;
+    } cases[] = {
+        {"tickets", 2147483648LL, INT32_MAX},
+        {"tickets", LLONG_MIN, 0},
+        {"stone3", LLONG_MAX, INT32_MAX},
+        {"pillows", static_cast<long long>(INT32_MAX), 20},
+        {"pillows", 0LL, 4},
+        {"guide", std::string("3"), 0},
+        {"coins", 5LL, 20000},
+        {"coins", std::string("1E2300"), 1e300},
+        {"coins", std::string("1.7976931348623157E+308"), 1e300},
+        {"totalCoins", std::string("-1e308"), 0},
+        {"speedUpSec", std::string("1e308"), 16777216},
+        {"playerLevel", LLONG_MAX, 28},
+        {"levelTargetExp", -5LL, 1342177280},  // the level stays 28 from the case before
+        {"dailyRewardCount", 9LL, 7},
+        {"Sound", 7LL, 1},
+        {"Music", -3LL, 0},
+    };
+    for (const auto& c : cases) {
+        RestartWith(c.key, c.stored);
+        EXPECT_EQ(Held().at(c.key)(), c.held) << c.key << " after " << Describe(c.stored);
+        EXPECT_EQ(board().pillowsList.size(), static_cast<size_t>(data().pillows));
+    }
+}
 
 }  // namespace
