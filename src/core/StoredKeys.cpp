@@ -1,6 +1,7 @@
 #include "core/StoredKeys.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 #include "core/ConfigManager.h"
@@ -8,8 +9,6 @@
 
 namespace Quillon::Lustra::StoredKeys {
 namespace {
-
-constexpr double kInt32Max = 2147483647;
 
 double Clamp(double value, const Key& key) { return std::max(key.min, std::min(value, key.max)); }
 
@@ -25,18 +24,18 @@ std::vector<Key> All(const Tables& t) {
         // Four slots at the start and one more for each level-up bonus that grants one.
         {"pillows", Form::Integer, "4", 4, slots},
         // Counters and currencies are never negative and live in int32.
-        {"exploit", Form::Integer, "0", 0, kInt32Max},
-        {"tickets", Form::Integer, "0", 0, kInt32Max},
+        {"exploit", Form::Integer, "0", 0, INT32_MAX},
+        {"tickets", Form::Integer, "0", 0, INT32_MAX},
         // No income reaches 1e300, and it leaves room for any payout to be added without running to infinity.
         {"coins", Form::NumberText, "20000", 0, 1e300},
     };
-    for (int k = 0; k < 7; ++k) keys.push_back({"stone" + std::to_string(k), Form::Integer, "0", 0, kInt32Max});
+    for (int k = 0; k < 7; ++k) keys.push_back({"stone" + std::to_string(k), Form::Integer, "0", 0, INT32_MAX});
     const std::vector<Key> rest = {
         // The per-level lists and the board texts are checked against the jewel table when they are parsed.
         {"extraJewelExpString", Form::Text, ""},
         // A level index the upgrades can reach.
         {"extraJewelLevel", Form::Integer, "0", 0, extraTop},
-        {"extraJewelExp", Form::Integer, "0", 0, kInt32Max},
+        {"extraJewelExp", Form::Integer, "0", 0, INT32_MAX},
         // Upgrades bought: one per level index the box can climb.
         {"extraJewelUnlocked", Form::Integer, "0", 0, extraTop},
         {"totalCoins", Form::NumberText, "0", 0, 1e300},
@@ -49,9 +48,9 @@ std::vector<Key> All(const Tables& t) {
         {"lastUnlock", Form::Integer, "1", 1, static_cast<double>(t.jewelRows)},
         // Levels run from 1 to the number of level-up rows.
         {"playerLevel", Form::Integer, "1", 1, static_cast<double>(t.levelRows)},
-        {"levelExp", Form::Integer, "0", 0, kInt32Max},
+        {"levelExp", Form::Integer, "0", 0, INT32_MAX},
         // The first level needs 10 and each one doubles it, up to the int32 limit.
-        {"levelTargetExp", Form::Integer, "10", 10, kInt32Max},
+        {"levelTargetExp", Form::Integer, "10", 10, INT32_MAX},
         // The remaining boost is counted in single precision, which steps whole seconds only up to 2^24 s
         // (194 days): more than a full purse of tickets buys in a day (about 52 days).
         {"speedUpSec", Form::NumberText, "0", 0, 16777216},
@@ -63,7 +62,7 @@ std::vector<Key> All(const Tables& t) {
         {"TreasureBuffLevel", Form::Integer, "0", 0, static_cast<double>(t.buffRows)},
         {"lastDay", Form::Text, ""},
         // The next boost costs 3 x count + 3 tickets, which must stay an int32.
-        {"ticketsSpeedCount", Form::Integer, "0", 0, (kInt32Max - 3) / 3},
+        {"ticketsSpeedCount", Form::Integer, "0", 0, (INT32_MAX - 3) / 3},
         {"dailyRewardTime", Form::Text, ""},
         // A streak has seven days.
         {"dailyRewardCount", Form::Integer, "0", 0, 7},

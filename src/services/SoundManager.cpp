@@ -36,7 +36,7 @@ void SoundManager::playFXSub(const Engine::ClipRef& clip) { audioSource->PlayOne
 
 void SoundManager::PlayEffect(const char* operation, const Engine::ClipRef& clip) {
     if (!IsMuted) {
-        if (played.size() == kPlayedKept) played.erase(played.begin());
+        if (played.size() == kPlayedKept) played.pop_front();
         played.emplace_back(operation);
     }
     playFX(clip);

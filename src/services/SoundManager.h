@@ -1,6 +1,6 @@
 #pragma once
+#include <deque>
 #include <string>
-#include <vector>
 
 #include "platform/Audio.h"
 #include "platform/GameObject.h"
@@ -18,7 +18,7 @@ public:
     // The last effect operations heard in this run, oldest first (what the automation driver prints). Only
     // the last kPlayedKept are kept, so a long session does not grow without bound.
     static constexpr size_t kPlayedKept = 1000;
-    std::vector<std::string> played;
+    std::deque<std::string> played;
 
     void Awake() override;
     void Start() override;
