@@ -39,7 +39,7 @@ void HomeController::CheckAndSpawnNewJewel(int jewelLevel, bool hasBox, Engine::
                 MainUIManager::instance->ResetEarningSpeedText();
             }
             if (forTickets) {
-                int32_t& price = data.ticketsPriceList[index];
+                int32_t& price = data.ticketsPriceList[index];  // stops at the int32 limit rather than wrapping
                 price = static_cast<int32_t>(std::min<int64_t>(int64_t{price} + jewelLevel, INT32_MAX));
                 BoardObjectManager::instance->ShowTicketEffect(position.x, position.y);
             } else {
