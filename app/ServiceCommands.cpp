@@ -10,7 +10,7 @@
 namespace Quillon::Lustra {
 namespace {
 
-bool PrintLines(DriverContext& c, const std::vector<std::string>& args, const std::vector<std::string>& lines) {
+bool PrintLines(DriverContext& c, const std::vector<std::string>& args, const auto& lines) {
     if (!args.empty()) {
         c.err << "error: this command takes no argument\n";
         return false;

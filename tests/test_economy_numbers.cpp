@@ -55,6 +55,19 @@ TEST(NumberLabel, EverySuffixInOrder) {
     }
 }
 
+// Counters near the top of the double range, and texts beyond it, shorten like any other number.
+TEST(NumberLabel, HugeValuesShortenWithTheLastSuffix) {
+    const std::string largest = "179769313486232" + std::string(204, '0') + ".0zz";  // 1.797...E+308 / 1E+90
+    const std::pair<const char*, std::string> cases[] = {
+        {"1E+300", "1" + std::string(210, '0') + ".0zz"},
+        {"1.79769313486231E+308", "179769313486231" + std::string(204, '0') + ".0zz"},
+        {"1.79769313486232E+308", largest},  // just beyond the largest double: read as the largest
+        {"1E2300", largest},
+        {"-1E2300", "-1E2300"},  // a negative number is never shortened
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(UpdateText(text), shown) << "for \"" << text << "\"";
+}
+
 TEST(BoostTimer, MinutesAndSecondsOfTheTimeLeft) {
     const std::pair<float, const char*> cases[] = {
         {0, "00:00"},   {119.6f, "01:59"}, {120, "02:00"}, {59.9996f, "01:00"},  // whole milliseconds first

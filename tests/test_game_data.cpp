@@ -1,18 +1,23 @@
 // The saved state: defaults, derived values, the full save and restart, and damaged texts.
 #include "GameHarness.h"
-
+#include "board/BoardObjectManager.h"
+#include "board/HomeController.h"
+#include "board/Recover.h"
 #include "core/ConfigManager.h"
 #include "core/NumberText.h"
-#include "board/BoardObjectManager.h"
-#include "board/Recover.h"
+#include "economy/CauseInfo.h"
+#include "economy/JewelShop.h"
+#include "economy/PlayerLevelManager.h"
+#include "economy/ShopJewelCell.h"
 
 using namespace LustraTest;
+using Quillon::Lustra::BoardObjectManager;
 using Quillon::Lustra::ConfigManager;
 using Quillon::Lustra::GameDataManager;
 
 namespace {
 const auto& Table() { return ConfigManager::instance->JewelDataList; }
-}
+}  // namespace
 
 class GameData : public GameHarness {};
 
@@ -213,4 +218,53 @@ TEST_F(GameData, ExploitResetSurvivesARestart) {
     EXPECT_EQ(data().bestUnlock, 8);
     EXPECT_EQ(data().jewelString, "0,0,0,0");
     EXPECT_EQ(data().coinsPriceList[0], Table()[0].coinsCost);
+}
+
+// Amounts at the edge of their type saturate there instead of wrapping round (or reaching undefined
+// behaviour): stones, a ticket price that grows with each purchase, the level target, and the windows that
+// count from the highest jewel.
+TEST_F(GameData, AmountsAtTheirLimitSaturate) {
+    data().stone0 = INT32_MAX - 1;
+    data().stone2 = INT32_MIN + 1;
+    data().AddStones(5, 0, 0, 0, 0, 0, 0);
+    data().RemoveStones(0, INT32_MIN, 5, 0, 0, 0, 0);
+    EXPECT_EQ(data().stone0, INT32_MAX);
+    EXPECT_EQ(data().stone1, INT32_MAX) << "taking away INT32_MIN stones adds 2^31";
+    EXPECT_EQ(data().stone2, INT32_MIN);
+    EXPECT_EQ(prefs().GetInt("stone0", 0), INT32_MAX);
+
+    const int level = data().TicketsLevel();
+    data().tickets = INT32_MAX;
+    data().ticketsPriceList[static_cast<size_t>(level)] = INT32_MAX - 1;
+    Quillon::Lustra::HomeController::instance->CheckAndSpawnNewJewel(level, true, {});
+    EXPECT_EQ(data().tickets, 1);
+    EXPECT_EQ(data().ticketsPriceList[static_cast<size_t>(level)], INT32_MAX);
+
+    for (const int32_t target : {INT32_MAX, INT32_MIN}) {
+        data().levelTargetExp = target;
+        Quillon::Lustra::PlayerLevelManager::instance->LevelUp();
+        EXPECT_EQ(data().levelTargetExp, target);
+    }
+
+    data().bestUnlock = INT32_MIN;
+    data().lastUnlock = INT32_MIN;
+    Quillon::Lustra::CauseInfo::instance->UpdateInfo();
+    EXPECT_EQ(Quillon::Lustra::CauseInfo::instance->unlockedJewel->sprite,
+              BoardObjectManager::instance->GetSprite(Table()[0].jewelImg));
+    Quillon::Lustra::JewelShop::instance->UpdateJewelCells();
+    const auto& cells = Quillon::Lustra::JewelShop::instance->JewelCellList;
+    EXPECT_FALSE(cells[0]->price->text.empty()) << "the first jewel is always for sale";
+    EXPECT_TRUE(cells[1]->price->text.empty());
+}
+
+// The experience target follows from the level (10, doubled at each level), whatever the store says.
+TEST_F(GameData, TheLevelTargetFollowsTheLevel) {
+    const std::pair<int, int32_t> cases[] = {{1, 10}, {2, 20}, {5, 160}, {28, 1342177280}};
+    for (const auto& [level, target] : cases) {
+        prefs().SetInt("playerLevel", level);
+        prefs().SetInt("levelTargetExp", 3);
+        Start();
+        EXPECT_EQ(data().playerLevel, level);
+        EXPECT_EQ(data().levelTargetExp, target) << "level " << level;
+    }
 }

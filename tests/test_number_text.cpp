@@ -1,7 +1,10 @@
 // Stored number texts: the general form with 15 significant digits, the same whatever the locale.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <clocale>
+#include <cmath>
+#include <cstdlib>
 
 #include "core/NumberText.h"
 
@@ -37,8 +40,57 @@ TEST(NumberText, ReadsBackWhatItWrote) {
         EXPECT_EQ(NT::Parse(NT::Format(v)), std::stod(NT::Format(v)));
 }
 
+// Each text reads back as the double nearest to it (the C library's reading, in the C locale), the largest
+// double included, and writing that double again gives the same text, so saves never drift.
+TEST(NumberText, EveryTextReadsBackAsTheNearestDouble) {
+    const double values[] = {
+        DBL_MAX,
+        -DBL_MAX,
+        1.797693134862315e308,  // its 15 digits round up past the largest double
+        std::nextafter(DBL_MAX, 0.0),
+        1e308,
+        DBL_MIN,       // smallest normal
+        DBL_TRUE_MIN,  // smallest subnormal
+        1e-310,        // a subnormal
+        -0.0,
+        123456789012345.0,    // 15 digits
+        1234567890123456.0,   // 16
+        0.30000000000000004,  // 17
+        9007199254740993.0,
+    };
+    for (const double v : values) {
+        const std::string text = NT::Format(v);
+        const double back = NT::Parse(text);
+        EXPECT_TRUE(std::isfinite(back)) << text;
+        EXPECT_EQ(back, std::strtod(text.c_str(), nullptr)) << text;
+        EXPECT_LE(std::fabs(back - v), std::fabs(v) * 5e-15) << text;
+        EXPECT_EQ(NT::Format(back), text) << text;
+    }
+    EXPECT_EQ(NT::Format(DBL_MAX), "1.79769313486231E+308");
+    EXPECT_EQ(NT::Format(-0.0), "0");
+}
+
+// A number too large for a double reads as the largest one, so a damaged save keeps a fortune rather than
+// losing it; one too small for a double reads as 0.
+TEST(NumberText, ANumberBeyondTheRangeReadsAsTheLargest) {
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"1e999", DBL_MAX},
+        {"1E2300", DBL_MAX},
+        {"-1E2300", -DBL_MAX},
+        {"1.79769313486232E+308", DBL_MAX},  // what earlier versions wrote for the largest double
+        {"0.0001e+400", DBL_MAX},
+        {"1e99999999999999999999999", DBL_MAX},
+        {"1e-400", 0},
+        {"1000e-400", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NT::Parse(c.text), c.value) << c.text;
+}
+
 TEST(NumberText, BadTextReadsAsZero) {
-    for (const char* text : {"", "abc", "12,5", "1.2.3", "nan", "inf", "--1", "1e999"})
+    for (const char* text : {"", "abc", "12,5", "1.2.3", "nan", "inf", "--1"})
         EXPECT_EQ(NT::Parse(text), 0) << "'" << text << "'";
     EXPECT_EQ(NT::Parse(" 12.5 "), 12.5);
 }

@@ -1,5 +1,7 @@
 #include "board/HomeController.h"
 
+#include <algorithm>
+
 #include "board/BoardObjectManager.h"
 #include "board/GiftBox.h"
 #include "board/Jewel.h"
@@ -39,7 +41,8 @@ void HomeController::CheckAndSpawnNewJewel(int jewelLevel, bool hasBox, Engine::
                 MainUIManager::instance->ResetEarningSpeedText();
             }
             if (forTickets) {
-                data.ticketsPriceList[index] += jewelLevel;
+                int32_t& price = data.ticketsPriceList[index];  // stops at the int32 limit rather than wrapping
+                price = static_cast<int32_t>(std::min<int64_t>(int64_t{price} + jewelLevel, INT32_MAX));
                 BoardObjectManager::instance->ShowTicketEffect(position.x, position.y);
             } else {
                 data.coinsPriceList[index] *= static_cast<double>(jewelLevel) / 10.0 + 1.0 + 0.1;

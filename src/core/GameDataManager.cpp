@@ -1,6 +1,7 @@
 #include "core/GameDataManager.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "board/BoardObjectManager.h"
@@ -11,9 +12,11 @@
 #include "core/ConfigManager.h"
 #include "core/LoadingManager.h"
 #include "core/NumberText.h"
+#include "core/StoredKeys.h"
 #include "core/StoredLists.h"
 #include "economy/BoostTime.h"
 #include "economy/JewelShop.h"
+#include "economy/LevelTarget.h"
 #include "economy/MainUIManager.h"
 #include "economy/PlayerLevelManager.h"
 #include "economy/SpeedX2Dialog.h"
@@ -28,8 +31,6 @@ GameDataManager* GameDataManager::instance = nullptr;
 namespace {
 
 Engine::Prefs& Store() { return Engine::Runtime::Get().prefs; }
-
-std::string ReadNumberText(const char* key, const char* fallback) { return Store().GetString(key, fallback); }
 
 constexpr const char* kPendingLevelUpsKey = "pendingLevelUps";
 
@@ -111,36 +112,42 @@ void GameDataManager::OnApplicationFocus(bool focused) {
 }
 void GameDataManager::OnApplicationQuit() { SaveData(); }
 
+// Every value is brought into its valid range here, so the rest of the game never meets one it cannot hold.
 void GameDataManager::LoadData() {
     const Engine::Prefs& p = Store();
-    guide = p.GetInt("guide", 0);
-    pillows = p.GetInt("pillows", 4);
-    exploit = p.GetInt("exploit", 0);
-    tickets = p.GetInt("tickets", 0);
-    coins = NumberText::Parse(ReadNumberText("coins", "20000"));
-    for (int k = 0; k < 7; ++k) Stone(k) = p.GetInt("stone" + std::to_string(k), 0);
-    extraJewelExpString = p.GetString("extraJewelExpString", "");
-    extraJewelLevel = p.GetInt("extraJewelLevel", 0);
-    extraJewelExp = p.GetInt("extraJewelExp", 0);
-    extraJewelUnlocked = p.GetInt("extraJewelUnlocked", 0);
-    totalCoins = NumberText::Parse(ReadNumberText("totalCoins", "0"));
-    jewelString = p.GetString("jewelString", "0,0,0,0");
-    boxString = p.GetString("boxString", "0,0,0,0");
-    coinsPriceString = p.GetString("coinsPriceString", "");
-    ticketsPriceString = p.GetString("ticketsPriceString", "");
-    bestUnlock = p.GetInt("bestUnlock", 1);
-    lastUnlock = p.GetInt("lastUnlock", 1);
-    playerLevel = p.GetInt("playerLevel", 1);
-    levelExp = p.GetInt("levelExp", 0);
-    levelTargetExp = p.GetInt("levelTargetExp", 10);
-    speedUpSec = NumberText::Parse(ReadNumberText("speedUpSec", "0"));
-    leavingTime = NumberText::Parse(ReadNumberText("leavingTime", "0"));
-    bounsAutoShowCount = p.GetInt("bounsAutoShowCount", 0);
-    TreasureBuffLevel = p.GetInt("TreasureBuffLevel", 0);
-    lastDay = p.GetString("lastDay", "");
-    ticketsSpeedCount = p.GetInt("ticketsSpeedCount", 0);
-    dailyRewardTime = p.GetString("dailyRewardTime", "");
-    dailyRewardCount = std::min(p.GetInt("dailyRewardCount", 0), 7);
+    const std::vector<StoredKeys::Key> keys = StoredKeys::All(StoredKeys::Loaded());
+    const auto Int = [&](const char* name) { return StoredKeys::ReadInt(p, StoredKeys::Find(keys, name)); };
+    const auto Number = [&](const char* name) { return StoredKeys::ReadNumber(p, StoredKeys::Find(keys, name)); };
+    const auto Text = [&](const char* name) { return StoredKeys::ReadText(p, StoredKeys::Find(keys, name)); };
+    guide = Int("guide");
+    pillows = Int("pillows");
+    exploit = Int("exploit");
+    tickets = Int("tickets");
+    coins = Number("coins");
+    for (int k = 0; k < 7; ++k) Stone(k) = Int(("stone" + std::to_string(k)).c_str());
+    extraJewelExpString = Text("extraJewelExpString");
+    extraJewelLevel = Int("extraJewelLevel");
+    extraJewelExp = Int("extraJewelExp");
+    extraJewelUnlocked = Int("extraJewelUnlocked");
+    totalCoins = Number("totalCoins");
+    jewelString = Text("jewelString");
+    boxString = Text("boxString");
+    coinsPriceString = Text("coinsPriceString");
+    ticketsPriceString = Text("ticketsPriceString");
+    bestUnlock = Int("bestUnlock");
+    lastUnlock = Int("lastUnlock");
+    playerLevel = Int("playerLevel");
+    levelExp = Int("levelExp");
+    // Each level doubles the target from 10, so the level alone says what the stored target must be.
+    levelTargetExp = LevelTarget::OfLevel(playerLevel);
+    speedUpSec = Number("speedUpSec");
+    leavingTime = Number("leavingTime");
+    bounsAutoShowCount = Int("bounsAutoShowCount");
+    TreasureBuffLevel = Int("TreasureBuffLevel");
+    lastDay = Text("lastDay");
+    ticketsSpeedCount = Int("ticketsSpeedCount");
+    dailyRewardTime = Text("dailyRewardTime");
+    dailyRewardCount = Int("dailyRewardCount");
     speedUpTime = GetCurrentTime();
 }
 
@@ -159,7 +166,7 @@ void GameDataManager::AnalysisAllPlayerData() {
         InitExtarJewelExpList();
     else
         SetExtraJewelExpList();
-    pendingLevelUps = StoredLists::ParseInts(Store().GetString(kPendingLevelUpsKey, ""));
+    pendingLevelUps = StoredLists::ParseInts(StoredKeys::ReadText(Store(), kPendingLevelUpsKey));
     RepairStoredLists();
 }
 
@@ -316,18 +323,27 @@ int32_t& GameDataManager::Stone(int kind) {
     return *fields[kind];
 }
 
-void GameDataManager::AddStones(int c0, int c1, int c2, int c3, int c4, int c5, int c6) {
-    const int counts[] = {c0, c1, c2, c3, c4, c5, c6};
+namespace {
+
+// Changes the stones by `counts` (64-bit, so that no sum or negation wraps), saturating at the int32 range.
+void ChangeStones(GameDataManager& data, const std::array<int64_t, 7>& counts) {
     const Engine::PrefsBatch batch(Store());
     for (int k = 0; k < 7; ++k)
         if (counts[k] != 0) {
-            Stone(k) += counts[k];
-            Store().SetInt("stone" + std::to_string(k), Stone(k));
+            data.Stone(k) = static_cast<int32_t>(std::clamp<int64_t>(data.Stone(k) + counts[k], INT32_MIN, INT32_MAX));
+            Store().SetInt("stone" + std::to_string(k), data.Stone(k));
         }
 }
 
+}  // namespace
+
+void GameDataManager::AddStones(int c0, int c1, int c2, int c3, int c4, int c5, int c6) {
+    ChangeStones(*this, {c0, c1, c2, c3, c4, c5, c6});
+}
+
 void GameDataManager::RemoveStones(int c0, int c1, int c2, int c3, int c4, int c5, int c6) {
-    AddStones(-c0, -c1, -c2, -c3, -c4, -c5, -c6);
+    ChangeStones(*this, {-int64_t{c0}, -int64_t{c1}, -int64_t{c2}, -int64_t{c3}, -int64_t{c4}, -int64_t{c5},
+                         -int64_t{c6}});
 }
 
 double GameDataManager::GetCoinsNum() const { return std::nearbyint(coins); }

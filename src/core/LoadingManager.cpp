@@ -1,5 +1,6 @@
 #include "core/LoadingManager.h"
 
+#include "core/StoredKeys.h"
 #include "platform/Runtime.h"
 #include "services/DataManager.h"
 
@@ -14,7 +15,7 @@ void LoadingManager::InitLoading() {
     SetBar(0);
     loadCount = 0;
     pointTxt->text = "0%";
-    firstLoad = Engine::Runtime::Get().prefs.GetInt("firstLoad", 0) == 0;
+    firstLoad = Quillon::Lustra::StoredKeys::ReadInt(Engine::Runtime::Get().prefs, "firstLoad") == 0;
     Engine::Runtime::Get().scheduler.StartRoutine(this, AnimateText());
 }
 

@@ -1,26 +1,78 @@
 #include "core/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <string_view>
 
 namespace Quillon::Lustra::NumberText {
+namespace {
+
+constexpr double kLargest = std::numeric_limits<double>::max();
+
+// One unit less in the last digit: "179769313486232" becomes "179769313486231".
+void StepDown(std::string& digits) {
+    for (size_t k = digits.size(); k-- > 0;) {
+        if (digits[k] != '0') {
+            --digits[k];
+            return;
+        }
+        digits[k] = '9';
+    }
+}
+
+// The 15 significant digits of |value| and its decimal exponent. Rounding to nearest can step past the
+// largest double (1.79769313486232E+308 reads as nothing), so such a value is rounded toward zero instead.
+std::string SignificantDigits(double value, int& exponent) {
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 14);
+    const std::string text(buffer, result.ptr);
+    const size_t e = text.find('e');
+    double back = 0;
+    const bool overflows = std::from_chars(text.data(), text.data() + text.size(), back).ec != std::errc();
+    std::string digits;
+    for (size_t i = 0; i < e; ++i)
+        if (text[i] != '.') digits += text[i];
+    if (overflows) StepDown(digits);
+    exponent = std::atoi(text.c_str() + e + 1);
+    return digits;
+}
+
+// Whether an out-of-range number text lies beyond the largest double (rather than below the smallest):
+// the decimal exponent of its first significant digit decides.
+bool BeyondTheLargest(std::string_view number) {
+    if (!number.empty() && number[0] == '-') number.remove_prefix(1);
+    const size_t e = number.find_first_of("eE");
+    const std::string_view mantissa = number.substr(0, e);
+    long long exponent = 0;
+    if (e != std::string_view::npos) {
+        std::string_view digits = number.substr(e + 1);
+        const bool negative = !digits.empty() && digits[0] == '-';
+        if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) digits.remove_prefix(1);
+        if (std::from_chars(digits.data(), digits.data() + digits.size(), exponent).ec != std::errc())
+            exponent = 1LL << 40;  // more digits than any text can balance
+        if (negative) exponent = -exponent;
+    }
+    const size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos) return false;
+    const long long lead =
+        first < point ? static_cast<long long>(point - first) - 1 : -static_cast<long long>(first - point);
+    return lead + exponent > 0;
+}
+
+}  // namespace
 
 std::string Format(double value) {
     if (!std::isfinite(value)) return "0";
     if (value == 0) return "0";
-    char buffer[64];
-    // d.dddddddddddddde±x: 15 significant digits, correctly rounded.
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
-    const std::string text(buffer, result.ptr);
-    const size_t e = text.find('e');
-    const bool negative = text[0] == '-';
-    std::string digits;
-    for (size_t i = negative ? 1 : 0; i < e; ++i)
-        if (text[i] != '.') digits += text[i];
+    int exponent = 0;
+    std::string digits = SignificantDigits(value, exponent);
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    const int exponent = std::atoi(text.c_str() + e + 1);
-    std::string out = negative ? "-" : "";
+    std::string out = value < 0 ? "-" : "";
     if (exponent >= 15 || exponent < -5) {
         out += digits.substr(0, 1);
         if (digits.size() > 1) out += "." + digits.substr(1);
@@ -40,9 +92,15 @@ double Parse(const std::string& text) {
     while (begin < end && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
     while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
     if (begin < end && text[begin] == '+') ++begin;
+    const std::string_view number(text.data() + begin, end - begin);
     double value = 0;
-    const auto [ptr, error] = std::from_chars(text.data() + begin, text.data() + end, value);
-    if (error != std::errc() || ptr != text.data() + end || begin == end || !std::isfinite(value)) return 0;
+    const auto [ptr, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (ptr != number.data() + number.size() || number.empty()) return 0;
+    if (error == std::errc::result_out_of_range) {
+        if (!BeyondTheLargest(number)) return 0;
+        return number[0] == '-' ? -kLargest : kLargest;
+    }
+    if (error != std::errc() || !std::isfinite(value)) return 0;
     return value;
 }
 

@@ -6,8 +6,10 @@ namespace Quillon::Lustra::NumberText {
 // Coins and times as stored text: at most 15 significant digits, trailing zeros dropped, exponent form
 // (1.5E+20) when the decimal exponent is 15 or more or below -5. Always the invariant form ('.' as the
 // decimal point), whatever the device's number settings, so a locale change never corrupts a save.
+// Every text it writes reads back as the double nearest to it, the largest double included.
 std::string Format(double value);
-// Reads what Format wrote; anything that is not a number reads as 0.
+// Reads what Format wrote. A number beyond the largest double reads as the largest (with its sign), one
+// too small for a double as 0, and anything that is not a number as 0.
 double Parse(const std::string& text);
 
 }  // namespace Quillon::Lustra::NumberText

@@ -1,7 +1,5 @@
 #include "economy/CauseInfo.h"
 
-#include <algorithm>
-
 #include "board/BoardObjectManager.h"
 #include "core/ConfigManager.h"
 #include "core/GameDataManager.h"
@@ -33,7 +31,7 @@ void CauseInfo::UIHide() {
 void CauseInfo::UpdateInfo() {
     const GameDataManager& data = *GameDataManager::instance;
     const auto& rows = ConfigManager::instance->JewelDataList;
-    const size_t best = static_cast<size_t>(std::max(data.bestUnlock - 1, 0));
+    const size_t best = data.bestUnlock > 1 ? static_cast<size_t>(data.bestUnlock - 1) : 0;
     if (best < rows.size()) unlockedJewel->sprite = BoardObjectManager::instance->GetSprite(rows[best].jewelImg);
     levelTxt->text =
         Localization::ISILocalization::GetFormatedValueOf("TxtLevelNum", {std::to_string(data.playerLevel)})

@@ -58,7 +58,7 @@ void JewelShop::BuyJewelClick(int index, Engine::Vec2 pos) {
 void JewelShop::UpdateJewelCells() {
     const int lastUnlock = GameDataManager::instance->lastUnlock;
     for (size_t i = 0; i < JewelCellList.size(); ++i)
-        JewelCellList[i]->UpdateJewelItem(i == 0 || static_cast<int>(i) < lastUnlock - 2);
+        JewelCellList[i]->UpdateJewelItem(i == 0 || static_cast<int64_t>(i) + 2 < lastUnlock);
 }
 
 void JewelShop::UpdatePillowNum() { PillowsText->text = std::to_string(PillowsManager::instance->EmptyPillowCount()); }

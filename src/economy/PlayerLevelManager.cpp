@@ -2,6 +2,7 @@
 
 #include "core/ConfigManager.h"
 #include "core/GameDataManager.h"
+#include "economy/LevelTarget.h"
 #include "economy/MainUIManager.h"
 #include "economy/UIManager.h"
 
@@ -32,8 +33,7 @@ void PlayerLevelManager::UpdateProgress(int point) {
 void PlayerLevelManager::LevelUp() {
     GameDataManager& data = *GameDataManager::instance;
     if (data.playerLevel < HighestLevel()) ++data.playerLevel;
-    const float doubled = static_cast<float>(data.levelTargetExp) * 2.0f;
-    data.levelTargetExp = doubled < 2147483648.0f ? static_cast<int32_t>(doubled) : INT32_MAX;
+    data.levelTargetExp = LevelTarget::Doubled(data.levelTargetExp);
     data.SaveLevelData();
     MainUIManager::instance->ResetLevelTxt();
     UIManager::instance->ShowLevelBonus(data.playerLevel);

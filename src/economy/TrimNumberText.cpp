@@ -7,6 +7,8 @@
 #include <cstring>
 #include <optional>
 
+#include "core/NumberText.h"
+
 namespace Quillon::Lustra::TrimNumberText {
 namespace {
 
@@ -42,7 +44,7 @@ std::optional<double> ParseNumber(const std::string& text) {
         for (; i < text.size() && Digit(text[i]); ++i) plain += text[i];
     }
     if (i != text.size()) return std::nullopt;
-    return std::strtod(plain.c_str(), nullptr);
+    return NumberText::Parse(plain);  // finite: a number beyond the range reads as the largest
 }
 
 // "0.0" of a quotient of at least 1: the 15 significant digits a double formats to, rounded to one

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/StoredKeys.h"
 #include "localization/CompositeFormat.h"
 #include "localization/LocalizedString.h"
 #include "platform/Log.h"
@@ -107,7 +108,7 @@ Language ISILocalization::CurrentLanguage() {
 }
 
 Language ISILocalization::DefaultLanguage() {
-    const std::string saved = Engine::Runtime::Get().prefs.GetString(DefaultLanguagePreferenceKey, "English");
+    const std::string saved = Lustra::StoredKeys::ReadText(Engine::Runtime::Get().prefs, DefaultLanguagePreferenceKey);
     const Language language = ParseLanguage(saved).value_or(Language::English);
     if (FindStore()) InstanceReference->m_defaultLanguage = language;
     return language;

@@ -1,6 +1,7 @@
 #include "services/MusicManager.h"
 
 #include "core/GameDataManager.h"
+#include "core/StoredKeys.h"
 #include "platform/Runtime.h"
 
 namespace UniversalPlugins::CommonToolComponents {
@@ -10,7 +11,7 @@ MusicManager* MusicManager::instance = nullptr;
 void MusicManager::Awake() { instance = this; }
 
 void MusicManager::Start() {
-    if (Engine::Runtime::Get().prefs.GetInt("Music", 1) == 0) Mute();
+    if (Quillon::Lustra::StoredKeys::ReadInt(Engine::Runtime::Get().prefs, "Music") == 0) Mute();
     ReSetBGM();
 }
 

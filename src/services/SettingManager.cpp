@@ -1,5 +1,6 @@
 #include "services/SettingManager.h"
 
+#include "core/StoredKeys.h"
 #include "economy/WindowAnimeManager.h"
 #include "platform/AddressOpener.h"
 #include "platform/Log.h"
@@ -17,8 +18,10 @@ namespace {
 
 Engine::Prefs& Store() { return Engine::Runtime::Get().prefs; }
 
+bool IsOn(const char* key) { return Quillon::Lustra::StoredKeys::ReadInt(Store(), key) == 1; }
+
 void ShowSwitch(Engine::Image& image, const char* key, const Engine::SpriteRef& on, const Engine::SpriteRef& off) {
-    image.sprite = Store().GetInt(key, 1) == 1 ? on : off;
+    image.sprite = IsOn(key) ? on : off;
 }
 
 }  // namespace
@@ -44,7 +47,7 @@ void SettingManager::UIHide() {
 }
 
 void SettingManager::BtnSound() {
-    if (Store().GetInt("Sound", 1) == 1) {
+    if (IsOn("Sound")) {
         SoundManager::instance->Mute();
         soundBtn->sprite = soundoff;
     } else {
@@ -55,7 +58,7 @@ void SettingManager::BtnSound() {
 }
 
 void SettingManager::BtnMusic() {
-    if (Store().GetInt("Music", 1) == 1) {
+    if (IsOn("Music")) {
         MusicManager::instance->Mute();
         musicBtn->sprite = musicoff;
     } else {
@@ -67,7 +70,7 @@ void SettingManager::BtnMusic() {
 
 // Reminders already scheduled go at once; new ones wait until the game is next left.
 void SettingManager::BtnNotice() {
-    if (Store().GetInt("Notice", 1) == 1) {
+    if (IsOn("Notice")) {
         noticeBtn->sprite = noticeoff;
         Store().SetInt("Notice", 0);
         if (CancelPendingReminders) CancelPendingReminders();

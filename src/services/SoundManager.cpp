@@ -1,5 +1,6 @@
 #include "services/SoundManager.h"
 
+#include "core/StoredKeys.h"
 #include "platform/Runtime.h"
 
 namespace UniversalPlugins::CommonToolComponents {
@@ -9,7 +10,7 @@ SoundManager* SoundManager::instance = nullptr;
 void SoundManager::Awake() { instance = this; }
 
 void SoundManager::Start() {
-    if (Engine::Runtime::Get().prefs.GetInt("Sound", 1) == 0) Mute();
+    if (Quillon::Lustra::StoredKeys::ReadInt(Engine::Runtime::Get().prefs, "Sound") == 0) Mute();
 }
 
 void SoundManager::Mute() {
@@ -34,7 +35,10 @@ void SoundManager::playFX(const Engine::ClipRef& clip) {
 void SoundManager::playFXSub(const Engine::ClipRef& clip) { audioSource->PlayOneShot(clip); }
 
 void SoundManager::PlayEffect(const char* operation, const Engine::ClipRef& clip) {
-    if (!IsMuted) played.emplace_back(operation);
+    if (!IsMuted) {
+        if (played.size() == kPlayedKept) played.pop_front();
+        played.emplace_back(operation);
+    }
     playFX(clip);
 }
 

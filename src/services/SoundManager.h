@@ -1,6 +1,6 @@
 #pragma once
+#include <deque>
 #include <string>
-#include <vector>
 
 #include "platform/Audio.h"
 #include "platform/GameObject.h"
@@ -15,8 +15,10 @@ public:
     Engine::AudioSource* audioSource = nullptr;
     Engine::ClipRef btnFX, unswapFx, mergeFx, unlockFx, levelUpFx, coinGetFx, coinSpendFx, openBoxFx;
     bool IsMuted = false;
-    // The effect operations heard in this run, in order (what the automation driver prints).
-    std::vector<std::string> played;
+    // The last effect operations heard in this run, oldest first (what the automation driver prints). Only
+    // the last kPlayedKept are kept, so a long session does not grow without bound.
+    static constexpr size_t kPlayedKept = 1000;
+    std::deque<std::string> played;
 
     void Awake() override;
     void Start() override;

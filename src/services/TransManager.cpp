@@ -1,5 +1,6 @@
 #include "services/TransManager.h"
 
+#include "core/StoredKeys.h"
 #include "economy/WindowAnimeManager.h"
 #include "localization/ISILocalization.h"
 #include "platform/Log.h"
@@ -18,7 +19,7 @@ void TransManager::Awake() { instance = this; }
 void TransManager::Start() {
     BtnTamil->SetActive(true);
     BtnThai->SetActive(true);
-    const std::string saved = Engine::Runtime::Get().prefs.GetString("userlanguage", "null");
+    const std::string saved = Quillon::Lustra::StoredKeys::ReadText(Engine::Runtime::Get().prefs, "userlanguage");
     Engine::Log::Info("userlanguage" + saved);
     if (saved != "null") {
         Changelanguage(saved);

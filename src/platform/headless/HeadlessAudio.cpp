@@ -6,7 +6,6 @@ void HeadlessAudio::Play(int channel, const AudioClip& clip, bool loop) {
     Voice& v = voices[channel];
     v.clip = clip.name;
     v.loop = loop;
-    if (!v.muted) history.push_back(clip.name);
 }
 
 void HeadlessAudio::Stop(int channel) {

@@ -1,13 +1,13 @@
 #pragma once
 #include <map>
 #include <string>
-#include <vector>
 
 #include "platform/Audio.h"
 
 namespace Engine {
 
-// No sound device: remembers what would have played, for the driver and the tests.
+// No sound device: knows what each voice would be playing now. It keeps no history: a long session would
+// grow it without bound, and the effects heard are listed by the sound manager.
 class HeadlessAudio final : public AudioBackend {
 public:
     void Play(int channel, const AudioClip& clip, bool loop) override;
@@ -15,7 +15,6 @@ public:
     void SetMute(int channel, bool mute) override;
     bool IsPlaying(int channel) const override;
 
-    const std::vector<std::string>& played() const { return history; }
     std::string Current(int channel) const;
 
 private:
@@ -25,7 +24,6 @@ private:
         bool muted = false;
     };
     std::map<int, Voice> voices;
-    std::vector<std::string> history;
 };
 
 }  // namespace Engine

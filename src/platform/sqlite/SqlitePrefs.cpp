@@ -131,6 +131,11 @@ int SqlitePrefs::GetInt(const std::string& key, int fallback) const {
     return v && std::holds_alternative<long long>(*v) ? static_cast<int>(std::get<long long>(*v)) : fallback;
 }
 
+long long SqlitePrefs::GetInt64(const std::string& key, long long fallback) const {
+    const auto v = Raw(key);
+    return v && std::holds_alternative<long long>(*v) ? std::get<long long>(*v) : fallback;
+}
+
 float SqlitePrefs::GetFloat(const std::string& key, float fallback) const {
     const auto v = Raw(key);
     return v && std::holds_alternative<double>(*v) ? static_cast<float>(std::get<double>(*v)) : fallback;

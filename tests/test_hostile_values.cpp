@@ -1,0 +1,224 @@
+// Hostile values in every stored key: the game starts, holds each value in its valid range and plays on.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <climits>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <variant>
+
+#include "GameHarness.h"
+#include "core/LoadingManager.h"
+#include "core/StoredKeys.h"
+#include "services/MusicManager.h"
+#include "services/SettingManager.h"
+#include "services/SoundManager.h"
+
+using namespace LustraTest;
+namespace Keys = Quillon::Lustra::StoredKeys;
+using Quillon::Lustra::Game;
+using UniversalPlugins::CommonToolComponents::LoadingManager;
+using UniversalPlugins::CommonToolComponents::MusicManager;
+using UniversalPlugins::CommonToolComponents::SettingManager;
+using UniversalPlugins::CommonToolComponents::SoundManager;
+
+namespace {
+
+using Stored = std::variant<long long, double, std::string>;
+
+// What a damaged or tampered store may hold under any key, in each of the three column kinds.
+const std::vector<Stored>& HostileValues() {
+    static const std::vector<Stored> values = {
+        0LL,
+        -1LL,
+        static_cast<long long>(INT32_MIN),
+        static_cast<long long>(INT32_MAX),
+        2147483648LL,
+        LLONG_MIN,
+        LLONG_MAX,
+        1e308,
+        -1e308,
+        std::string(),
+        std::string("-5"),
+        std::string("2147483648"),
+        std::string("1E2300"),
+        std::string("-1e308"),
+        std::string("1.7976931348623157E+308"),
+        std::string("NaN"),
+        std::string("-inf"),
+        std::string(20000, '9'),
+        std::string("\xff\xfe,\x01junk,-1,,"),
+    };
+    return values;
+}
+
+std::string Describe(const Stored& value) {
+    if (const auto* i = std::get_if<long long>(&value)) return "integer " + std::to_string(*i);
+    if (const auto* d = std::get_if<double>(&value)) return "real " + std::to_string(*d);
+    const auto& text = std::get<std::string>(value);
+    return "text '" + text.substr(0, 24) + (text.size() > 24 ? "...'" : "'");
+}
+
+// Writes `value` under `key` as the column kind it is, as a foreign tool editing the file would.
+void WriteRaw(const std::string& path, const std::string& key, const Stored& value) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", -1, &stmt, nullptr),
+              SQLITE_OK);
+    sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    if (const auto* i = std::get_if<long long>(&value)) sqlite3_bind_int64(stmt, 2, *i);
+    if (const auto* d = std::get_if<double>(&value)) sqlite3_bind_double(stmt, 2, *d);
+    if (const auto* s = std::get_if<std::string>(&value))
+        sqlite3_bind_text(stmt, 2, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(stmt), SQLITE_DONE);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+}
+
+std::vector<std::string> KeyNames() {
+    std::vector<std::string> names;
+    for (const auto& key : Keys::All({})) names.push_back(key.name);
+    return names;
+}
+
+class StoreFixture : public GameHarness {
+protected:
+    // The value the running game holds for each integer and number key. A switch whose picture disagrees
+    // with what the game does reads as -1, outside every range.
+    std::map<std::string, std::function<double()>> Held() {
+        auto& d = data();
+        std::map<std::string, std::function<double()>> held = {
+            {"guide", [&] { return d.guide; }},
+            {"pillows", [&] { return d.pillows; }},
+            {"exploit", [&] { return d.exploit; }},
+            {"tickets", [&] { return d.tickets; }},
+            {"coins", [&] { return d.coins; }},
+            {"extraJewelLevel", [&] { return d.extraJewelLevel; }},
+            {"extraJewelExp", [&] { return d.extraJewelExp; }},
+            {"extraJewelUnlocked", [&] { return d.extraJewelUnlocked; }},
+            {"totalCoins", [&] { return d.totalCoins; }},
+            {"bestUnlock", [&] { return d.bestUnlock; }},
+            {"lastUnlock", [&] { return d.lastUnlock; }},
+            {"playerLevel", [&] { return d.playerLevel; }},
+            {"levelExp", [&] { return d.levelExp; }},
+            {"levelTargetExp", [&] { return d.levelTargetExp; }},
+            {"speedUpSec", [&] { return d.speedUpSec; }},
+            {"leavingTime", [&] { return d.leavingTime; }},
+            {"bounsAutoShowCount", [&] { return d.bounsAutoShowCount; }},
+            {"TreasureBuffLevel", [&] { return d.TreasureBuffLevel; }},
+            {"ticketsSpeedCount", [&] { return d.ticketsSpeedCount; }},
+            {"dailyRewardCount", [&] { return d.dailyRewardCount; }},
+            {"firstLoad", [] { return LoadingManager::instance->firstLoad ? 0 : 1; }},
+            {"Sound",
+             [] {
+                 const SettingManager& s = *SettingManager::instance;
+                 const bool muted = SoundManager::instance->IsMuted;
+                 return (s.soundBtn->sprite == s.soundoff) == muted ? !muted : -1;
+             }},
+            {"Music",
+             [] {
+                 const SettingManager& s = *SettingManager::instance;
+                 const bool muted = MusicManager::instance->IsMuted;
+                 return (s.musicBtn->sprite == s.musicoff) == muted ? !muted : -1;
+             }},
+            {"Notice",
+             [] {
+                 const SettingManager& s = *SettingManager::instance;
+                 return s.noticeBtn->sprite == s.noticeon ? 1 : 0;
+             }},
+        };
+        for (int k = 0; k < 7; ++k) held["stone" + std::to_string(k)] = [&d, k] { return d.Stone(k); };
+        return held;
+    }
+
+    // Every integer and number value the game holds lies in the range of its key.
+    void ExpectEveryValueInRange(const std::string& context) {
+        const auto held = Held();
+        for (const auto& key : Keys::All(Keys::Loaded())) {
+            if (key.form == Keys::Form::Text) continue;
+            const auto found = held.find(key.name);
+            if (found == held.end()) {
+                ADD_FAILURE() << "no loaded value known for the key " << key.name;
+                continue;
+            }
+            const double value = found->second();
+            EXPECT_TRUE(std::isfinite(value) && value >= key.min && value <= key.max)
+                << key.name << " holds " << value << ", outside [" << key.min << ", " << key.max << "], " << context;
+        }
+    }
+
+    // The game is left (a full save), `value` is written under `key` and the game starts again on that store.
+    void RestartWith(const std::string& key, const Stored& value) {
+        game->runtime().Quit();
+        game.reset();
+        WriteRaw(Quillon::Lustra::HeadlessGame::StorePath(dir->str()), key, value);
+        Start();
+    }
+};
+
+class HostileStore : public StoreFixture, public ::testing::WithParamInterface<std::string> {
+protected:
+    // A player's first moments: time passes, jewels are bought, the shop and the statistics are looked at.
+    void Play() {
+        Advance(3);
+        data().AddCoins(1e6);
+        Press("MainUIManager.BtnBuyStone");
+        for (const char* button : {"MainUIManager.ShowJewelShop", "ShopJewelCell.SetBtnIndex", "JewelShop.UIHide",
+                                   "MainUIManager.ShowCauseInfo", "CauseInfo.UIHide"}) {
+            Press(button);
+            Advance(0.5);
+        }
+    }
+};
+
+// The values follow one another on one store, so each start also loads what the run before saved.
+TEST_P(HostileStore, StartWithinRangeAndPlayOn) {
+    const std::string key = GetParam();
+    for (const Stored& value : HostileValues()) {
+        const std::string context = "after " + Describe(value) + " in " + key;
+        RestartWith(key, value);
+        ExpectEveryValueInRange(context);
+        Play();
+    }
+    Restart(kClock + 60);
+    ExpectEveryValueInRange("after the last save of " + key);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStoredKey, HostileStore, ::testing::ValuesIn(KeyNames()),
+                         [](const auto& info) { return info.param; });
+
+// Where a value lands: the whole 64-bit integer is clamped (never cut to 32 bits), a number text beyond the
+// range saturates, a value of the wrong kind reads as the default, and a switch acts as it shows.
+TEST_F(StoreFixture, OutOfRangeValuesAreClampedNotWrapped) {
+    const struct {
+        const char* key;
+        Stored stored;
+        double held;
+    } cases[] = {
+        {"tickets", 2147483648LL, INT32_MAX},
+        {"tickets", LLONG_MIN, 0},
+        {"stone3", LLONG_MAX, INT32_MAX},
+        {"pillows", static_cast<long long>(INT32_MAX), 20},
+        {"pillows", 0LL, 4},
+        {"guide", std::string("3"), 0},
+        {"coins", 5LL, 20000},
+        {"coins", std::string("1E2300"), 1e300},
+        {"coins", std::string("1.7976931348623157E+308"), 1e300},
+        {"totalCoins", std::string("-1e308"), 0},
+        {"speedUpSec", std::string("1e308"), 16777216},
+        {"playerLevel", LLONG_MAX, 28},
+        {"levelTargetExp", -5LL, 1342177280},  // the level stays 28 from the case before
+        {"dailyRewardCount", 9LL, 7},
+        {"Sound", 7LL, 1},
+        {"Music", -3LL, 0},
+    };
+    for (const auto& c : cases) {
+        RestartWith(c.key, c.stored);
+        EXPECT_EQ(Held().at(c.key)(), c.held) << c.key << " after " << Describe(c.stored);
+        EXPECT_EQ(board().pillowsList.size(), static_cast<size_t>(data().pillows));
+    }
+}
+
+}  // namespace
