@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "ChildProcess.h"
 #include "GameHarness.h"
 #include "StoreProbe.h"
+#include "core/ConfigManager.h"
 #include "core/StoredLists.h"
 
 using LustraTest::ChildProcess;
@@ -26,6 +28,7 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 constexpr int kSlots = 8;
+constexpr const char* kEmptyBoard = "0,0,0,0,0,0,0,0";
 constexpr const char* kClock = "1773576000";
 
 std::string Setting(const char* name, const std::string& fallback) {
@@ -60,7 +63,8 @@ std::vector<Piece> BoardOf(const std::string& state) {
 
 enum class Play { BuysAndMerges, Sales };
 
-// One player's move on the board as it is now: merge a pair, buy into a free slot or sell a jewel.
+// One player's move on the board as it is now: merge a pair or buy into a free slot; or sell a jewel (sales only,
+// so that the stones due follow from the jewels gone).
 std::string NextMove(const std::vector<Piece>& board, Play play, std::mt19937& rng) {
     std::vector<std::pair<size_t, size_t>> pairs;
     std::vector<size_t> jewels;
@@ -73,7 +77,7 @@ std::string NextMove(const std::vector<Piece>& board, Play play, std::mt19937& r
             if (board[j].jewel == board[i].jewel) pairs.emplace_back(i, j);
     }
     std::uniform_int_distribution<int> coin(0, 1);
-    if (!pairs.empty() && (coin(rng) || jewels.empty())) {
+    if (play == Play::BuysAndMerges && !pairs.empty() && (coin(rng) || !freeSlot)) {
         const auto [a, b] = pairs[std::uniform_int_distribution<size_t>(0, pairs.size() - 1)(rng)];
         return "drag " + std::to_string(a) + " " + std::to_string(b) + "\n";
     }
@@ -84,11 +88,13 @@ std::string NextMove(const std::vector<Piece>& board, Play play, std::mt19937& r
     return "";
 }
 
-// Game time between moves: inside a merge's animation, across a few pulses, or past an autosave.
-std::string Pause(std::mt19937& rng) {
+// Game time between moves: inside a merge's animation, across a few pulses, or (buying) past an autosave.
+// Sales wait less and never leave the game, so that kills fall between a sale and the next full save.
+std::string Pause(Play play, std::mt19937& rng) {
     static const char* const steps[] = {"0.05", "0.2", "0.4", "1", "5", "31"};
-    std::string text = "advance " + std::string(steps[std::uniform_int_distribution<int>(0, 5)(rng)]) + "\n";
-    if (std::uniform_int_distribution<int>(0, 7)(rng) == 0) text += "pause\nresume\n";
+    const int longest = play == Play::Sales ? 2 : 5;
+    std::string text = "advance " + std::string(steps[std::uniform_int_distribution<int>(0, longest)(rng)]) + "\n";
+    if (play == Play::BuysAndMerges && std::uniform_int_distribution<int>(0, 7)(rng) == 0) text += "pause\nresume\n";
     return text;
 }
 
@@ -99,9 +105,18 @@ protected:
     unsigned seed = Seed();
     std::map<std::string, std::vector<std::string>> failures;  // kind of failure → the kills that showed it
     std::vector<std::string> examples;
-    int changedSaves = 0;  // kills after which the stored board or stones differ: the play reached the disk
+    std::string firstBoard;  // the jewels of the save a test began with, for starting over
+    int changedSaves = 0;    // kills after which the stored board or stones differ: the play reached the disk
+
+    Quillon::Lustra::ConfigManager jewels;  // the jewel table, for the stones each level pays
 
     void SetUp() override {
+        std::ifstream table(std::string(LUSTRA_ASSET_DIR) + "/tables/jewel.tsv");
+        std::stringstream text;
+        text << table.rdbuf();
+        jewels.JewelDataText = text.str();
+        jewels.InitJewelData();
+        ASSERT_FALSE(jewels.JewelDataList.empty());
         rng.seed(seed);
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -135,28 +150,35 @@ protected:
         return false;
     }
 
-    // A save of kSlots slots, past the tutorial, rich enough to keep buying; `board` is its jewel text.
+    // A save past the tutorial, rich enough to keep buying; `board` is its jewel text, one entry a slot.
     void NewSave(const std::string& board) {
+        firstBoard = board;
         std::filesystem::remove_all(dir.path);
         std::filesystem::create_directories(dir.path);
         ASSERT_TRUE(StartsCleanly("the first start"));
-        LustraTest::WritePrefs(Db(), {{"guide", int64_t{5}},
-                                      {"pillows", int64_t{kSlots}},
-                                      {"coins", std::string("1000000000000")},
-                                      {"jewelString", board},
-                                      {"boxString", std::string("0,0,0,0,0,0,0,0")}});
+        LustraTest::WritePrefs(
+            Db(), {{"guide", int64_t{5}},
+                   {"pillows", static_cast<int64_t>(Quillon::Lustra::StoredLists::ParseInts(board).size())},
+                   {"coins", std::string("1000000000000")},
+                   {"jewelString", board},
+                   {"boxString", std::string(kEmptyBoard)}});
     }
 
-    // Plays until the kill moment, then kills the game with no notice.
+    // Plays until the kill moment, then kills the game with no notice. Buying kills may fall in the start-up
+    // too; selling kills are timed from the first answer and come soon, so that each one falls among sales.
     void PlayAndKill(Play play) {
-        const auto killAt =
-            Clock::now() + std::chrono::milliseconds(std::uniform_int_distribution<int>(150, 2500)(rng));
+        // A board sold out and saved has nothing left to lose, so selling kills come before that.
+        const int longest = play == Play::Sales ? 600 : 2500;
+        const auto delay = std::chrono::milliseconds(std::uniform_int_distribution<int>(50, longest)(rng));
+        auto killAt = Clock::now() + delay;
         ChildProcess game(Command(), ErrPath());
-        for (;;) {
+        for (bool first = true;; first = false) {
             if (!game.Send("state\n")) break;
-            const auto line = game.ReadLine(killAt);
+            const auto line =
+                game.ReadLine(first && play == Play::Sales ? Clock::now() + std::chrono::seconds(60) : killAt);
             if (!line) break;
-            if (!game.Send(NextMove(BoardOf(*line), play, rng) + Pause(rng))) break;
+            if (first && play == Play::Sales) killAt = Clock::now() + delay;
+            if (!game.Send(NextMove(BoardOf(*line), play, rng) + Pause(play, rng))) break;
         }
         game.Kill();
         game.Wait();
@@ -178,10 +200,30 @@ protected:
             if (after.boardValue < before.boardValue) Fail("board value fell in buys and merges", when, detail.str());
             if (stonesUp) Fail("stones rose without a sale", when, detail.str());
         } else {
-            if (stonesUp && after.boardValue >= before.boardValue)
-                Fail("stones rose but the sold jewel is back", when, detail.str());
-            if (after.boardValue > before.boardValue) Fail("board value rose in sales and merges", when, detail.str());
+            CompareSales(before, after, when, detail.str());
         }
+    }
+
+    // Selling only: each slot keeps its jewel or is emptied, and the stones gained are what the jewels gone pay.
+    void CompareSales(const StoredCounters& before, const StoredCounters& after, const std::string& when,
+                      const std::string& detail) {
+        const auto was = Quillon::Lustra::StoredLists::ParseInts(before.jewelString);
+        const auto is = Quillon::Lustra::StoredLists::ParseInts(after.jewelString);
+        std::array<int64_t, 7> due{};
+        for (size_t i = 0; i < was.size(); ++i) {
+            const int32_t now = i < is.size() ? is[i] : 0;
+            if (now != 0 && now != was[i]) Fail("a jewel changed with no merge", when, detail);
+            if (now == 0 && was[i] > 0 && static_cast<size_t>(was[i]) <= jewels.JewelDataList.size())
+                for (int k = 0; k < 7; ++k)
+                    due[static_cast<size_t>(k)] += jewels.JewelDataList[static_cast<size_t>(was[i] - 1)].Stone(k);
+        }
+        bool more = false, fewer = false;
+        for (size_t k = 0; k < 7; ++k) {
+            more = more || after.stones[k] - before.stones[k] > due[k];
+            fewer = fewer || after.stones[k] - before.stones[k] < due[k];
+        }
+        if (more) Fail("stones rose but the sold jewel is back", when, detail);
+        if (fewer) Fail("a jewel is gone but its stones are not stored", when, detail);
     }
 
     // One kill: play, kill, check the file, the counterparts across the kill and across the next start.
@@ -193,8 +235,11 @@ protected:
         if (integrity != "ok") Fail("integrity check", when, ": " + integrity);
         const StoredCounters killed = LustraTest::CountersOf(LustraTest::ReadPrefs(Db()));
         changedSaves += killed.jewelString != before.jewelString || killed.stones != before.stones;
+        if (std::getenv("DBG"))
+            std::printf("%s: %s s0=%lld -> %s s0=%lld\n", when.c_str(), before.jewelString.c_str(),
+                        (long long)before.stones[0], killed.jewelString.c_str(), (long long)killed.stones[0]);
         Compare(before, killed, play, when);
-        if (!StartsCleanly(when)) return NewSave("0,0,0,0,0,0,0,0");
+        if (!StartsCleanly(when)) return NewSave(firstBoard);
         Compare(killed, LustraTest::CountersOf(LustraTest::ReadPrefs(Db())), play, when + ", then a start");
     }
 
@@ -223,7 +268,7 @@ bool Full(const std::string& jewels, const std::string& boxes) {
 }  // namespace
 
 TEST_F(CrashLoop, BuysAndMergesNeverLoseBoardValue) {
-    NewSave("0,0,0,0,0,0,0,0");
+    NewSave(kEmptyBoard);
     const int kills = KillsPerTest();
     for (int i = 0; i < kills; ++i) {
         // A board stuck full of unequal jewels is cleared as setting up, not as play under test.
@@ -238,13 +283,12 @@ TEST_F(CrashLoop, BuysAndMergesNeverLoseBoardValue) {
 }
 
 TEST_F(CrashLoop, SalesPayStonesOnlyForJewelsThatAreGone) {
-    const std::string full = "1,1,2,2,3,3,4,4";
+    std::string full;  // twenty slots of jewels in pairs, laid out again before each kill
+    for (int i = 0; i < 20; ++i) full += (i ? "," : "") + std::to_string(i / 2 + 1);
     NewSave(full);
     const int kills = KillsPerTest();
     for (int i = 0; i < kills; ++i) {
-        const StoredCounters now = LustraTest::CountersOf(LustraTest::ReadPrefs(Db()));
-        if (now.boardValue < 8)
-            LustraTest::WritePrefs(Db(), {{"jewelString", full}, {"boxString", std::string("0,0,0,0,0,0,0,0")}});
+        LustraTest::WritePrefs(Db(), {{"jewelString", full}, {"boxString", std::string()}});
         KillOnce(Play::Sales, i);
     }
     EXPECT_GT(changedSaves, 0) << "no kill came after a save of the play: the loop tested nothing";

@@ -11,6 +11,11 @@
 
 #include "fuzz/FuzzTargets.h"
 
+namespace LustraFuzz {
+// Test names and messages show the target by its name.
+void PrintTo(const Target& target, std::ostream* out) { *out << target.name; }
+}  // namespace LustraFuzz
+
 namespace {
 
 std::string Contents(const std::filesystem::path& file) {
@@ -54,6 +59,8 @@ std::vector<Finding> Findings() {
     }
     return found;
 }
+
+void PrintTo(const Finding& finding, std::ostream* out) { *out << finding.file.string(); }
 
 class FuzzFindings : public ::testing::TestWithParam<Finding> {};
 
