@@ -57,7 +57,7 @@ case "$suite" in
   fuzz)
     if $long; then fuzz_long; else build_tests && run_tests '*FuzzCorpus*:*FuzzFindings*'; fi ;;
   clock)
-    build_tests && run_tests 'ClockChanges*:*ClockChanges*' ;;
+    build_tests && run_tests '*ClockChanges*:ClockDates.*:DeviceClock.*' ;;
   soak)
     build_tests
     if $long; then LUSTRA_SOAK_HOURS=${LUSTRA_SOAK_HOURS:-24} run_tests 'Soak.*'; else run_tests 'Soak.*'; fi ;;
