@@ -9,7 +9,7 @@ packages=(
   libfontconfig-dev fonts-noto-core fonts-noto-cjk
   libcairo2-dev libpng-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  strace
+  strace clang-14 libclang-rt-14-dev
 )
 
 missing=()

@@ -90,16 +90,17 @@ TEST_F(GameData, CurrenciesChangeAndStoreAsTheyShould) {
     EXPECT_EQ(data().stone2, 2);
 }
 
-// Two calendar days once shared one day text (11 January and 1 November); now each day resets the counter.
+// Two calendar days once shared one day text (11 January and 1 November, or one date in two years); now each day
+// resets the counter.
 TEST_F(GameData, EveryNewDayResetsTheBoostCounter) {
-    EXPECT_EQ(GameDataManager::DayText(1, 11), "1_11");
-    EXPECT_EQ(GameDataManager::DayText(11, 1), "11_1");
-    data().lastDay = GameDataManager::DayText(1, 11);
+    EXPECT_EQ(GameDataManager::DayText(2026, 1, 11), "2026_1_11");
+    EXPECT_EQ(GameDataManager::DayText(2026, 11, 1), "2026_11_1");
+    data().lastDay = GameDataManager::DayText(2026, 1, 11);
     data().ticketsSpeedCount = 4;
     data().DetermineRubiesSpeedCount();  // the clock says 15 March
-    EXPECT_EQ(data().lastDay, "3_15");
+    EXPECT_EQ(data().lastDay, "2026_3_15");
     EXPECT_EQ(data().ticketsSpeedCount, 0);
-    EXPECT_EQ(prefs().GetString("lastDay", ""), "3_15");
+    EXPECT_EQ(prefs().GetString("lastDay", ""), "2026_3_15");
     data().ticketsSpeedCount = 2;
     data().DetermineRubiesSpeedCount();  // the same day: kept
     EXPECT_EQ(data().ticketsSpeedCount, 2);

@@ -17,7 +17,6 @@
 
 using namespace LustraTest;
 namespace Keys = Quillon::Lustra::StoredKeys;
-using Quillon::Lustra::Game;
 using UniversalPlugins::CommonToolComponents::LoadingManager;
 using UniversalPlugins::CommonToolComponents::MusicManager;
 using UniversalPlugins::CommonToolComponents::SettingManager;

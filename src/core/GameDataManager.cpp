@@ -376,11 +376,13 @@ int GameDataManager::TicketsLevel() const {
 
 int GameDataManager::TicketsSpeedCost() const { return 3 * ticketsSpeedCount + 3; }
 
-std::string GameDataManager::DayText(int month, int day) { return std::to_string(month) + "_" + std::to_string(day); }
+std::string GameDataManager::DayText(int year, int month, int day) {
+    return std::to_string(year) + "_" + std::to_string(month) + "_" + std::to_string(day);
+}
 
 void GameDataManager::DetermineRubiesSpeedCount() {
     const Engine::LocalDate today = Engine::DateOf(GetCurrentTime());
-    const std::string day = DayText(today.month, today.day);
+    const std::string day = DayText(today.year, today.month, today.day);
     if (day != lastDay) ResetRubiesSpeedTime(day);
 }
 

@@ -110,7 +110,7 @@ public:
     void ClaimLevelUp(int level);
     void DataExploit();
     // The day text of a local date: month, "_", day.
-    static std::string DayText(int month, int day);
+    static std::string DayText(int year, int month, int day);
 
 private:
     void RunStartUp();

@@ -62,6 +62,7 @@ std::vector<Key> All(const Tables& t) {
         {"bounsAutoShowCount", Form::Integer, "0", 0, slots * 180},
         // Treasures unlocked: at most one per row of the buff table.
         {"TreasureBuffLevel", Form::Integer, "0", 0, static_cast<double>(t.buffRows)},
+        // The local date of the last start, year_month_day: a new one resets the boost counter.
         {"lastDay", Form::Text, ""},
         // The next boost costs 3 x count + 3 tickets, which must stay an int32.
         {"ticketsSpeedCount", Form::Integer, "0", 0, (INT32_MAX - 3) / 3},

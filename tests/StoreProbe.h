@@ -1,0 +1,28 @@
+#pragma once
+// Reads a save file from outside the game, as it lies on disk after a kill.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <variant>
+
+namespace LustraTest {
+
+// What a kill must never part: the board's value, the stones and the tickets.
+struct StoredCounters {
+    double boardValue = 0;  // the sum of 2^level over jewels, and over boxes the level they open into
+    std::array<int64_t, 7> stones{};
+    int64_t tickets = 0;
+    std::string jewelString, boxString;
+};
+
+// SQLite's own check of the file: "ok" or its list of damage.
+std::string IntegrityCheck(const std::string& dbPath);
+// Every key of the prefs table as text; empty when there is no readable table.
+std::map<std::string, std::string> ReadPrefs(const std::string& dbPath);
+StoredCounters CountersOf(const std::map<std::string, std::string>& prefs);
+// Writes keys as the game stores them (integers as integers, number texts as text), for setting a save up.
+using StoredValue = std::variant<int64_t, std::string>;
+void WritePrefs(const std::string& dbPath, const std::map<std::string, StoredValue>& values);
+
+}  // namespace LustraTest

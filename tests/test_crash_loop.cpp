@@ -1,0 +1,351 @@
+// Kills the real game at random moments of busy play and at every disk sync of a first start. After each kill
+// the save must be sound, the game must start, and the board's value, the stones and the tickets must never
+// have moved without their counterpart. LUSTRA_CRASH_KILLS, LUSTRA_CRASH_SEED and LUSTRA_CRASH_EXE make the
+// long form (scripts/reliability.sh crash --long).
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
+
+#include "ChildProcess.h"
+#include "GameHarness.h"
+#include "StoreProbe.h"
+#include "core/ConfigManager.h"
+#include "core/StoredLists.h"
+
+using LustraTest::ChildProcess;
+using LustraTest::StoredCounters;
+using LustraTest::TempDir;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int kSlots = 8;
+constexpr const char* kEmptyBoard = "0,0,0,0,0,0,0,0";
+constexpr const char* kClock = "1773576000";
+
+std::string Setting(const char* name, const std::string& fallback) {
+    const char* value = std::getenv(name);
+    return value && *value ? value : fallback;
+}
+int KillsPerTest() { return std::stoi(Setting("LUSTRA_CRASH_KILLS", "10")); }
+std::string Executable() { return Setting("LUSTRA_CRASH_EXE", LUSTRA_EXE); }
+unsigned Seed() {
+    return static_cast<unsigned>(std::stoul(Setting("LUSTRA_CRASH_SEED", std::to_string(std::random_device{}()))));
+}
+
+struct Piece {
+    int jewel = 0;
+    int box = 0;
+};
+
+// The `board` array of a driver state line.
+std::vector<Piece> BoardOf(const std::string& state) {
+    std::vector<Piece> board;
+    size_t at = state.find("\"board\":[");
+    const size_t end = at == std::string::npos ? at : state.find(']', at);
+    while (at != std::string::npos && (at = state.find("{\"jewel\":", at)) < end) {
+        Piece p;
+        p.jewel = std::atoi(state.c_str() + at + 9);
+        p.box = std::atoi(state.c_str() + state.find("\"box\":", at) + 6);
+        board.push_back(p);
+        ++at;
+    }
+    return board;
+}
+
+enum class Play { BuysAndMerges, Sales };
+
+// One player's move on the board as it is now: merge a pair or buy into a free slot; or sell a jewel (sales only,
+// so that the stones due follow from the jewels gone).
+std::string NextMove(const std::vector<Piece>& board, Play play, std::mt19937& rng) {
+    std::vector<std::pair<size_t, size_t>> pairs;
+    std::vector<size_t> jewels;
+    bool freeSlot = false;
+    for (size_t i = 0; i < board.size(); ++i) {
+        freeSlot = freeSlot || (board[i].jewel == 0 && board[i].box == 0);
+        if (board[i].jewel == 0) continue;
+        jewels.push_back(i);
+        for (size_t j = i + 1; j < board.size(); ++j)
+            if (board[j].jewel == board[i].jewel) pairs.emplace_back(i, j);
+    }
+    std::uniform_int_distribution<int> coin(0, 1);
+    if (play == Play::BuysAndMerges && !pairs.empty() && (coin(rng) || !freeSlot)) {
+        const auto [a, b] = pairs[std::uniform_int_distribution<size_t>(0, pairs.size() - 1)(rng)];
+        return "drag " + std::to_string(a) + " " + std::to_string(b) + "\n";
+    }
+    if (play == Play::Sales && !jewels.empty())
+        return "drag " + std::to_string(jewels[std::uniform_int_distribution<size_t>(0, jewels.size() - 1)(rng)]) +
+               " sell\n";
+    if (play == Play::BuysAndMerges && freeSlot) return "press MainUIManager.BtnBuyStone\n";
+    return "";
+}
+
+// Game time between moves: inside a merge's animation, across a few pulses, or (buying) past an autosave.
+// Sales wait less and never leave the game, so that kills fall between a sale and the next full save.
+std::string Pause(Play play, std::mt19937& rng) {
+    static const char* const steps[] = {"0.05", "0.2", "0.4", "1", "5", "31"};
+    const int longest = play == Play::Sales ? 2 : 5;
+    std::string text = "advance " + std::string(steps[std::uniform_int_distribution<int>(0, longest)(rng)]) + "\n";
+    if (play == Play::BuysAndMerges && std::uniform_int_distribution<int>(0, 7)(rng) == 0) text += "pause\nresume\n";
+    return text;
+}
+
+class CrashLoop : public ::testing::Test {
+protected:
+    TempDir dir;
+    std::mt19937 rng;
+    unsigned seed = Seed();
+    std::map<std::string, std::vector<std::string>> failures;  // kind of failure → the kills that showed it
+    std::vector<std::string> examples;
+    std::string firstBoard;  // the jewels of the save a test began with, for starting over
+    int changedSaves = 0;    // kills after which the stored board or stones differ: the play reached the disk
+
+    Quillon::Lustra::ConfigManager jewels;  // the jewel table, for the stones each level pays
+
+    void SetUp() override {
+        std::ifstream table(std::string(LUSTRA_ASSET_DIR) + "/tables/jewel.tsv");
+        std::stringstream text;
+        text << table.rdbuf();
+        jewels.JewelDataText = text.str();
+        jewels.InitJewelData();
+        ASSERT_FALSE(jewels.JewelDataList.empty());
+        rng.seed(seed);
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    std::string Db() const { return dir.str() + "/lustra.db"; }
+    std::string ErrPath() const { return dir.str() + "/stderr.txt"; }
+    std::vector<std::string> Command() const {
+        return {Executable(), "--headless", "--data-dir", dir.str(), "--clock", kClock, "--script", "-"};
+    }
+
+    void Fail(const std::string& kind, const std::string& when, const std::string& detail = "") {
+        auto& kills = failures[kind];
+        kills.push_back(when);
+        if (kills.size() <= 2) examples.push_back(kind + ": " + when + detail);
+    }
+
+    // A normal start that prints the state and ends: exit status 0 is the only good answer.
+    bool StartsCleanly(const std::string& when) {
+        std::filesystem::remove(ErrPath());
+        ChildProcess game(Command(), ErrPath());
+        game.Send("state\n");
+        game.CloseInput();
+        const auto line = game.ReadLine(Clock::now() + std::chrono::seconds(60));
+        if (!line) game.Kill();
+        const int status = game.Wait();
+        if (status == 0 && line) return true;
+        std::ifstream err(ErrPath());
+        std::stringstream text;
+        text << err.rdbuf();
+        Fail("the game does not start after a kill", when, ": status " + std::to_string(status) + ", " + text.str());
+        return false;
+    }
+
+    // A save past the tutorial, rich enough to keep buying; `board` is its jewel text, one entry a slot.
+    void NewSave(const std::string& board) {
+        firstBoard = board;
+        std::filesystem::remove_all(dir.path);
+        std::filesystem::create_directories(dir.path);
+        ASSERT_TRUE(StartsCleanly("the first start"));
+        LustraTest::WritePrefs(
+            Db(), {{"guide", int64_t{5}},
+                   {"pillows", static_cast<int64_t>(Quillon::Lustra::StoredLists::ParseInts(board).size())},
+                   {"coins", std::string("1000000000000")},
+                   {"jewelString", board},
+                   {"boxString", std::string(kEmptyBoard)}});
+    }
+
+    // Plays until the kill moment, then kills the game with no notice. Buying kills may fall in the start-up
+    // too; selling kills are timed from the first answer and come soon, so that each one falls among sales.
+    void PlayAndKill(Play play) {
+        // A board sold out and saved has nothing left to lose, so selling kills come before that.
+        const int longest = play == Play::Sales ? 600 : 2500;
+        const auto delay = std::chrono::milliseconds(std::uniform_int_distribution<int>(50, longest)(rng));
+        auto killAt = Clock::now() + delay;
+        ChildProcess game(Command(), ErrPath());
+        for (bool first = true;; first = false) {
+            if (!game.Send("state\n")) break;
+            const auto line =
+                game.ReadLine(first && play == Play::Sales ? Clock::now() + std::chrono::seconds(60) : killAt);
+            if (!line) break;
+            if (first && play == Play::Sales) killAt = Clock::now() + delay;
+            if (!game.Send(NextMove(BoardOf(*line), play, rng) + Pause(play, rng))) break;
+        }
+        game.Kill();
+        game.Wait();
+    }
+
+    void Compare(const StoredCounters& before, const StoredCounters& after, Play play, const std::string& when) {
+        std::ostringstream detail;
+        detail << ": board " << before.jewelString << " / " << before.boxString << " -> " << after.jewelString << " / "
+               << after.boxString << ", value " << before.boardValue << " -> " << after.boardValue;
+        bool stonesUp = false, stonesDown = false;
+        for (size_t k = 0; k < 7; ++k) {
+            stonesUp = stonesUp || after.stones[k] > before.stones[k];
+            stonesDown = stonesDown || after.stones[k] < before.stones[k];
+            detail << (k ? "," : ", stones ") << before.stones[k] << "->" << after.stones[k];
+        }
+        if (after.tickets < before.tickets) Fail("tickets fell without a purchase", when, detail.str());
+        if (stonesDown) Fail("stones fell without a spending", when, detail.str());
+        if (play == Play::BuysAndMerges) {
+            if (after.boardValue < before.boardValue) Fail("board value fell in buys and merges", when, detail.str());
+            if (stonesUp) Fail("stones rose without a sale", when, detail.str());
+        } else {
+            CompareSales(before, after, when, detail.str());
+        }
+    }
+
+    // Selling only: each slot keeps its jewel or is emptied, and the stones gained are what the jewels gone pay.
+    void CompareSales(const StoredCounters& before, const StoredCounters& after, const std::string& when,
+                      const std::string& detail) {
+        const auto was = Quillon::Lustra::StoredLists::ParseInts(before.jewelString);
+        const auto is = Quillon::Lustra::StoredLists::ParseInts(after.jewelString);
+        std::array<int64_t, 7> due{};
+        for (size_t i = 0; i < was.size(); ++i) {
+            const int32_t now = i < is.size() ? is[i] : 0;
+            if (now != 0 && now != was[i]) Fail("a jewel changed with no merge", when, detail);
+            if (now == 0 && was[i] > 0 && static_cast<size_t>(was[i]) <= jewels.JewelDataList.size())
+                for (int k = 0; k < 7; ++k)
+                    due[static_cast<size_t>(k)] += jewels.JewelDataList[static_cast<size_t>(was[i] - 1)].Stone(k);
+        }
+        bool more = false, fewer = false;
+        for (size_t k = 0; k < 7; ++k) {
+            more = more || after.stones[k] - before.stones[k] > due[k];
+            fewer = fewer || after.stones[k] - before.stones[k] < due[k];
+        }
+        if (more) Fail("stones rose but the sold jewel is back", when, detail);
+        if (fewer) Fail("a jewel is gone but its stones are not stored", when, detail);
+    }
+
+    // One kill: play, kill, check the file, the counterparts across the kill and across the next start.
+    void KillOnce(Play play, int index) {
+        const std::string when = "kill " + std::to_string(index);
+        const StoredCounters before = LustraTest::CountersOf(LustraTest::ReadPrefs(Db()));
+        PlayAndKill(play);
+        const std::string integrity = LustraTest::IntegrityCheck(Db());
+        if (integrity != "ok") Fail("integrity check", when, ": " + integrity);
+        const StoredCounters killed = LustraTest::CountersOf(LustraTest::ReadPrefs(Db()));
+        changedSaves += killed.jewelString != before.jewelString || killed.stones != before.stones;
+        if (std::getenv("DBG"))
+            std::printf("%s: %s s0=%lld -> %s s0=%lld\n", when.c_str(), before.jewelString.c_str(),
+                        (long long)before.stones[0], killed.jewelString.c_str(), (long long)killed.stones[0]);
+        Compare(before, killed, play, when);
+        if (!StartsCleanly(when)) return NewSave(firstBoard);
+        Compare(killed, LustraTest::CountersOf(LustraTest::ReadPrefs(Db())), play, when + ", then a start");
+    }
+
+    void Report(int kills) {
+        std::ostringstream all;
+        for (const auto& [kind, when] : failures) {
+            all << "\n  " << when.size() << " x " << kind << " (";
+            for (size_t i = 0; i < when.size(); ++i) all << (i ? ", " : "") << when[i];
+            all << ")";
+        }
+        for (const auto& e : examples) all << "\n  e.g. " << e;
+        EXPECT_TRUE(failures.empty()) << kills << " kills, seed " << seed << " (LUSTRA_CRASH_SEED=" << seed
+                                      << " replays them):" << all.str();
+        ::testing::Test::RecordProperty("kills", kills);
+    }
+};
+
+bool Full(const std::string& jewels, const std::string& boxes) {
+    const auto j = Quillon::Lustra::StoredLists::ParseInts(jewels);
+    const auto b = Quillon::Lustra::StoredLists::ParseInts(boxes);
+    int used = 0;
+    for (size_t i = 0; i < j.size(); ++i) used += j[i] != 0 || (i < b.size() && b[i] != 0);
+    return used >= kSlots;
+}
+
+}  // namespace
+
+TEST_F(CrashLoop, BuysAndMergesNeverLoseBoardValue) {
+    NewSave(kEmptyBoard);
+    const int kills = KillsPerTest();
+    for (int i = 0; i < kills; ++i) {
+        // A board stuck full of unequal jewels is cleared as setting up, not as play under test.
+        const StoredCounters now = LustraTest::CountersOf(LustraTest::ReadPrefs(Db()));
+        if (Full(now.jewelString, now.boxString))
+            LustraTest::WritePrefs(
+                Db(), {{"jewelString", std::string("0,0,0,0,0,0,0,0")}, {"boxString", std::string("0,0,0,0,0,0,0,0")}});
+        KillOnce(Play::BuysAndMerges, i);
+    }
+    EXPECT_GT(changedSaves, 0) << "no kill came after a save of the play: the loop tested nothing";
+    Report(kills);
+}
+
+TEST_F(CrashLoop, SalesPayStonesOnlyForJewelsThatAreGone) {
+    std::string full;  // twenty slots of jewels in pairs, laid out again before each kill
+    for (int i = 0; i < 20; ++i) full += (i ? "," : "") + std::to_string(i / 2 + 1);
+    NewSave(full);
+    const int kills = KillsPerTest();
+    for (int i = 0; i < kills; ++i) {
+        LustraTest::WritePrefs(Db(), {{"jewelString", full}, {"boxString", std::string()}});
+        KillOnce(Play::Sales, i);
+    }
+    EXPECT_GT(changedSaves, 0) << "no kill came after a save of the play: the loop tested nothing";
+    Report(kills);
+}
+
+namespace {
+
+// Runs a first start under strace, counting its syncs, or killing it at sync `killAt` (0: no kill).
+int StraceFirstStart(const std::string& dataDir, int killAt, const std::string& tracePath) {
+    std::vector<std::string> argv = {"/usr/bin/strace",
+                                     "-f",
+                                     "-qq",
+                                     "-o",
+                                     tracePath,
+                                     "-e",
+                                     "trace=fdatasync",
+                                     "-E",
+                                     "ASAN_OPTIONS=detect_leaks=0"};  // LeakSanitizer cannot run traced
+    if (killAt > 0) argv.insert(argv.end(), {"-e", "inject=fdatasync:signal=KILL:when=" + std::to_string(killAt)});
+    argv.insert(argv.end(), {Executable(), "--headless", "--data-dir", dataDir, "--clock", kClock, "--script", "-"});
+    ChildProcess traced(argv, dataDir + "/strace-stderr.txt");
+    traced.Send("state\n");
+    traced.CloseInput();
+    while (traced.ReadLine(Clock::now() + std::chrono::seconds(60))) {
+    }
+    return traced.Wait();
+}
+
+int SyncCount(const std::string& tracePath) {
+    std::ifstream trace(tracePath);
+    int count = 0;
+    for (std::string line; std::getline(trace, line);) count += line.find("fdatasync(") != std::string::npos;
+    return count;
+}
+
+}  // namespace
+
+TEST_F(CrashLoop, AKillAtAnySyncOfTheFirstStartLeavesAStoreThatStarts) {
+    ASSERT_TRUE(std::filesystem::exists("/usr/bin/strace")) << "strace is missing: run scripts/install-deps.sh";
+    const std::string counted = dir.str() + "/count";
+    std::filesystem::create_directories(counted);
+    ASSERT_EQ(StraceFirstStart(counted, 0, dir.str() + "/count.trace"), 0) << "strace cannot trace here";
+    const int syncs = SyncCount(dir.str() + "/count.trace");
+    ASSERT_GT(syncs, 0);
+    for (int n = 1; n <= syncs; ++n) {
+        const std::string when = "sync " + std::to_string(n) + " of " + std::to_string(syncs);
+        std::filesystem::remove_all(dir.path);
+        std::filesystem::create_directories(dir.path);
+        if (StraceFirstStart(dir.str(), n, dir.str() + "/kill.trace") != -SIGKILL) {
+            Fail("the sync to kill at never came", when);
+            continue;
+        }
+        if (std::filesystem::exists(Db()))
+            if (const std::string integrity = LustraTest::IntegrityCheck(Db()); integrity != "ok")
+                Fail("integrity check", when, ": " + integrity);
+        StartsCleanly(when);
+    }
+    Report(syncs);
+}
