@@ -1,8 +1,8 @@
 #include "app/StateJson.h"
 
 #include <cmath>
-#include <cstdio>
-#include <sstream>
+#include <cstdint>
+#include <nlohmann/json.hpp>
 
 #include "board/GiftBox.h"
 #include "board/Jewel.h"
@@ -15,97 +15,50 @@
 namespace Quillon::Lustra {
 namespace {
 
-// JSON writer for one flat object.
-class Json {
-public:
-    template <class T>
-    Json& Field(const std::string& name, const T& value) {
-        Key(name);
-        Write(value);
-        return *this;
-    }
-    Json& Raw(const std::string& name, const std::string& json) {
-        Key(name);
-        out << json;
-        return *this;
-    }
-    std::string Close() { return out.str() + "}"; }
+// Ordered, so the fields come out in the order scripts have always read them.
+using Json = nlohmann::ordered_json;
 
-    static std::string Quote(const std::string& s) {
-        std::string q = "\"";
-        for (const char c : s) {
-            if (c == '"' || c == '\\') q += '\\';
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                q += buf;
-                continue;
-            }
-            q += c;
-        }
-        return q + "\"";
-    }
-    static std::string Number(double v) {
-        if (!std::isfinite(v)) return "null";
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.17g", v);
-        return buf;
-    }
+// Whole amounts stay integers (coins 20000, not 20000.0) up to where they used to turn into exponent form;
+// the rest in the shortest text that reads back as the same double.
+Json Number(double v) {
+    if (!std::isfinite(v)) return nullptr;
+    if (v == std::trunc(v) && std::fabs(v) < 1e17) return static_cast<std::int64_t>(v);
+    return v;
+}
 
-private:
-    void Key(const std::string& name) {
-        out << (first ? "{" : ",") << Quote(name) << ":";
-        first = false;
-    }
-    void Write(int32_t v) { out << v; }
-    void Write(double v) { out << Number(v); }
-    void Write(const std::string& v) { out << Quote(v); }
-    template <class T>
-    void Write(const std::vector<T>& list) {
-        out << "[";
-        for (size_t i = 0; i < list.size(); ++i) {
-            if (i) out << ",";
-            Write(list[i]);
-        }
-        out << "]";
-    }
-    std::ostringstream out;
-    bool first = true;
-};
+Json Numbers(const std::vector<double>& list) {
+    Json json = Json::array();
+    for (const double v : list) json.push_back(Number(v));
+    return json;
+}
 
-std::string Board() {
-    std::string json = "[";
-    bool first = true;
+Json Board() {
+    Json json = Json::array();
     for (const Pillow* slot : PillowsManager::instance->pillowsList) {
         const Engine::GameObject* piece = slot->gameObject().child(0);
         const bool live = piece && piece->activeSelf();
         const Jewel* jewel = live ? piece->GetComponent<Jewel>() : nullptr;
         const GiftBox* box = live ? piece->GetComponent<GiftBox>() : nullptr;
-        json += std::string(first ? "" : ",") + "{\"jewel\":" + std::to_string(jewel ? jewel->level : 0) +
-                ",\"box\":" + std::to_string(box ? box->level + 1 : 0) + "}";
-        first = false;
+        json.push_back({{"jewel", jewel ? jewel->level : 0}, {"box", box ? box->level + 1 : 0}});
     }
-    return json + "]";
+    return json;
 }
 
-std::string Windows() {
-    std::string json = "[";
-    bool first = true;
+Json Windows() {
+    Json json = Json::array();
     for (const auto& w : UIManager::instance->windows)
-        if (w.root->activeInHierarchy()) {
-            json += (first ? "" : ",") + Json::Quote(w.owner);
-            first = false;
-        }
-    return json + "]";
+        if (w.root->activeInHierarchy()) json.push_back(w.owner);
+    return json;
 }
 
 // The main screen's counters as the player reads them.
-std::string Labels() {
+Json Labels() {
     const MainUIManager& ui = *MainUIManager::instance;
-    Json j;
-    j.Field("coins", ui.CoinsTxt->text).Field("tickets", ui.TicketsTxt->text).Field("level", ui.LevelTxt->text);
-    j.Field("income", ui.earningPerSecTxt->text).Field("buyPrice", ui.StoneCostTxt->text);
-    return j.Close();
+    return {{"coins", ui.CoinsTxt->text},
+            {"tickets", ui.TicketsTxt->text},
+            {"level", ui.LevelTxt->text},
+            {"income", ui.earningPerSecTxt->text},
+            {"buyPrice", ui.StoneCostTxt->text}};
 }
 
 }  // namespace
@@ -113,24 +66,47 @@ std::string Labels() {
 std::string StateJson(Game& /*game*/) {
     const GameDataManager& d = *GameDataManager::instance;
     Json j;
-    j.Field("jewelList", d.jewelList).Field("boxList", d.boxList).Field("coinsPriceList", d.coinsPriceList);
-    j.Field("ticketsPriceList", d.ticketsPriceList).Field("extraJewelExpList", d.extraJewelExpList);
-    j.Field("TreasureBuffLevel", d.TreasureBuffLevel).Field("guide", d.guide).Field("pillows", d.pillows);
-    j.Field("jewelString", d.jewelString).Field("boxString", d.boxString);
-    j.Field("coinsPriceString", d.coinsPriceString).Field("ticketsPriceString", d.ticketsPriceString);
-    j.Field("extraJewelExpString", d.extraJewelExpString).Field("playerLevel", d.playerLevel);
-    j.Field("levelTargetExp", d.levelTargetExp).Field("levelExp", d.levelExp).Field("bestUnlock", d.bestUnlock);
-    j.Field("lastUnlock", d.lastUnlock).Field("totalCoins", d.totalCoins).Field("speedUpTime", d.speedUpTime);
-    j.Field("speedUpSec", d.speedUpSec).Field("leavingTime", d.leavingTime);
-    j.Field("bounsAutoShowCount", d.bounsAutoShowCount).Field("extraJewelLevel", d.extraJewelLevel);
-    j.Field("extraJewelExp", d.extraJewelExp).Field("extraJewelUnlocked", d.extraJewelUnlocked);
-    j.Field("exploit", d.exploit).Field("tickets", d.tickets).Field("coins", d.coins);
+    j["jewelList"] = d.jewelList;
+    j["boxList"] = d.boxList;
+    j["coinsPriceList"] = Numbers(d.coinsPriceList);
+    j["ticketsPriceList"] = d.ticketsPriceList;
+    j["extraJewelExpList"] = d.extraJewelExpList;
+    j["TreasureBuffLevel"] = d.TreasureBuffLevel;
+    j["guide"] = d.guide;
+    j["pillows"] = d.pillows;
+    j["jewelString"] = d.jewelString;
+    j["boxString"] = d.boxString;
+    j["coinsPriceString"] = d.coinsPriceString;
+    j["ticketsPriceString"] = d.ticketsPriceString;
+    j["extraJewelExpString"] = d.extraJewelExpString;
+    j["playerLevel"] = d.playerLevel;
+    j["levelTargetExp"] = d.levelTargetExp;
+    j["levelExp"] = d.levelExp;
+    j["bestUnlock"] = d.bestUnlock;
+    j["lastUnlock"] = d.lastUnlock;
+    j["totalCoins"] = Number(d.totalCoins);
+    j["speedUpTime"] = Number(d.speedUpTime);
+    j["speedUpSec"] = Number(d.speedUpSec);
+    j["leavingTime"] = Number(d.leavingTime);
+    j["bounsAutoShowCount"] = d.bounsAutoShowCount;
+    j["extraJewelLevel"] = d.extraJewelLevel;
+    j["extraJewelExp"] = d.extraJewelExp;
+    j["extraJewelUnlocked"] = d.extraJewelUnlocked;
+    j["exploit"] = d.exploit;
+    j["tickets"] = d.tickets;
+    j["coins"] = Number(d.coins);
     const int32_t stones[] = {d.stone0, d.stone1, d.stone2, d.stone3, d.stone4, d.stone5, d.stone6};
-    for (int k = 0; k < 7; ++k) j.Field("stone" + std::to_string(k), stones[k]);
-    j.Field("lastDay", d.lastDay).Field("ticketsSpeedCount", d.ticketsSpeedCount);
-    j.Field("dailyRewardTime", d.dailyRewardTime).Field("dailyRewardCount", d.dailyRewardCount);
-    j.Raw("board", Board()).Raw("windows", Windows()).Raw("labels", Labels()).Field("clock", d.GetCurrentTime());
-    return j.Close();
+    for (int k = 0; k < 7; ++k) j["stone" + std::to_string(k)] = stones[k];
+    j["lastDay"] = d.lastDay;
+    j["ticketsSpeedCount"] = d.ticketsSpeedCount;
+    j["dailyRewardTime"] = d.dailyRewardTime;
+    j["dailyRewardCount"] = d.dailyRewardCount;
+    j["board"] = Board();
+    j["windows"] = Windows();
+    j["labels"] = Labels();
+    j["clock"] = Number(d.GetCurrentTime());
+    // A damaged store can hold bytes that are not UTF-8: they come out as U+FFFD rather than break the line.
+    return j.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 }  // namespace Quillon::Lustra

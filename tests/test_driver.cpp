@@ -7,7 +7,10 @@
 #include <sstream>
 
 #include "GameHarness.h"
+#include "JsonLine.h"
 
+using LustraTest::Json;
+using LustraTest::ParseObject;
 using LustraTest::TempDir;
 
 namespace {
@@ -20,9 +23,8 @@ struct RunResult {
 RunResult Lustra(const std::string& dataDir, const std::string& script, const std::string& extra = "") {
     const std::string scriptPath = dataDir + "/script.txt";
     std::ofstream(scriptPath) << script;
-    const std::string command = std::string(LUSTRA_EXE) + " --headless --data-dir " + dataDir +
-                                " --clock 1773576000 " + extra + " --script " + scriptPath + " 2>" + dataDir +
-                                "/stderr.txt";
+    const std::string command = std::string(LUSTRA_EXE) + " --headless --data-dir " + dataDir + " --clock 1773576000 " +
+                                extra + " --script " + scriptPath + " 2>" + dataDir + "/stderr.txt";
     FILE* pipe = popen(command.c_str(), "r");
     std::string out;
     std::array<char, 4096> buffer{};
@@ -46,14 +48,14 @@ TEST(Driver, FreshStoreStateEventsAndRestart) {
     ASSERT_EQ(first.status, 0) << first.out;
     const auto lines = Lines(first.out);
     ASSERT_EQ(lines.size(), 16u);
-    const std::string& state = lines[0];
-    EXPECT_NE(state.find("\"coins\":20000"), std::string::npos) << state;
-    EXPECT_NE(state.find("\"playerLevel\":1"), std::string::npos);
-    EXPECT_NE(state.find("\"levelTargetExp\":10"), std::string::npos);
-    EXPECT_NE(state.find("\"board\":[{\"jewel\":0,\"box\":0},{\"jewel\":0,\"box\":0},{\"jewel\":0,\"box\":0},"
-                         "{\"jewel\":0,\"box\":0}]"),
-              std::string::npos);
-    EXPECT_NE(state.find("\"windows\":[\"LoadingManager\"]"), std::string::npos);
+    Json state;
+    ASSERT_TRUE(ParseObject(lines[0], state));
+    EXPECT_EQ(state["coins"], 20000) << state;
+    EXPECT_EQ(state["playerLevel"], 1) << state;
+    EXPECT_EQ(state["levelTargetExp"], 10) << state;
+    const Json empty = {{"jewel", 0}, {"box", 0}};
+    EXPECT_EQ(state["board"], Json::array({empty, empty, empty, empty})) << state;
+    EXPECT_EQ(state["windows"], Json::array({"LoadingManager"})) << state;
     EXPECT_EQ(lines[1], "firstLoad10");
     EXPECT_EQ(lines[15], "firstLoad100");
 
@@ -72,11 +74,17 @@ TEST(Driver, BuyTwiceMergeAndRestore) {
         "drag 0 1\nadvance 1\nstate\nquit\n";
     const RunResult run = Lustra(dir.str(), script);
     ASSERT_EQ(run.status, 0) << run.out;
-    EXPECT_NE(run.out.find("\"board\":[{\"jewel\":0,\"box\":0},{\"jewel\":2,\"box\":0}"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("\"lastUnlock\":2"), std::string::npos);
-    EXPECT_NE(run.out.find("\"levelExp\":1"), std::string::npos);
+    Json state;
+    ASSERT_TRUE(ParseObject(run.out, state));
+    const Json empty = {{"jewel", 0}, {"box", 0}}, merged = {{"jewel", 2}, {"box", 0}};
+    EXPECT_EQ(state["board"][0], empty) << state;
+    EXPECT_EQ(state["board"][1], merged) << state;
+    EXPECT_EQ(state["lastUnlock"], 2) << state;
+    EXPECT_EQ(state["levelExp"], 1) << state;
     const RunResult restored = Lustra(dir.str(), "state\n");
-    EXPECT_NE(restored.out.find("{\"jewel\":2,\"box\":0}"), std::string::npos) << restored.out;
+    Json again;
+    ASSERT_TRUE(ParseObject(restored.out, again));
+    EXPECT_EQ(again["board"][1], merged) << again;
 }
 
 TEST(Driver, BadLinesAreReportedAndTheRunFails) {

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "GameHarness.h"
+#include "JsonLine.h"
 #include "app/Driver.h"
 #include "core/ConfigManager.h"
 
@@ -57,13 +58,16 @@ prefs tickets
     std::getline(results, after);
     std::getline(results, pillows);
     std::getline(results, tickets);
-    EXPECT_NE(before.find("\"playerLevel\":2"), std::string::npos) << before;
-    EXPECT_NE(before.find("\"windows\":[\"LevelUpBonus\"]"), std::string::npos) << before;
-    EXPECT_NE(before.find("\"level\":\"2\""), std::string::npos) << before;
-    EXPECT_NE(after.find("\"windows\":[]"), std::string::npos) << after;
+    Json shown, claimed;
+    ASSERT_TRUE(ParseObject(before, shown));
+    ASSERT_TRUE(ParseObject(after, claimed));
+    EXPECT_EQ(shown["playerLevel"], 2) << shown;
+    EXPECT_EQ(shown["windows"], Json::array({"LevelUpBonus"})) << shown;
+    EXPECT_EQ(shown["labels"]["level"], "2") << shown;
+    EXPECT_EQ(claimed["windows"], Json::array()) << claimed;
 
     const BonusData& row = ConfigManager::instance->LevelUpBonusList.at(0);
     EXPECT_EQ(pillows, std::to_string(4 + (row.pillow != 0 ? 1 : 0)));
     EXPECT_EQ(tickets, std::to_string(row.tickets));
-    EXPECT_NE(after.find("\"tickets\":\"" + std::to_string(row.tickets) + "\""), std::string::npos) << after;
+    EXPECT_EQ(claimed["labels"]["tickets"], std::to_string(row.tickets)) << claimed;
 }
