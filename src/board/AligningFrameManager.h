@@ -1,16 +1,15 @@
 #pragma once
 #include "platform/GameObject.h"
+#include "platform/SingleInstance.h"
 
 namespace Quillon::Lustra {
 
 // The frame under a dragged jewel and the sell-bag highlight.
-class AligningFrameManager : public Engine::Behaviour {
+class AligningFrameManager : public Engine::SingleInstance<AligningFrameManager> {
 public:
-    static AligningFrameManager* instance;
     Engine::GameObject* AligningFrameObj = nullptr;
     Engine::GameObject* SellBagObj = nullptr;
 
-    void Awake() override;
     void ShowFrame() { AligningFrameObj->SetActive(true); }
     void HideFrame() { AligningFrameObj->SetActive(false); }
     void ShowSellBag() { SellBagObj->SetActive(true); }

@@ -11,10 +11,6 @@
 
 namespace Quillon::Lustra {
 
-BoardObjectManager* BoardObjectManager::instance = nullptr;
-
-void BoardObjectManager::Awake() { instance = this; }
-
 Engine::GameObject& BoardObjectManager::TakeOrBuild(Engine::GameObject* pool, const std::string& templateName) {
     if (pool && pool->childCount() > 0) return *pool->child(0);
     return *Engine::Runtime::Get().scene.Instantiate(templateName);

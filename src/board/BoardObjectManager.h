@@ -4,6 +4,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
+#include "platform/SingleInstance.h"
 
 namespace Quillon::Lustra {
 
@@ -12,12 +13,10 @@ class GiftBox;
 class Pillow;
 
 // Makes pieces and effects from the pools, or from their templates when a pool is empty.
-class BoardObjectManager : public Engine::Behaviour {
+class BoardObjectManager : public Engine::SingleInstance<BoardObjectManager> {
 public:
-    static BoardObjectManager* instance;
-
     Engine::GameObject* PSHolder = nullptr;
-    std::string CoinPS;                // effect templates, by name
+    std::string CoinPS;  // effect templates, by name
     std::string TicketPS;
     std::vector<std::string> BoxPS;    // by box tier
     std::vector<std::string> JewelPS;  // element 0: the merge burst
@@ -25,7 +24,6 @@ public:
     std::string JewelObj;
     std::string AddCoinAni;
 
-    void Awake() override;
     Jewel& SpawnAJewel(int jewelLevel, Pillow& trayCell, bool scaleUp);
     Jewel& GetJewelFromPool(int jewelLevel);
     GiftBox& SpawnABox(int jewelLevel, Pillow& trayCell);

@@ -16,10 +16,6 @@
 
 namespace Quillon::Lustra {
 
-HomeController* HomeController::instance = nullptr;
-
-void HomeController::Awake() { instance = this; }
-
 void HomeController::Start() { Engine::Runtime::Get().targetFrameRate = 60; }
 
 void HomeController::CheckAndSpawnNewJewel(int jewelLevel, bool hasBox, Engine::Vec2 position) {

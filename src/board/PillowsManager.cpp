@@ -12,8 +12,6 @@
 
 namespace Quillon::Lustra {
 
-PillowsManager* PillowsManager::instance = nullptr;
-
 namespace {
 
 struct CameraRow {
@@ -34,8 +32,6 @@ std::string Number(float v) {
 }
 
 }  // namespace
-
-void PillowsManager::Awake() { instance = this; }
 
 // The board camera follows the screen's new proportions.
 void PillowsManager::OnScreenResize() {

@@ -4,14 +4,13 @@
 
 #include "board/Pillow.h"
 #include "platform/Graphics.h"
+#include "platform/SingleInstance.h"
 
 namespace Quillon::Lustra {
 
 // Creates and lays out the board slots and answers the board queries.
-class PillowsManager : public Engine::Behaviour {
+class PillowsManager : public Engine::SingleInstance<PillowsManager> {
 public:
-    static PillowsManager* instance;
-
     Engine::Camera* mainCamera = nullptr;
     Engine::GameObject* pillowHolder = nullptr;
     std::string pillowCell;  // slot template
@@ -19,7 +18,6 @@ public:
     double earningPerSec = 0;
     float SystemNum = 0;
 
-    void Awake() override;
     void OnScreenResize() override;
     void SpawnPillows();
     void SpawnNewPillow(int i);

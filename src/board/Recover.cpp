@@ -6,8 +6,6 @@
 
 namespace Quillon::Lustra {
 
-Recover* Recover::instance = nullptr;
-
 namespace {
 void Park(Engine::GameObject& object, Engine::GameObject* under) {
     object.SetParent(under);
@@ -16,8 +14,6 @@ void Park(Engine::GameObject& object, Engine::GameObject* under) {
     object.localRotation = 0;
 }
 }  // namespace
-
-void Recover::Awake() { instance = this; }
 
 void Recover::SetInPool(Engine::GameObject& object) {
     Park(object, WaitPool);

@@ -2,13 +2,13 @@
 #include <vector>
 
 #include "platform/GameObject.h"
+#include "platform/SingleInstance.h"
 
 namespace Quillon::Lustra {
 
 // Owns the pools. Returned pieces wait in a queue; past 20 waiting, the oldest goes to its kind's pool.
-class Recover : public Engine::Behaviour {
+class Recover : public Engine::SingleInstance<Recover> {
 public:
-    static Recover* instance;
     static constexpr size_t kWaitLimit = 20;
 
     Engine::GameObject* PSPool = nullptr;
@@ -19,7 +19,6 @@ public:
     Engine::GameObject* CoinTextPool = nullptr;  // the main scene controller's coin-text pool
     std::vector<Engine::GameObject*> waitList;
 
-    void Awake() override;
     void SetInPool(Engine::GameObject& object);
     void Distribution();
     void SetFlyAniInPool(Engine::GameObject& object);

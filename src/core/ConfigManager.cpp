@@ -4,8 +4,6 @@
 
 namespace Quillon::Lustra {
 
-ConfigManager* ConfigManager::instance = nullptr;
-
 namespace {
 
 using TableFormat::ParseInt;
@@ -40,7 +38,7 @@ int32_t JewelData::Stone(int kind) const { return StoneOf(*this, kind); }
 int32_t BuffData::Stone(int kind) const { return StoneOf(*this, kind); }
 
 void ConfigManager::Awake() {
-    instance = this;
+    SingleInstance::Awake();
     if (!DoRead) return;
     if (JewelDataText) InitJewelData();
     if (BonusDataText) InitBonusData();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/GameObject.h"
+#include "platform/SingleInstance.h"
 
 namespace Quillon::Lustra {
 
@@ -36,10 +37,8 @@ struct BuffData {
 };
 
 // The three balance tables, parsed once when the scene creates this object and never changed after.
-class ConfigManager : public Engine::Behaviour {
+class ConfigManager : public Engine::SingleInstance<ConfigManager> {
 public:
-    static ConfigManager* instance;
-
     std::optional<std::string> JewelDataText;
     std::optional<std::string> BonusDataText;
     std::optional<std::string> BuffDataText;

@@ -26,8 +26,6 @@
 
 namespace Quillon::Lustra {
 
-GameDataManager* GameDataManager::instance = nullptr;
-
 namespace {
 
 Engine::Prefs& Store() { return Engine::Runtime::Get().prefs; }
@@ -54,8 +52,6 @@ void KeepLevels(std::vector<int32_t>& list) {
 }
 
 }  // namespace
-
-void GameDataManager::Awake() { instance = this; }
 
 void GameDataManager::Start() {
     RunStartUp();
@@ -342,8 +338,8 @@ void GameDataManager::AddStones(int c0, int c1, int c2, int c3, int c4, int c5, 
 }
 
 void GameDataManager::RemoveStones(int c0, int c1, int c2, int c3, int c4, int c5, int c6) {
-    ChangeStones(*this, {-int64_t{c0}, -int64_t{c1}, -int64_t{c2}, -int64_t{c3}, -int64_t{c4}, -int64_t{c5},
-                         -int64_t{c6}});
+    ChangeStones(*this,
+                 {-int64_t{c0}, -int64_t{c1}, -int64_t{c2}, -int64_t{c3}, -int64_t{c4}, -int64_t{c5}, -int64_t{c6}});
 }
 
 double GameDataManager::GetCoinsNum() const { return std::nearbyint(coins); }

@@ -4,14 +4,13 @@
 #include <vector>
 
 #include "platform/GameObject.h"
+#include "platform/SingleInstance.h"
 
 namespace Quillon::Lustra {
 
 // The player's whole saved game in memory: loading, the board and price texts, saving and the currencies.
-class GameDataManager : public Engine::Behaviour {
+class GameDataManager : public Engine::SingleInstance<GameDataManager> {
 public:
-    static GameDataManager* instance;
-
     std::vector<int32_t> jewelList;
     std::vector<int32_t> boxList;
     std::vector<double> coinsPriceList;
@@ -53,7 +52,6 @@ public:
     // Seconds of play between automatic full saves.
     static constexpr double kAutoSaveSeconds = 30;
 
-    void Awake() override;
     void Start() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;

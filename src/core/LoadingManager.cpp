@@ -6,10 +6,6 @@
 
 namespace UniversalPlugins::CommonToolComponents {
 
-LoadingManager* LoadingManager::instance = nullptr;
-
-void LoadingManager::Awake() { instance = this; }
-
 void LoadingManager::InitLoading() {
     UIObj->SetActive(true);
     SetBar(0);

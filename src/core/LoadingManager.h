@@ -4,14 +4,13 @@
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
 #include "platform/Routine.h"
+#include "platform/SingleInstance.h"
 
 namespace UniversalPlugins::CommonToolComponents {
 
 // The loading window: a bar that start-up steps push forward, a percentage and an animated "Loading." text.
-class LoadingManager : public Engine::Behaviour {
+class LoadingManager : public Engine::SingleInstance<LoadingManager> {
 public:
-    static LoadingManager* instance;
-
     Engine::GameObject* UIObj = nullptr;
     Engine::Slider* mainSlider = nullptr;
     Engine::Image* sliderImg = nullptr;
@@ -24,7 +23,6 @@ public:
     int32_t loadCount = 0;
     bool firstLoad = false;
 
-    void Awake() override;
     void InitLoading();
     void ShowLoadingByNum(int num);
     void AutoHideLoading();

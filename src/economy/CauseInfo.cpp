@@ -12,10 +12,6 @@
 
 namespace Quillon::Lustra {
 
-CauseInfo* CauseInfo::instance = nullptr;
-
-void CauseInfo::Awake() { instance = this; }
-
 void CauseInfo::UIShow() {
     UpdateInfo();
     UIObj->SetActive(true);

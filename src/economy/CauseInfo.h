@@ -1,14 +1,13 @@
 #pragma once
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
+#include "platform/SingleInstance.h"
 
 namespace Quillon::Lustra {
 
 // The statistics window: best jewel, player level, income per second, all coins ever earned, boost badge.
-class CauseInfo : public Engine::Behaviour {
+class CauseInfo : public Engine::SingleInstance<CauseInfo> {
 public:
-    static CauseInfo* instance;
-
     Engine::Image* unlockedJewel = nullptr;
     Engine::Text* levelTxt = nullptr;
     Engine::GameObject* earningPerSecondTxt = nullptr;
@@ -16,7 +15,6 @@ public:
     Engine::GameObject* UIObj = nullptr;
     Engine::GameObject* x2 = nullptr;
 
-    void Awake() override;
     void UIShow();
     void UIHide();
     void UpdateInfo();

@@ -9,8 +9,6 @@
 
 namespace Quillon::Lustra {
 
-FlyAniManager* FlyAniManager::instance = nullptr;
-
 namespace T = Engine::Tweens;
 
 namespace {
@@ -28,8 +26,6 @@ Engine::Vec2 RandomInUnitCircle() {
 bool Shown(const Engine::GameObject* window) { return window && window->activeInHierarchy(); }
 
 }  // namespace
-
-void FlyAniManager::Awake() { instance = this; }
 
 void FlyAniManager::CreateItem(int itemType, int aniCount) {
     start = UiPoint::CanvasCentre(*startPos);

@@ -6,15 +6,14 @@
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 #include "platform/Routine.h"
+#include "platform/SingleInstance.h"
 
 namespace Quillon::Lustra {
 
 // Sprays small reward icons from a start point to the counter or window that received the reward.
 // Icon kinds: 0 coin, 1 speed, 2 ticket, 3 star, 4 to 10 the stones 0 to 6. Points are canvas units.
-class FlyAniManager : public Engine::Behaviour {
+class FlyAniManager : public Engine::SingleInstance<FlyAniManager> {
 public:
-    static FlyAniManager* instance;
-
     Engine::Vec2 start;
     Engine::Vec2 end;
     int32_t count = 0;
@@ -34,7 +33,6 @@ public:
     // How far icons pop out around the start point, in canvas units.
     static constexpr float kSpread = 100;
 
-    void Awake() override;
     void CreateItem(int itemType, int aniCount);
     void CreateItemList(int PosID, int Count0, int Count1, int Count2, int Count3, int Count4, int Count5, int Count6);
     Engine::GameObject& GetAniObj();

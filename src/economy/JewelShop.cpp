@@ -13,10 +13,6 @@
 
 namespace Quillon::Lustra {
 
-JewelShop* JewelShop::instance = nullptr;
-
-void JewelShop::Awake() { instance = this; }
-
 void JewelShop::InitShopJewelList() {
     const auto& rows = ConfigManager::instance->JewelDataList;
     for (size_t i = 0; i + 1 < rows.size(); ++i) {

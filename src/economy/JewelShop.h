@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
 #include "platform/Math.h"
+#include "platform/SingleInstance.h"
 
 namespace Quillon::Lustra {
 
@@ -12,10 +13,8 @@ class ShopJewelCell;
 
 // The jewel shop window: one cell per level but the top one; bought jewels wait in gift boxes that open
 // when the window closes.
-class JewelShop : public Engine::Behaviour {
+class JewelShop : public Engine::SingleInstance<JewelShop> {
 public:
-    static JewelShop* instance;
-
     Engine::GameObject* UIObj = nullptr;
     Engine::GameObject* ShopHolder = nullptr;
     std::string JewelShopTemplate;
@@ -23,7 +22,6 @@ public:
     Engine::Text* PillowsText = nullptr;
     std::vector<ShopJewelCell*> JewelCellList;
 
-    void Awake() override;
     void InitShopJewelList();
     void UIShow();
     void UIHide();

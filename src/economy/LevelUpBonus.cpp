@@ -10,11 +10,7 @@
 
 namespace Quillon::Lustra {
 
-LevelUpBonus* LevelUpBonus::instance = nullptr;
-
 namespace T = Engine::Tweens;
-
-void LevelUpBonus::Awake() { instance = this; }
 
 void LevelUpBonus::ShowLevelUpBonus(int newLevel) {
     UIObj->SetActive(true);

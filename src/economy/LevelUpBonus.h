@@ -2,14 +2,13 @@
 #include "core/ConfigManager.h"
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
+#include "platform/SingleInstance.h"
 
 namespace Quillon::Lustra {
 
 // The level-up dialog: shows the bonus row of the new level and grants it when claimed.
-class LevelUpBonus : public Engine::Behaviour {
+class LevelUpBonus : public Engine::SingleInstance<LevelUpBonus> {
 public:
-    static LevelUpBonus* instance;
-
     Engine::GameObject* UIObj = nullptr;
     Engine::GameObject* pillowItem = nullptr;
     Engine::GameObject* coinItem = nullptr;
@@ -24,7 +23,6 @@ public:
     Engine::GameObject* lightImg = nullptr;
     Engine::GameObject* titleImg = nullptr;
 
-    void Awake() override;
     void ShowLevelUpBonus(int newLevel);
     void ClaimClick();
     // One more board slot: made, laid out with the others and counted.

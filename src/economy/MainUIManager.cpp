@@ -24,8 +24,6 @@
 
 namespace Quillon::Lustra {
 
-MainUIManager* MainUIManager::instance = nullptr;
-
 namespace T = Engine::Tweens;
 
 namespace {
@@ -33,7 +31,7 @@ constexpr int kFreeRubiesMode = 1;
 }  // namespace
 
 void MainUIManager::Awake() {
-    instance = this;
+    SingleInstance::Awake();
     // The income line is written by code, so it follows a language change itself.
     Quillon::Localization::ISILocalization::onLanguageChanged.push_back([this] { ResetEarningSpeedText(); });
 }

@@ -3,14 +3,13 @@
 
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
+#include "platform/SingleInstance.h"
 
 namespace Quillon::Lustra {
 
 // The heads-up layer over the board: counters, the buy and sell buttons, and the refresh operations.
-class MainUIManager : public Engine::Behaviour {
+class MainUIManager : public Engine::SingleInstance<MainUIManager> {
 public:
-    static MainUIManager* instance;
-
     Engine::GameObject* LeftBtns = nullptr;
     Engine::GameObject* BottomBtns = nullptr;
     Engine::GameObject* StartBtn = nullptr;

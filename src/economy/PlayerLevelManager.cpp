@@ -8,10 +8,6 @@
 
 namespace Quillon::Lustra {
 
-PlayerLevelManager* PlayerLevelManager::instance = nullptr;
-
-void PlayerLevelManager::Awake() { instance = this; }
-
 int PlayerLevelManager::HighestLevel() const {
     return static_cast<int>(ConfigManager::instance->LevelUpBonusList.size());
 }

@@ -1,18 +1,16 @@
 #pragma once
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
+#include "platform/SingleInstance.h"
 
 namespace Quillon::Lustra {
 
 // The player's level bar and experience.
-class PlayerLevelManager : public Engine::Behaviour {
+class PlayerLevelManager : public Engine::SingleInstance<PlayerLevelManager> {
 public:
-    static PlayerLevelManager* instance;
-
     Engine::Slider* expSlider = nullptr;
     Engine::GameObject* BarImg = nullptr;
 
-    void Awake() override;
     void UpdateProgress(int point);
     void LevelUp();
     void ResetSlider();

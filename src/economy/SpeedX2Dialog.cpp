@@ -18,16 +18,12 @@
 
 namespace Quillon::Lustra {
 
-SpeedX2Dialog* SpeedX2Dialog::instance = nullptr;
-
 namespace {
 constexpr Engine::Color kBarColor{0.11372549f, 0.7019608f, 0.85882354f, 1};
 constexpr Engine::Color kNoBar{1, 1, 1, 0};
 constexpr int kSpeedIcon = 1;
 constexpr int kFreeBoostMode = 2;
 }  // namespace
-
-void SpeedX2Dialog::Awake() { instance = this; }
 
 void SpeedX2Dialog::UIShow() {
     UpdateTime();

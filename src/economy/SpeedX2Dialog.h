@@ -1,14 +1,13 @@
 #pragma once
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
+#include "platform/SingleInstance.h"
 
 namespace Quillon::Lustra {
 
 // The speed-x2 dialog: two minutes of boost for a video or for rubies, and the time left.
-class SpeedX2Dialog : public Engine::Behaviour {
+class SpeedX2Dialog : public Engine::SingleInstance<SpeedX2Dialog> {
 public:
-    static SpeedX2Dialog* instance;
-
     Engine::GameObject* UIObj = nullptr;
     Engine::GameObject* RADBtn = nullptr;
     Engine::GameObject* ticketBtn = nullptr;
@@ -22,7 +21,6 @@ public:
     // The bar is full from this many seconds up.
     static constexpr float kBarSeconds = 600;
 
-    void Awake() override;
     void UIShow();
     void UIHide();
     void UpdateTime();

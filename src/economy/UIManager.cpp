@@ -8,10 +8,6 @@
 
 namespace Quillon::Lustra {
 
-UIManager* UIManager::instance = nullptr;
-
-void UIManager::Awake() { instance = this; }
-
 void UIManager::RegisterWindow(const std::string& owner, Engine::GameObject& root, bool blocks) {
     windows.push_back({owner, &root});
     if (blocks) blockingWindows.push_back(&root);

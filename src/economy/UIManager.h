@@ -4,14 +4,13 @@
 
 #include "platform/GameObject.h"
 #include "platform/Routine.h"
+#include "platform/SingleInstance.h"
 
 namespace Quillon::Lustra {
 
 // When windows block the level-up dialog and touching jewels.
-class UIManager : public Engine::Behaviour {
+class UIManager : public Engine::SingleInstance<UIManager> {
 public:
-    static UIManager* instance;
-
     struct Window {
         std::string owner;  // the class that shows it
         Engine::GameObject* root;
@@ -21,7 +20,6 @@ public:
     // The windows that hold back the level-up dialog and the board while shown.
     std::vector<Engine::GameObject*> blockingWindows;
 
-    void Awake() override;
     void RegisterWindow(const std::string& owner, Engine::GameObject& root, bool blocks);
     bool blockPopupLevelUp() const;
     bool blockTapJewel() const;

@@ -5,10 +5,6 @@
 
 namespace UniversalPlugins::CommonToolComponents {
 
-AnalyticsManager* AnalyticsManager::instance = nullptr;
-
-void AnalyticsManager::Awake() { instance = this; }
-
 void AnalyticsManager::Start() {
     if (!logger) {
         OnDependenciesChecked(Engine::DependencyStatus::UnavailableOther);

@@ -4,21 +4,19 @@
 #include "platform/Analytics.h"
 #include "platform/DeviceId.h"
 #include "platform/GameObject.h"
+#include "platform/SingleInstance.h"
 
 namespace UniversalPlugins::CommonToolComponents {
 
 // Brings the analytics logger up when the scene starts and names the player to it.
-class AnalyticsManager : public Engine::Behaviour {
+class AnalyticsManager : public Engine::SingleInstance<AnalyticsManager> {
 public:
-    static AnalyticsManager* instance;
-
     Engine::DependencyStatus dependencyStatus = Engine::DependencyStatus::UnavailableOther;
     bool analyticsInitialized = false;
     // The platform's services; absent ones leave analytics unavailable.
     Engine::AnalyticsLogger* logger = nullptr;
     Engine::DeviceId* deviceId = nullptr;
 
-    void Awake() override;
     void Start() override;
     std::string GetDeviceID() const;
 

@@ -7,10 +7,6 @@
 
 namespace UniversalPlugins::CommonToolComponents {
 
-DataManager* DataManager::instance = nullptr;
-
-void DataManager::Awake() { instance = this; }
-
 void DataManager::DataUpload(const std::string& eventName) {
     dataList.push_back(eventName);
     requested.push_back(eventName);

@@ -5,14 +5,13 @@
 #include "platform/Analytics.h"
 #include "platform/GameObject.h"
 #include "platform/Routine.h"
+#include "platform/SingleInstance.h"
 
 namespace UniversalPlugins::CommonToolComponents {
 
 // Queues analytics events by name until the logger is ready, then sends them in order.
-class DataManager : public Engine::Behaviour {
+class DataManager : public Engine::SingleInstance<DataManager> {
 public:
-    static DataManager* instance;
-
     std::vector<std::string> dataList;
     bool isReady = false;
     // Set together with isReady, once the logger is initialized.
@@ -20,7 +19,6 @@ public:
     // Every name requested in this run, in order (what the automation driver prints).
     std::vector<std::string> requested;
 
-    void Awake() override;
     void DataUpload(const std::string& eventName);
     Engine::Routine TryUpload();
 };

@@ -6,10 +6,6 @@
 
 namespace UniversalPlugins::CommonToolComponents {
 
-MusicManager* MusicManager::instance = nullptr;
-
-void MusicManager::Awake() { instance = this; }
-
 void MusicManager::Start() {
     if (Quillon::Lustra::StoredKeys::ReadInt(Engine::Runtime::Get().prefs, "Music") == 0) Mute();
     ReSetBGM();

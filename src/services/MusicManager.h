@@ -3,19 +3,17 @@
 
 #include "platform/Audio.h"
 #include "platform/GameObject.h"
+#include "platform/SingleInstance.h"
 
 namespace UniversalPlugins::CommonToolComponents {
 
 // Background music: the normal track, or the livelier one while the speed-x2 boost runs.
-class MusicManager : public Engine::Behaviour {
+class MusicManager : public Engine::SingleInstance<MusicManager> {
 public:
-    static MusicManager* instance;
-
     Engine::AudioSource* audioSource = nullptr;
     std::array<Engine::ClipRef, 2> BGM;  // 0: normal play, 1: while the boost runs
     bool IsMuted = false;
 
-    void Awake() override;
     void Start() override;
     void Mute();
     void UnMute();

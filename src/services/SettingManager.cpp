@@ -12,8 +12,6 @@
 
 namespace UniversalPlugins::CommonToolComponents {
 
-SettingManager* SettingManager::instance = nullptr;
-
 namespace {
 
 Engine::Prefs& Store() { return Engine::Runtime::Get().prefs; }
@@ -25,8 +23,6 @@ void ShowSwitch(Engine::Image& image, const char* key, const Engine::SpriteRef& 
 }
 
 }  // namespace
-
-void SettingManager::Awake() { instance = this; }
 
 void SettingManager::Start() {
     SetMusicBtn();

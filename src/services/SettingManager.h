@@ -5,15 +5,14 @@
 #include "platform/DeploymentSettings.h"
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
+#include "platform/SingleInstance.h"
 
 namespace UniversalPlugins::CommonToolComponents {
 
 // The settings window: sound, music and reminder switches (saved at once), the language picker, the
 // maker's pages, the rate-us entry and the privacy-options button.
-class SettingManager : public Engine::Behaviour {
+class SettingManager : public Engine::SingleInstance<SettingManager> {
 public:
-    static SettingManager* instance;
-
     Engine::GameObject* UIObj = nullptr;
     Engine::GameObject* BtnUmp = nullptr;
     Engine::Image *soundBtn = nullptr, *musicBtn = nullptr, *noticeBtn = nullptr;
@@ -27,7 +26,6 @@ public:
     std::function<void()> ResetConsentAndAsk;
     Engine::GameObject* RateBtn = nullptr;
 
-    void Awake() override;
     void Start() override;
     void UIShow();
     void UIHide();

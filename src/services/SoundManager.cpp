@@ -5,10 +5,6 @@
 
 namespace UniversalPlugins::CommonToolComponents {
 
-SoundManager* SoundManager::instance = nullptr;
-
-void SoundManager::Awake() { instance = this; }
-
 void SoundManager::Start() {
     if (Quillon::Lustra::StoredKeys::ReadInt(Engine::Runtime::Get().prefs, "Sound") == 0) Mute();
 }

@@ -4,14 +4,13 @@
 
 #include "platform/Audio.h"
 #include "platform/GameObject.h"
+#include "platform/SingleInstance.h"
 
 namespace UniversalPlugins::CommonToolComponents {
 
 // One-shot sound effects of the game, on one player.
-class SoundManager : public Engine::Behaviour {
+class SoundManager : public Engine::SingleInstance<SoundManager> {
 public:
-    static SoundManager* instance;
-
     Engine::AudioSource* audioSource = nullptr;
     Engine::ClipRef btnFX, unswapFx, mergeFx, unlockFx, levelUpFx, coinGetFx, coinSpendFx, openBoxFx;
     bool IsMuted = false;
@@ -20,7 +19,6 @@ public:
     static constexpr size_t kPlayedKept = 1000;
     std::deque<std::string> played;
 
-    void Awake() override;
     void Start() override;
     void Mute();
     void UnMute();

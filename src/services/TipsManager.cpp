@@ -9,8 +9,6 @@ namespace UniversalPlugins::CommonToolComponents {
 
 namespace T = Engine::Tweens;
 
-TipsManager* TipsManager::instance = nullptr;
-
 namespace {
 
 float RunningTime() { return static_cast<float>(Engine::Runtime::Get().time()); }
@@ -48,8 +46,6 @@ void TipsAnimator::SetBool(const std::string& name, bool value) {
 }
 
 bool TipsAnimator::GetBool(const std::string& name) const { return name == "show" && show; }
-
-void TipsManager::Awake() { instance = this; }
 
 void TipsManager::ShowMessage(const std::string& msg, float duration) {
     queue.push_back({msg, duration, RunningTime()});

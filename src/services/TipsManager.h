@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/GameObject.h"
+#include "platform/SingleInstance.h"
 
 namespace UniversalPlugins::CommonToolComponents {
 
@@ -19,15 +20,13 @@ private:
 };
 
 // Short one-line messages in a banner, shown one at a time; a request that waited too long is dropped.
-class TipsManager : public Engine::Behaviour {
+class TipsManager : public Engine::SingleInstance<TipsManager> {
 public:
     struct ATip {
         std::string msg;
         float duration = 0;
         float requestTime = 0;  // engine running time of the request
     };
-
-    static TipsManager* instance;
 
     Engine::GameObject* TipsUI = nullptr;
     Engine::GameObject* backgroundTransform = nullptr;
@@ -41,7 +40,6 @@ public:
     static constexpr float kHideAllowance = 0.75f;
     static constexpr float kBackgroundPadding = 30;
 
-    void Awake() override;
     void ShowMessage(const std::string& msg, float duration);
 
     void Show(const ATip& aToast);

@@ -12,10 +12,6 @@ namespace UniversalPlugins::CommonToolComponents {
 
 using Quillon::Localization::ISILocalization;
 
-TransManager* TransManager::instance = nullptr;
-
-void TransManager::Awake() { instance = this; }
-
 void TransManager::Start() {
     BtnTamil->SetActive(true);
     BtnThai->SetActive(true);

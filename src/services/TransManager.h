@@ -2,20 +2,19 @@
 #include <string>
 
 #include "platform/GameObject.h"
+#include "platform/SingleInstance.h"
 
 namespace UniversalPlugins::CommonToolComponents {
 
 // The language picker; it also applies the saved or the device's language when the scene starts.
-class TransManager : public Engine::Behaviour {
+class TransManager : public Engine::SingleInstance<TransManager> {
 public:
     Engine::GameObject* UIObj = nullptr;
     // The picker's entries, each named after the language it picks.
     Engine::GameObject* TransList = nullptr;
-    static TransManager* instance;
     Engine::GameObject* BtnTamil = nullptr;
     Engine::GameObject* BtnThai = nullptr;
 
-    void Awake() override;
     void Start() override;
     void UIShow();
     void UIHide();

@@ -1,0 +1,29 @@
+#pragma once
+#include "platform/GameObject.h"
+
+namespace Engine {
+
+// A behaviour the scene holds one of, reached through T::instance. It records itself when it wakes and clears
+// the record when it ends, so a second game in the same process never reaches the first one's.
+template <class T>
+class SingleInstance : public Behaviour {
+public:
+    static inline T* instance = nullptr;
+
+    void Awake() override {
+        instance = static_cast<T*>(this);
+        self = this;
+    }
+
+protected:
+    ~SingleInstance() override {
+        if (self != this) return;
+        instance = nullptr;
+        self = nullptr;
+    }
+
+private:
+    static inline const SingleInstance* self = nullptr;
+};
+
+}  // namespace Engine
