@@ -81,14 +81,14 @@ GameObject* Input::FrontMostUi(Vec2 screen) const {
     const auto& layout = Runtime::Get().layout;
     const Vec2 canvas = layout.ScreenToCanvas(screen);
     GameObject* front = nullptr;
-    // Depth-first in drawing order: the last object hit is the front-most.
-    std::function<void(GameObject&)> visit = [&](GameObject& o) {
-        if (!o.activeInHierarchy()) return;
-        if (CatchesPointer(o) && layout.RectOf(o).Contains(canvas)) front = &o;
-        for (auto* c : o.children()) visit(*c);
+    // Depth-first in drawing order, placed as drawn: the last object hit is the front-most.
+    std::function<void(GameObject&, const UiPlacement&)> visit = [&](GameObject& o, const UiPlacement& place) {
+        if (!o.activeSelf() || o.layer != Layer::UI) return;
+        if (CatchesPointer(o) && place.Contains(canvas)) front = &o;
+        for (auto* c : o.children()) visit(*c, UiLayout::Place(*c, place));
     };
     for (auto* root : Runtime::Get().scene.roots())
-        if (root->layer == Layer::UI) visit(*root);
+        if (root->layer == Layer::UI) visit(*root, layout.Whole());
     return front;
 }
 

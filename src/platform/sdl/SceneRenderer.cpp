@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "platform/Runtime.h"
 
@@ -21,6 +22,36 @@ void Prepare(const DrawTexture& t, Color c) {
 }
 
 SDL_FRect ToFRect(const Rect& r) { return {r.x, r.y, r.w, r.h}; }
+
+// A plain box turned counter-clockwise by `degrees` about its centre; an upright one is a plain fill.
+void FillTurned(SDL_Renderer* r, const Rect& box, Color c, float degrees) {
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+    if (degrees == 0) {
+        const SDL_FRect dst = ToFRect(box);
+        SDL_RenderFillRectF(r, &dst);
+        return;
+    }
+    const Vec2 m = box.Center();
+    const float rad = degrees * std::numbers::pi_v<float> / 180.0f, cs = std::cos(rad), sn = std::sin(rad);
+    const SDL_Color colour{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+    const float hw = box.w / 2, hh = box.h / 2;
+    const Vec2 corners[4] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
+    SDL_Vertex v[4];
+    // Screen rows run downwards, so a counter-clockwise turn takes (x, y) to (x cos + y sin, y cos - x sin).
+    for (int i = 0; i < 4; ++i)
+        v[i] = {
+            {m.x + corners[i].x * cs + corners[i].y * sn, m.y + corners[i].y * cs - corners[i].x * sn}, colour, {0, 0}};
+    const int triangles[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(r, nullptr, v, 4, triangles, 6);
+}
+
+// Copies a picture (or part of one) turned counter-clockwise by `degrees` about the screen point `centre`.
+void CopyTurned(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, float degrees,
+                Vec2 centre) {
+    const SDL_FPoint about{centre.x - dst.x, centre.y - dst.y};
+    SDL_RenderCopyExF(r, t, src, &dst, -degrees, &about, SDL_FLIP_NONE);
+}
 
 int AlignmentOf(Text::Align a) { return a == Text::Align::Left ? -1 : a == Text::Align::Right ? 1 : 0; }
 
@@ -60,9 +91,7 @@ void SceneRenderer::Draw() {
         DrawWorld();
     }
     sliderFills.clear();
-    const Vec2 canvas = runtime.layout.canvasSize();
-    UiFrame whole;
-    whole.rect = {0, 0, canvas.x, canvas.y};
+    const UiFrame whole{runtime.layout.Whole(), {}};
     bool reached = cover == nullptr;
     for (const GameObject* root : runtime.scene.roots())
         if (root->layer == Layer::UI && root->activeSelf())
@@ -189,66 +218,42 @@ void SceneRenderer::DrawParticles(const ParticleSystem& particles, float pixelsP
     }
 }
 
-Rect SceneRenderer::ToScreen(const UiFrame& f) const {
-    const float scale = runtime.layout.scaleFactor();
-    const float x = f.rect.x * f.kx + f.tx, y = f.rect.y * f.ky + f.ty;
-    const float w = f.rect.w * f.kx, h = f.rect.h * f.ky;
-    return {x * scale, static_cast<float>(runtime.screenHeight()) - (y + h) * scale, w * scale, h * scale};
-}
-
 void SceneRenderer::DrawUi(const GameObject& o, const UiFrame& parent) {
     if (!o.activeSelf() || o.layer != Layer::UI) return;
-    // The object's own rectangle before scaling, placed in the parent's as the layout places it.
-    const Rect& outer = parent.rect;
-    const float w = o.size.x > 0 ? o.size.x : outer.w, h = o.size.y > 0 ? o.size.y : outer.h;
-    const Vec2 pivot{outer.x + outer.w * o.anchor.x + o.localPosition.x,
-                     outer.y + outer.h * o.anchor.y + o.localPosition.y};
-    UiFrame f = parent;
-    f.rect = {pivot.x - w * o.pivot.x, pivot.y - h * o.pivot.y, w, h};
-    // Scaling about the pivot carries the children along, as a zooming window expects.
-    const auto scaleAbout = [&f](Vec2 centre, float sx, float sy) {
-        f.tx += f.kx * centre.x * (1 - sx);
-        f.ty += f.ky * centre.y * (1 - sy);
-        f.kx *= sx;
-        f.ky *= sy;
-    };
-    scaleAbout(pivot, o.localScale.x, o.localScale.y);
+    UiFrame f{UiLayout::Place(o, parent.place), parent.tint};
     if (const auto* button = o.GetComponent<Button>(); button && button->enabled) {
         if (!button->interactable) {
             f.tint = Times(f.tint, kDisabledTint);
         } else if (button->pressed) {
-            scaleAbout(f.rect.Center(), kPressedScale, kPressedScale);
+            // The held look only: the button still takes the release where it was placed.
+            f.place.ScaleAbout(f.place.laid.Center(), kPressedScale, kPressedScale);
             f.tint = Times(f.tint, kPressedTint);
         }
     }
     if (const auto* slider = o.GetComponent<Slider>(); slider && slider->fill)
         sliderFills[slider->fill] = slider->value;
 
-    const Rect screen = ToScreen(f);
-    const float canvasToPixels = runtime.layout.scaleFactor() * std::abs(f.ky);
+    const Rect screen = runtime.layout.ToScreen(f.place.Shown());
+    const float canvasToPixels = runtime.layout.scaleFactor() * std::abs(f.place.k.y);
     if (const auto* image = o.GetComponent<Image>(); image && image->enabled) {
         const auto fill = sliderFills.find(&o);
         const bool filled = image->type == Image::Type::Filled;
         const float amount = filled && fill != sliderFills.end() ? fill->second : image->fillAmount;
         if (image->type == Image::Type::Sliced && image->sprite)
-            DrawSliced(*image, screen, f.tint, canvasToPixels);
+            DrawSliced(*image, screen, f.tint, canvasToPixels, f.place.rotation);
         else
-            DrawImage(*image, screen, f.tint, filled ? amount : 1);
+            DrawImage(*image, screen, f.tint, filled ? amount : 1, f.place.rotation);
     }
     if (const auto* text = o.GetComponent<Text>(); text && text->enabled && !text->text.empty())
-        DrawText(*text, screen, f.tint, canvasToPixels);
+        DrawText(*text, screen, f.tint, canvasToPixels, f.place.rotation);
     for (const GameObject* child : o.children()) DrawUi(*child, f);
 }
 
-void SceneRenderer::DrawImage(const Image& image, const Rect& screen, Color tint, float fill) {
+void SceneRenderer::DrawImage(const Image& image, const Rect& screen, Color tint, float fill, float rotation) {
     const Color c = Times(image.color, tint);
     if (c.a <= 0 || screen.w <= 0 || screen.h <= 0) return;
-    const float rotation = image.gameObject().worldRotation();
     if (!image.sprite) {
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
-        const SDL_FRect dst = ToFRect(screen);
-        SDL_RenderFillRectF(renderer, &dst);
+        FillTurned(renderer, screen, c, rotation);
         return;
     }
     const DrawTexture t = cache.Picture(*image.sprite, screen.w, screen.h);
@@ -259,10 +264,11 @@ void SceneRenderer::DrawImage(const Image& image, const Rect& screen, Color tint
     // A filled picture shows its left part, cut where the amount ends.
     const SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(t.width) * fill))), t.height};
     const SDL_FRect dst{screen.x, screen.y, screen.w * fill, screen.h};
-    SDL_RenderCopyExF(renderer, t.texture, &src, &dst, -rotation, nullptr, SDL_FLIP_NONE);
+    CopyTurned(renderer, t.texture, &src, dst, rotation, screen.Center());
 }
 
-void SceneRenderer::DrawSliced(const Image& image, const Rect& screen, Color tint, float canvasToPixels) {
+void SceneRenderer::DrawSliced(const Image& image, const Rect& screen, Color tint, float canvasToPixels,
+                               float rotation) {
     const Color c = Times(image.color, tint);
     if (c.a <= 0 || screen.w <= 0 || screen.h <= 0) return;
     const Sprite& sprite = *image.sprite;
@@ -285,11 +291,12 @@ void SceneRenderer::DrawSliced(const Image& image, const Rect& screen, Color tin
             const SDL_Rect src{static_cast<int>(sx[col]), static_cast<int>(sy[row]),
                                static_cast<int>(sx[col + 1] - sx[col]), static_cast<int>(sy[row + 1] - sy[row])};
             const SDL_FRect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
-            if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) SDL_RenderCopyF(renderer, t.texture, &src, &dst);
+            if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0)
+                CopyTurned(renderer, t.texture, &src, dst, rotation, screen.Center());
         }
 }
 
-void SceneRenderer::DrawText(const Text& text, const Rect& screen, Color tint, float canvasToPixels) {
+void SceneRenderer::DrawText(const Text& text, const Rect& screen, Color tint, float canvasToPixels, float rotation) {
     const Color c = Times(text.color, tint);
     const float pixels = text.fontSize * canvasToPixels;
     if (c.a <= 0 || pixels < 4) return;
@@ -306,7 +313,7 @@ void SceneRenderer::DrawText(const Text& text, const Rect& screen, Color tint, f
                                                           : screen.x + (screen.w - w) / 2;
     const SDL_FRect dst{left, screen.y + (screen.h - h) / 2, w, h};
     Prepare(t, {1, 1, 1, c.a});
-    SDL_RenderCopyF(renderer, t.texture, nullptr, &dst);
+    CopyTurned(renderer, t.texture, nullptr, dst, rotation, screen.Center());
 }
 
 }  // namespace Engine::Sdl

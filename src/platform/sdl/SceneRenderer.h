@@ -22,10 +22,9 @@ public:
     Textures& textures() { return cache; }
 
 private:
-    // Where an interface object lands: canvas point p goes to (p.x * kx + tx, p.y * ky + ty); plus inherited tint.
+    // Where an interface object lands, as the pointer finds it, plus the tint it passes to its children.
     struct UiFrame {
-        Rect rect;  // unscaled, in canvas units
-        float kx = 1, ky = 1, tx = 0, ty = 0;
+        UiPlacement place;
         Color tint;
     };
     struct WorldItem {
@@ -41,10 +40,9 @@ private:
     void DrawWorldText(const Text& text, float pixelsPerUnit);
     void DrawParticles(const ParticleSystem& particles, float pixelsPerUnit);
     void DrawUi(const GameObject& object, const UiFrame& parent);
-    void DrawImage(const Image& image, const Rect& screen, Color tint, float fill);
-    void DrawSliced(const Image& image, const Rect& screen, Color tint, float canvasToPixels);
-    void DrawText(const Text& text, const Rect& screen, Color tint, float canvasToPixels);
-    Rect ToScreen(const UiFrame& frame) const;
+    void DrawImage(const Image& image, const Rect& screen, Color tint, float fill, float rotation);
+    void DrawSliced(const Image& image, const Rect& screen, Color tint, float canvasToPixels, float rotation);
+    void DrawText(const Text& text, const Rect& screen, Color tint, float canvasToPixels, float rotation);
 
     SDL_Renderer* renderer;
     Runtime& runtime;
