@@ -23,6 +23,7 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
-inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+// Lands exactly on b at t = 1 (a + (b - a) rounds and can miss it: 3.3 to 0.9 would end on 0.89999986).
+inline float Lerp(float a, float b, float t) { return t >= 1 ? b : a + (b - a) * t; }
 
 }  // namespace Engine
