@@ -6,7 +6,6 @@
 #include "economy/AmountText.h"
 #include "economy/MainUIManager.h"
 #include "economy/TrimNumberText.h"
-#include "economy/WindowAnimeManager.h"
 #include "localization/ISILocalization.h"
 #include "services/SoundManager.h"
 
@@ -14,15 +13,12 @@ namespace Quillon::Lustra {
 
 void CauseInfo::UIShow() {
     UpdateInfo();
-    UIObj->SetActive(true);
-    SoundManager::instance->PlayButtonSound();
-    gameObject().GetComponent<WindowAnimeManager>()->ShowWindowAnime();
+    ShowWindow();
 }
 
-void CauseInfo::UIHide() {
-    SoundManager::instance->PlayButtonSound();
-    gameObject().GetComponent<WindowAnimeManager>()->HideWindowAnime();
-}
+void CauseInfo::UIHide() { HideWindow(); }
+
+void CauseInfo::RefreshTexts() { UpdateInfo(); }
 
 void CauseInfo::UpdateInfo() {
     const GameDataManager& data = *GameDataManager::instance;

@@ -7,7 +7,6 @@
 #include "core/GameDataManager.h"
 #include "economy/ListLayout.h"
 #include "economy/ShopJewelCell.h"
-#include "economy/WindowAnimeManager.h"
 #include "platform/Runtime.h"
 #include "services/SoundManager.h"
 
@@ -33,14 +32,11 @@ void JewelShop::UIShow() {
     ResetCellPos();
     UpdateJewelCells();
     UpdatePillowNum();
-    UIObj->SetActive(true);
-    SoundManager::instance->PlayButtonSound();
-    gameObject().GetComponent<WindowAnimeManager>()->ShowWindowAnime();
+    ShowWindow();
 }
 
 void JewelShop::UIHide() {
-    SoundManager::instance->PlayButtonSound();
-    gameObject().GetComponent<WindowAnimeManager>()->HideWindowAnime();
+    HideWindow();
     HomeController::instance->OpenAllBox();
 }
 

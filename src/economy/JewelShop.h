@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
 #include "platform/Math.h"
+#include "economy/WindowBehaviour.h"
 #include "platform/SingleInstance.h"
 
 namespace Quillon::Lustra {
@@ -13,9 +14,8 @@ class ShopJewelCell;
 
 // The jewel shop window: one cell per level but the top one; bought jewels wait in gift boxes that open
 // when the window closes.
-class JewelShop : public Engine::SingleInstance<JewelShop> {
+class JewelShop : public Engine::SingleInstance<JewelShop, WindowBehaviour> {
 public:
-    Engine::GameObject* UIObj = nullptr;
     Engine::GameObject* ShopHolder = nullptr;
     std::string JewelShopTemplate;
     Engine::Text* CoinsText = nullptr;

@@ -13,7 +13,7 @@ namespace Quillon::Lustra {
 namespace T = Engine::Tweens;
 
 void LevelUpBonus::ShowLevelUpBonus(int newLevel) {
-    UIObj->SetActive(true);
+    ShowWindow(false);  // it pops in by its own animation, with the level-up sound
     const auto& rows = ConfigManager::instance->LevelUpBonusList;
     const size_t row = static_cast<size_t>(newLevel - 2);
     usingBonusData = row < rows.size() ? rows[row] : BonusData{};
@@ -60,8 +60,7 @@ void LevelUpBonus::ClaimClick() {
     if (usingBonusData.tickets != 0) data.AddTickets(usingBonusData.tickets);
     if (usingBonusData.coins != 0) data.AddCoins(usingBonusData.coins);
     data.ClaimLevelUp(usingLevel);
-    SoundManager::instance->PlayButtonSound();
-    UIObj->SetActive(false);
+    HideWindow();
     MainUIManager::instance->BtnCtrl();
 }
 

@@ -2,14 +2,14 @@
 #include "core/ConfigManager.h"
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
+#include "economy/WindowBehaviour.h"
 #include "platform/SingleInstance.h"
 
 namespace Quillon::Lustra {
 
 // The level-up dialog: shows the bonus row of the new level and grants it when claimed.
-class LevelUpBonus : public Engine::SingleInstance<LevelUpBonus> {
+class LevelUpBonus : public Engine::SingleInstance<LevelUpBonus, WindowBehaviour> {
 public:
-    Engine::GameObject* UIObj = nullptr;
     Engine::GameObject* pillowItem = nullptr;
     Engine::GameObject* coinItem = nullptr;
     Engine::GameObject* ticketItem = nullptr;

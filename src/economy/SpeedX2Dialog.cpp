@@ -12,7 +12,6 @@
 #include "economy/RewardedVideo.h"
 #include "economy/TrimNumberText.h"
 #include "economy/UiPoint.h"
-#include "economy/WindowAnimeManager.h"
 #include "services/DataManager.h"
 #include "services/SoundManager.h"
 
@@ -28,16 +27,11 @@ constexpr int kFreeBoostMode = 2;
 void SpeedX2Dialog::UIShow() {
     UpdateTime();
     SetRADBtn();
-    UIObj->SetActive(true);
-    SoundManager::instance->PlayButtonSound();
-    gameObject().GetComponent<WindowAnimeManager>()->ShowWindowAnime();
+    ShowWindow();
     TrimNumberText::SetText(*ticketsCostText, std::to_string(GameDataManager::instance->TicketsSpeedCost()));
 }
 
-void SpeedX2Dialog::UIHide() {
-    SoundManager::instance->PlayButtonSound();
-    gameObject().GetComponent<WindowAnimeManager>()->HideWindowAnime();
-}
+void SpeedX2Dialog::UIHide() { HideWindow(); }
 
 void SpeedX2Dialog::UpdateTime() {
     const float r = BoostTime::Remaining();

@@ -1,14 +1,14 @@
 #pragma once
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
+#include "economy/WindowBehaviour.h"
 #include "platform/SingleInstance.h"
 
 namespace Quillon::Lustra {
 
 // The speed-x2 dialog: two minutes of boost for a video or for rubies, and the time left.
-class SpeedX2Dialog : public Engine::SingleInstance<SpeedX2Dialog> {
+class SpeedX2Dialog : public Engine::SingleInstance<SpeedX2Dialog, WindowBehaviour> {
 public:
-    Engine::GameObject* UIObj = nullptr;
     Engine::GameObject* RADBtn = nullptr;
     Engine::GameObject* ticketBtn = nullptr;
     Engine::Text* timer = nullptr;

@@ -4,13 +4,15 @@
 namespace Engine {
 
 // A behaviour the scene holds one of, reached through T::instance. It records itself when it wakes and clears
-// the record when it ends, so a second game in the same process never reaches the first one's.
-template <class T>
-class SingleInstance : public Behaviour {
+// the record when it ends, so a second game in the same process never reaches the first one's. `Base` is the
+// kind of behaviour it is (a window, say).
+template <class T, class Base = Behaviour>
+class SingleInstance : public Base {
 public:
     static inline T* instance = nullptr;
 
     void Awake() override {
+        Base::Awake();
         instance = static_cast<T*>(this);
         self = this;
     }

@@ -1,7 +1,6 @@
 #include "services/SettingManager.h"
 
 #include "core/StoredKeys.h"
-#include "economy/WindowAnimeManager.h"
 #include "platform/AddressOpener.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
@@ -31,16 +30,11 @@ void SettingManager::Start() {
 }
 
 void SettingManager::UIShow() {
-    UIObj->SetActive(true);
     if (RateBtn) RateBtn->SetActive(static_cast<bool>(ShowRateUs));
-    SoundManager::instance->PlayButtonSound();
-    gameObject().GetComponent<Quillon::Lustra::WindowAnimeManager>()->ShowWindowAnime();
+    ShowWindow();
 }
 
-void SettingManager::UIHide() {
-    SoundManager::instance->PlayButtonSound();
-    gameObject().GetComponent<Quillon::Lustra::WindowAnimeManager>()->HideWindowAnime();
-}
+void SettingManager::UIHide() { HideWindow(); }
 
 void SettingManager::BtnSound() {
     if (IsOn("Sound")) {

@@ -5,15 +5,15 @@
 #include "platform/DeploymentSettings.h"
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
+#include "economy/WindowBehaviour.h"
 #include "platform/SingleInstance.h"
 
 namespace UniversalPlugins::CommonToolComponents {
 
 // The settings window: sound, music and reminder switches (saved at once), the language picker, the
 // maker's pages, the rate-us entry and the privacy-options button.
-class SettingManager : public Engine::SingleInstance<SettingManager> {
+class SettingManager : public Engine::SingleInstance<SettingManager, Quillon::Lustra::WindowBehaviour> {
 public:
-    Engine::GameObject* UIObj = nullptr;
     Engine::GameObject* BtnUmp = nullptr;
     Engine::Image *soundBtn = nullptr, *musicBtn = nullptr, *noticeBtn = nullptr;
     Engine::SpriteRef soundon, soundoff, musicon, musicoff, noticeon, noticeoff;

@@ -1,7 +1,6 @@
 #include "services/TransManager.h"
 
 #include "core/StoredKeys.h"
-#include "economy/WindowAnimeManager.h"
 #include "localization/ISILocalization.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
@@ -25,15 +24,10 @@ void TransManager::Start() {
     Changelanguage(!device.empty() && TransList->FindChild(device) ? device : "English");
 }
 
-void TransManager::UIShow() {
-    UIObj->SetActive(true);
-    gameObject().GetComponent<Quillon::Lustra::WindowAnimeManager>()->ShowWindowAnime();
-}
+// The picker opens from the settings, whose button already sounded.
+void TransManager::UIShow() { ShowWindow(false); }
 
-void TransManager::UIHide() {
-    SoundManager::instance->PlayButtonSound();
-    gameObject().GetComponent<Quillon::Lustra::WindowAnimeManager>()->HideWindowAnime();
-}
+void TransManager::UIHide() { HideWindow(); }
 
 void TransManager::Changelanguage(const std::string& name) {
     const auto language = Quillon::Localization::ParseLanguage(name, true);

@@ -2,14 +2,14 @@
 #include <string>
 
 #include "platform/GameObject.h"
+#include "economy/WindowBehaviour.h"
 #include "platform/SingleInstance.h"
 
 namespace UniversalPlugins::CommonToolComponents {
 
 // The language picker; it also applies the saved or the device's language when the scene starts.
-class TransManager : public Engine::SingleInstance<TransManager> {
+class TransManager : public Engine::SingleInstance<TransManager, Quillon::Lustra::WindowBehaviour> {
 public:
-    Engine::GameObject* UIObj = nullptr;
     // The picker's entries, each named after the language it picks.
     Engine::GameObject* TransList = nullptr;
     Engine::GameObject* BtnTamil = nullptr;
