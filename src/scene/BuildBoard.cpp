@@ -1,9 +1,9 @@
 #include "board/AligningFrameManager.h"
+#include "board/BoardFraming.h"
 #include "board/BoardObjectManager.h"
 #include "board/HomeController.h"
 #include "board/PillowsManager.h"
 #include "board/Recover.h"
-#include "board/BoardFraming.h"
 #include "scene/MainScene.h"
 #include "scene/SceneKit.h"
 

@@ -1,8 +1,8 @@
 #include "board/AligningFrameManager.h"
+#include "board/BoardFraming.h"
 #include "core/CanvasFit.h"
 #include "economy/MainUIManager.h"
 #include "economy/PlayerLevelManager.h"
-#include "board/BoardFraming.h"
 #include "scene/MainScene.h"
 #include "scene/SceneKit.h"
 
@@ -88,7 +88,7 @@ void BuildDock(Engine::GameObject& canvas, MainUIManager& ui) {
     const float y = kDockHeight + 110;
     Engine::GameObject& shop = RoundButton("ShopBtn", *ui.LeftBtns, row, {0, y}, "icon_shop");
     ui.ShopImg = shop.FindChild("Icon");
-    UiButton(shop, "MainUIManager.ShowJewelShop", [&ui] { ui.ShowJewelShop(); });
+    UiButton(shop, LUSTRA_HANDLER(MainUIManager, ui, ShowJewelShop));
     ui.BuffBtn = &RoundButton("BuffBtn", *ui.LeftBtns, row, {kDockStep, y}, "icon_treasure");
     ui.TreasureTipsImg = &Badge(*ui.BuffBtn);
     ui.ExtraBtn = &RoundButton("ExtraBtn", *ui.LeftBtns, row, {2 * kDockStep, y}, "icon_extrabox");
@@ -100,9 +100,9 @@ void BuildDock(Engine::GameObject& canvas, MainUIManager& ui) {
     ui.MissionTipsImg = &Badge(missions);
     missions.SetActive(false);  // shown once the missions window exists
     ui.rewardBtn = &RoundButton("RewardBtn", right, row, {-2 * kDockStep, y}, "icon_video");
-    UiButton(*ui.rewardBtn, "MainUIManager.ShowAds", [&ui] { ui.ShowAds(); });
+    UiButton(*ui.rewardBtn, LUSTRA_HANDLER(MainUIManager, ui, ShowAds));
     Engine::GameObject& stats = RoundButton("StatsBtn", right, row, {-kDockStep, y}, "icon_stats");
-    UiButton(stats, "MainUIManager.ShowCauseInfo", [&ui] { ui.ShowCauseInfo(); });
+    UiButton(stats, LUSTRA_HANDLER(MainUIManager, ui, ShowCauseInfo));
 }
 
 void BuildBottom(Engine::GameObject& canvas, MainUIManager& ui) {
@@ -114,16 +114,15 @@ void BuildBottom(Engine::GameObject& canvas, MainUIManager& ui) {
     auto& trayImage = UiImage(tray, "panel");
     trayImage.type = Engine::Image::Type::Sliced;
     trayImage.color = {1, 1, 1, 0.92f};
-    const auto buy = [&ui] { ui.BtnBuyStone(); };
 
     ui.StartBtn = &Ui("StartBtn", *ui.BottomBtns, {440, 190});
     UiImage(*ui.StartBtn, "btn_green", true).type = Engine::Image::Type::Sliced;
-    UiButton(*ui.StartBtn, "MainUIManager.BtnBuyStone", buy);
+    UiButton(*ui.StartBtn, LUSTRA_HANDLER(MainUIManager, ui, BtnBuyStone));
     UiImage(Ui("Jewel", *ui.StartBtn, {160, 160}, {0.5f, 0.5f}, {0, 6}), "jewel_01");
 
     ui.StoneBtn = &Ui("StoneBtn", *ui.BottomBtns, {440, 190});
     UiImage(*ui.StoneBtn, "btn_green", true).type = Engine::Image::Type::Sliced;
-    UiButton(*ui.StoneBtn, "MainUIManager.BtnBuyStone", buy);
+    UiButton(*ui.StoneBtn, LUSTRA_HANDLER(MainUIManager, ui, BtnBuyStone));
     UiImage(Ui("Jewel", *ui.StoneBtn, {150, 150}, {0, 0.5f}, {100, 6}), "jewel_01");
     UiImage(Ui("Coin", *ui.StoneBtn, {70, 70}, {0.5f, 0.5f}, {-10, 0}), "icon_coin");
     ui.StoneCostTxt = &UiText(Ui("Price", *ui.StoneBtn, {210, 80}, {0.5f, 0.5f}, {120, 2}), 52, {1, 1, 1, 1},
@@ -140,7 +139,7 @@ void BuildBottom(Engine::GameObject& canvas, MainUIManager& ui) {
 
     ui.SpeedBtn = &RoundButton("SpeedBtn", *ui.BottomBtns, {0.5f, 0.5f}, {400, 4}, "icon_speed", 176);
     ui.speedImg = ui.SpeedBtn->FindChild("Icon");
-    UiButton(*ui.SpeedBtn, "MainUIManager.ShowSpeedX2", [&ui] { ui.ShowSpeedX2(); });
+    UiButton(*ui.SpeedBtn, LUSTRA_HANDLER(MainUIManager, ui, ShowSpeedX2));
     Engine::GameObject& timer = Ui("Timer", *ui.SpeedBtn, {160, 64});
     ui.speedTimeTxt = &UiText(timer, 44, kGold);
     ui.speedTimeTxt->bold = true;

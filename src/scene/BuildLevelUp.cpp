@@ -1,18 +1,18 @@
 #include "economy/LevelUpBonus.h"
 #include "economy/LightAnime.h"
 #include "economy/ZoomAnime.h"
-#include "scene/EconomyWindows.h"
 #include "scene/MainScene.h"
 #include "scene/SceneKit.h"
+#include "scene/WindowKit.h"
 
 namespace Quillon::Lustra::SceneParts {
 
 using namespace SceneKit;
-namespace W = EconomyWindows;
+namespace W = WindowKit;
 
 void BuildLevelUp() {
     // The dialog pops in by its own animation and holds the board, but never holds back itself.
-    const W::Window window = W::Build("LevelUpBonus", "TitleLevelUp", {900, 1150}, false, false);
+    const W::Window window = W::Build("LevelUpBonus", "TitleLevelUp", {900, 1150}, {.blocks = false, .slides = false});
     auto& bonus = window.manager.AddComponent<LevelUpBonus>();
     bonus.UIObj = &window.root;
     bonus.titleImg = &window.title;
@@ -36,7 +36,7 @@ void BuildLevelUp() {
     bonus.ticketItem = bonus.ticketTxt->gameObject().parent();
 
     Engine::GameObject& claim = W::PictureButton("ClaimBtn", panel, {420, 150}, {0.5f, 0}, {0, 130}, "btn_green",
-                                                 "LevelUpBonus.ClaimClick", [&bonus] { bonus.ClaimClick(); });
+                                                 LUSTRA_HANDLER(LevelUpBonus, bonus, ClaimClick));
     W::KeyLabel("BtnClaim", claim, {380, 100}, {0.5f, 0.5f}, {0, 6}, 56);
     claim.AddComponent<ZoomAnime>();
     bonus.closeBtn = &claim;

@@ -1,14 +1,14 @@
 #include "economy/JewelShop.h"
 #include "economy/ListLayout.h"
 #include "economy/ShopJewelCell.h"
-#include "scene/EconomyWindows.h"
 #include "scene/MainScene.h"
 #include "scene/SceneKit.h"
+#include "scene/WindowKit.h"
 
 namespace Quillon::Lustra::SceneParts {
 
 using namespace SceneKit;
-namespace W = EconomyWindows;
+namespace W = WindowKit;
 
 namespace {
 
@@ -29,7 +29,7 @@ Engine::GameObject& ShopCell(Engine::Scene& scene) {
     shopCell.earningsTxt = &W::IconLabel("Earnings", cell, {0.5f, 0.5f}, {-110, 0}, "icon_coin", 64, 44);
 
     Engine::GameObject& buy = W::PictureButton("Buy", cell, {300, 120}, {1, 0.5f}, {-170, 0}, "btn_green",
-                                               "ShopJewelCell.SetBtnIndex", [&shopCell] { shopCell.SetBtnIndex(); });
+                                               LUSTRA_HANDLER(ShopJewelCell, shopCell, SetBtnIndex));
     shopCell.buyBtn = buy.GetComponent<Engine::Button>();
     shopCell.currency = &UiImage(Ui("Currency", buy, {64, 64}, {0, 0.5f}, {50, 4}), "icon_coin");
     shopCell.price = &UiText(Ui("Price", buy, {200, 70}, {0.5f, 0.5f}, {30, 4}), 46);
@@ -47,11 +47,11 @@ Engine::GameObject& ShopCell(Engine::Scene& scene) {
 
 void BuildShop() {
     Rt().resources.RegisterTemplate("ShopJewelCell", ShopCell);
-    const W::Window window = W::Build("JewelShop", "TitleJewelShop", {1000, 1560}, true);
+    const W::Window window = W::Build("JewelShop", "TitleJewelShop", {1000, 1560});
     auto& shop = window.manager.AddComponent<JewelShop>();
     shop.UIObj = &window.root;
     shop.JewelShopTemplate = "ShopJewelCell";
-    W::CloseButton(window.panel, "JewelShop.UIHide", [&shop] { shop.UIHide(); });
+    W::CloseButton(window.panel, LUSTRA_HANDLER(JewelShop, shop, UIHide));
 
     shop.CoinsText = &W::IconLabel("Coins", window.panel, {0.5f, 1}, {-200, -190}, "icon_coin", 80, 48);
     shop.PillowsText = &W::IconLabel("EmptySlots", window.panel, {0.5f, 1}, {230, -190}, "pillow_normal", 80, 48);
@@ -65,16 +65,13 @@ void BuildShop() {
     shop.ShopHolder = &holder;
 
     Engine::GameObject& pages = Ui("Pages", window.panel, {900, 120}, {0.5f, 0}, {0, 90});
-    const auto arrow = [&pages](const std::string& name, float x, const std::string& handler,
-                                std::function<void()> onClick, const char* glyph) {
+    const auto arrow = [&pages](const std::string& name, float x, Handler handler, const char* glyph) {
         Engine::GameObject& button =
-            W::PictureButton(name, pages, {200, 110}, {0.5f, 0.5f}, {x, 0}, "btn_blue", handler, std::move(onClick));
+            W::PictureButton(name, pages, {200, 110}, {0.5f, 0.5f}, {x, 0}, "btn_blue", std::move(handler));
         UiText(Ui("Arrow", button, {180, 100}), 64).text = glyph;
     };
-    arrow(
-        "PageUp", -140, "ListLayout.PageUp", [&list] { list.PageUp(); }, "<");
-    arrow(
-        "PageDown", 140, "ListLayout.PageDown", [&list] { list.PageDown(); }, ">");
+    arrow("PageUp", -140, LUSTRA_HANDLER(ListLayout, list, PageUp), "<");
+    arrow("PageDown", 140, LUSTRA_HANDLER(ListLayout, list, PageDown), ">");
 }
 
 }  // namespace Quillon::Lustra::SceneParts

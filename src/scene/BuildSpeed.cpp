@@ -2,24 +2,24 @@
 #include "economy/SpeedUpManager.h"
 #include "economy/SpeedUpgrade.h"
 #include "economy/SpeedX2Dialog.h"
-#include "scene/EconomyWindows.h"
 #include "scene/MainScene.h"
 #include "scene/SceneKit.h"
+#include "scene/WindowKit.h"
 
 namespace Quillon::Lustra::SceneParts {
 
 using namespace SceneKit;
-namespace W = EconomyWindows;
+namespace W = WindowKit;
 
 void BuildSpeed() {
     // The watcher rides on the boost object, which every added boost switches on again.
     The<HomeController>().SpeedUpObj->AddComponent<SpeedUpManager>();
 
-    const W::Window window = W::Build("SpeedX2Dialog", "TitleSpeedUp", {900, 1150}, true);
+    const W::Window window = W::Build("SpeedX2Dialog", "TitleSpeedUp", {900, 1150});
     auto& dialog = window.manager.AddComponent<SpeedX2Dialog>();
     dialog.UIObj = &window.root;
     window.root.AddComponent<SpeedUpgrade>();
-    W::CloseButton(window.panel, "SpeedX2Dialog.UIHide", [&dialog] { dialog.UIHide(); });
+    W::CloseButton(window.panel, LUSTRA_HANDLER(SpeedX2Dialog, dialog, UIHide));
 
     Engine::GameObject& panel = window.panel;
     UiImage(Ui("Icon", panel, {260, 260}, {0.5f, 1}, {0, -300}), "icon_speed");
@@ -37,13 +37,13 @@ void BuildSpeed() {
     dialog.timer = &UiText(Ui("Timer", panel, {400, 80}, {0.5f, 1}, {0, -730}), 60, {1.0f, 0.87f, 0.36f, 1});
 
     Engine::GameObject& free = W::PictureButton("FreeBtn", panel, {340, 140}, {0.5f, 0}, {-190, 120}, "btn_blue",
-                                                "SpeedX2Dialog.FreeBtn", [&dialog] { dialog.FreeBtn(); });
+                                                LUSTRA_HANDLER(SpeedX2Dialog, dialog, FreeBtn));
     UiImage(Ui("Video", free, {80, 80}, {0, 0.5f}, {60, 4}), "icon_video");
     W::KeyLabel("BtnFree", free, {220, 80}, {0.5f, 0.5f}, {40, 4}, 46);
     dialog.RADBtn = &free;
 
     Engine::GameObject& buy = W::PictureButton("TicketBtn", panel, {340, 140}, {0.5f, 0}, {190, 120}, "btn_orange",
-                                               "SpeedX2Dialog.BuySpeedX2", [&dialog] { dialog.BuySpeedX2(); });
+                                               LUSTRA_HANDLER(SpeedX2Dialog, dialog, BuySpeedX2));
     UiImage(Ui("Ruby", buy, {80, 80}, {0, 0.5f}, {60, 4}), "icon_ruby");
     dialog.ticketsCostText = &UiText(Ui("Price", buy, {200, 80}, {0.5f, 0.5f}, {40, 4}), 52);
     dialog.ticketBtn = &buy;

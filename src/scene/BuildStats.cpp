@@ -1,13 +1,13 @@
 #include "economy/CauseInfo.h"
 #include "economy/LightAnime.h"
-#include "scene/EconomyWindows.h"
 #include "scene/MainScene.h"
 #include "scene/SceneKit.h"
+#include "scene/WindowKit.h"
 
 namespace Quillon::Lustra::SceneParts {
 
 using namespace SceneKit;
-namespace W = EconomyWindows;
+namespace W = WindowKit;
 
 namespace {
 const Engine::Color kGold{1.0f, 0.87f, 0.36f, 1};
@@ -15,10 +15,10 @@ const Engine::Color kSoft{0.85f, 0.8f, 1, 1};
 }  // namespace
 
 void BuildStats() {
-    const W::Window window = W::Build("CauseInfo", "BtnStats", {900, 1250}, true);
+    const W::Window window = W::Build("CauseInfo", "BtnStats", {900, 1250});
     auto& info = window.manager.AddComponent<CauseInfo>();
     info.UIObj = &window.root;
-    W::CloseButton(window.panel, "CauseInfo.UIHide", [&info] { info.UIHide(); });
+    W::CloseButton(window.panel, LUSTRA_HANDLER(CauseInfo, info, UIHide));
 
     Engine::GameObject& panel = window.panel;
     W::KeyLabel("TxtBestNum", panel, {800, 60}, {0.5f, 1}, {0, -190}, 40, kSoft);

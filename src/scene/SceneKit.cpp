@@ -31,10 +31,10 @@ Engine::Text& UiText(Engine::GameObject& object, float fontSize, Engine::Color c
     return text;
 }
 
-Engine::Button& UiButton(Engine::GameObject& object, const std::string& handler, std::function<void()> onClick) {
+Engine::Button& UiButton(Engine::GameObject& object, Handler handler) {
     auto& button = object.AddComponent<Engine::Button>();
-    button.handler = handler;
-    button.onClick = std::move(onClick);
+    button.handler = std::move(handler.name);
+    button.onClick = std::move(handler.call);
     return button;
 }
 

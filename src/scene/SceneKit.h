@@ -18,8 +18,13 @@ Engine::GameObject& Ui(const std::string& name, Engine::GameObject& parent, Engi
 Engine::Image& UiImage(Engine::GameObject& object, const std::string& picture, bool catchesPointer = false);
 Engine::Text& UiText(Engine::GameObject& object, float fontSize, Engine::Color color = {1, 1, 1, 1},
                      Engine::Text::Align align = Engine::Text::Align::Center);
-// A button bound to its handler, named "Class.Method" for the automation driver.
-Engine::Button& UiButton(Engine::GameObject& object, const std::string& handler, std::function<void()> onClick);
+// What a button calls, under the name the automation driver presses it by ("Class.Method"). Made by
+// LUSTRA_HANDLER, so the name and the call are written once, from the same words.
+struct Handler {
+    std::string name;
+    std::function<void()> call;
+};
+Engine::Button& UiButton(Engine::GameObject& object, Handler handler);
 // A progress bar: its track, and a fill (the slider's `fill`) drawn as far as the value.
 Engine::Slider& ProgressBar(const std::string& name, Engine::GameObject& parent, Engine::Vec2 size, Engine::Vec2 anchor,
                             Engine::Vec2 offset);
@@ -30,6 +35,16 @@ Engine::GameObject& WorldSprite(const std::string& name, Engine::GameObject* par
                                 Engine::Vec2 size, int order);
 
 }  // namespace Quillon::Lustra::SceneKit
+
+// The handler `Method` of `component`, a `Class`; with a fourth argument, the method is called with that value.
+#define LUSTRA_HANDLER(Class, component, Method)                                    \
+    ::Quillon::Lustra::SceneKit::Handler {                                          \
+#Class "." #Method, [&c = static_cast < Class&>(component)] { c.Method(); } \
+    }
+#define LUSTRA_HANDLER_WITH(Class, component, Method, argument)                                      \
+    ::Quillon::Lustra::SceneKit::Handler {                                                           \
+#Class "." #Method, [&c = static_cast < Class&>(component), a = (argument)] { c.Method(a); } \
+    }
 
 namespace Quillon::Lustra::SceneKit {
 // The one component of a kind in the scene (managers, while the scene is built).

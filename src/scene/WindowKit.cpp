@@ -1,46 +1,56 @@
-#include "scene/EconomyWindows.h"
+#include "scene/WindowKit.h"
 
 #include "economy/UIManager.h"
 #include "economy/WindowAnimeManager.h"
 #include "localization/LocalizedString.h"
-#include "scene/SceneKit.h"
 
-namespace Quillon::Lustra::EconomyWindows {
+namespace Quillon::Lustra::WindowKit {
 
 using namespace SceneKit;
 
-Window Build(const std::string& owner, const std::string& titleKey, Engine::Vec2 panelSize, bool blocks, bool slides) {
+namespace {
+const Engine::Color kTitleGold{1.0f, 0.87f, 0.36f, 1};
+}  // namespace
+
+Window Build(const std::string& owner, const std::string& titleKey, Engine::Vec2 panelSize, Options options) {
     Engine::GameObject& manager = Rt().scene.Create(owner, Rt().scene.Find("Managers"));
     Engine::GameObject& root = Fill(owner + "Window", *Rt().canvas);
     // The backdrop catches the pointer, so nothing behind an open window can be pressed.
     UiImage(root, "backdrop", true).color = {0, 0, 0, 0.5f};
     Engine::GameObject& panel = Ui("Panel", root, panelSize);
     UiImage(panel, "panel", true).type = Engine::Image::Type::Sliced;
-    Engine::GameObject& title = Ui("Title", panel, {620, 130}, {0.5f, 1}, {0, -10});
-    UiImage(title, "panel_header");
-    KeyLabel(titleKey, title, {560, 90}, {0.5f, 0.5f}, {0, 8}, 54).bold = true;
-    if (slides) {
+    Engine::GameObject& header = Ui("Header", panel, {620, 136}, {0.5f, 1}, {0, 0});
+    UiImage(header, "panel_header");
+    KeyLabel(titleKey, header, {560, 100}, {0.5f, 0.5f}, {0, 6}, 60, kTitleGold).gameObject().name = "Title";
+    if (options.slides) {
         auto& anime = manager.AddComponent<WindowAnimeManager>();
         anime.MainUI = &root;
         anime.WindowUI = &panel;
     }
     root.SetActive(false);
-    The<UIManager>().RegisterWindow(owner, root, blocks);
-    return {manager, root, panel, title};
+    The<UIManager>().RegisterWindow(owner, root, options.blocks);
+    return {manager, root, panel, header};
 }
 
-void CloseButton(Engine::GameObject& panel, const std::string& handler, std::function<void()> onClick) {
-    Engine::GameObject& close = Ui("Close", panel, {110, 110}, {1, 1}, {-45, -45});
-    UiImage(close, "icon_close", true);
-    UiButton(close, handler, std::move(onClick));
+void CloseButton(Engine::GameObject& panel, Handler handler) {
+    IconButton("CloseBtn", panel, {1, 1}, {-40, -40}, 110, "icon_close", std::move(handler));
 }
 
 Engine::GameObject& PictureButton(const std::string& name, Engine::GameObject& parent, Engine::Vec2 size,
                                   Engine::Vec2 anchor, Engine::Vec2 offset, const std::string& picture,
-                                  const std::string& handler, std::function<void()> onClick) {
+                                  Handler handler) {
     Engine::GameObject& button = Ui(name, parent, size, anchor, offset);
     UiImage(button, picture, true).type = Engine::Image::Type::Sliced;
-    UiButton(button, handler, std::move(onClick));
+    UiButton(button, std::move(handler));
+    return button;
+}
+
+Engine::GameObject& IconButton(const std::string& name, Engine::GameObject& parent, Engine::Vec2 anchor,
+                               Engine::Vec2 offset, float size, const std::string& icon, Handler handler) {
+    Engine::GameObject& button = Ui(name, parent, {size, size}, anchor, offset);
+    UiImage(button, "btn_round", true);
+    UiImage(Ui("Icon", button, {size * 0.7f, size * 0.7f}), icon);
+    UiButton(button, std::move(handler));
     return button;
 }
 
@@ -60,4 +70,4 @@ Engine::Text& IconLabel(const std::string& name, Engine::GameObject& parent, Eng
                   Engine::Text::Align::Left);
 }
 
-}  // namespace Quillon::Lustra::EconomyWindows
+}  // namespace Quillon::Lustra::WindowKit
