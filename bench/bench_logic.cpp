@@ -28,7 +28,8 @@ void FrameLogic(benchmark::State& state) {
     }
     state.counters["slots"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(FrameLogic)->Arg(4)->Arg(8)->Arg(16)->Arg(20)->Arg(32)->Arg(64)->Unit(benchmark::kMicrosecond);
+// Up to 20 slots: the most a board reaches (4, and one for each level-up bonus that grants a slot).
+BENCHMARK(FrameLogic)->Arg(4)->Arg(8)->Arg(12)->Arg(16)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 // One hour of game time with a full board of 20 slots: wall time and game time per wall second.
 void SimulateHour(benchmark::State& state) {

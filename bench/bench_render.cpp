@@ -30,9 +30,6 @@ void FrameWithDrawing(benchmark::State& state) {
         view.sceneRenderer()->Draw();
     }
 }
-BENCHMARK(FrameWithDrawing)
-    ->ArgsProduct({{4, 8, 16, 20, 32, 64}, {540}})
-    ->Args({20, 1080})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameWithDrawing)->ArgsProduct({{4, 8, 12, 16, 20}, {540}})->Args({20, 1080})->Unit(benchmark::kMicrosecond);
 
 }  // namespace

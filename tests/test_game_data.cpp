@@ -233,6 +233,12 @@ TEST_F(GameData, AmountsAtTheirLimitSaturate) {
     EXPECT_EQ(data().stone1, INT32_MAX) << "taking away INT32_MIN stones adds 2^31";
     EXPECT_EQ(data().stone2, INT32_MIN);
     EXPECT_EQ(prefs().GetInt("stone0", 0), INT32_MAX);
+    data().tickets = INT32_MAX - 3;
+    data().AddTickets(14);  // a level-up bonus paid to a full purse
+    EXPECT_EQ(data().tickets, INT32_MAX);
+    data().tickets = INT32_MIN + 1;
+    data().RemoveTickets(5);
+    EXPECT_EQ(data().tickets, INT32_MIN);
 
     const int level = data().TicketsLevel();
     data().tickets = INT32_MAX;

@@ -30,6 +30,9 @@ namespace {
 
 Engine::Prefs& Store() { return Engine::Runtime::Get().prefs; }
 
+// A counter changed in 64 bits and kept in the int32 range, so no amount wraps round.
+int32_t Saturated(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
+
 constexpr const char* kPendingLevelUpsKey = "pendingLevelUps";
 
 const std::vector<JewelData>& JewelTable() { return ConfigManager::instance->JewelDataList; }
@@ -302,14 +305,14 @@ void GameDataManager::RemoveCoins(double count) {
 }
 
 void GameDataManager::AddTickets(int count) {
-    tickets += count;
+    tickets = Saturated(int64_t{tickets} + count);
     MainUIManager::instance->ResetTicketsTxt();
     SaveTickets();
 }
 
 void GameDataManager::RemoveTickets(int count) {
     SoundManager::instance->PlayCoinSpendSound();
-    tickets -= count;
+    tickets = Saturated(int64_t{tickets} - count);
     MainUIManager::instance->ResetTicketsTxt();
     SaveTickets();
 }
@@ -326,7 +329,7 @@ void ChangeStones(GameDataManager& data, const std::array<int64_t, 7>& counts) {
     const Engine::PrefsBatch batch(Store());
     for (int k = 0; k < 7; ++k)
         if (counts[k] != 0) {
-            data.Stone(k) = static_cast<int32_t>(std::clamp<int64_t>(data.Stone(k) + counts[k], INT32_MIN, INT32_MAX));
+            data.Stone(k) = Saturated(data.Stone(k) + counts[k]);
             Store().SetInt("stone" + std::to_string(k), data.Stone(k));
         }
 }
@@ -395,7 +398,7 @@ void GameDataManager::BestUnlockAdd() {
 }
 
 void GameDataManager::DataExploit() {
-    ++exploit;
+    exploit = Saturated(int64_t{exploit} + 1);
     Store().SetInt("exploit", exploit);
     extraJewelLevel = 0;
     lastUnlock = 1;
