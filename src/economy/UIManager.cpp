@@ -8,8 +8,8 @@
 
 namespace Quillon::Lustra {
 
-void UIManager::RegisterWindow(const std::string& owner, Engine::GameObject& root, bool blocks) {
-    windows.push_back({owner, &root});
+void UIManager::RegisterWindow(const std::string& shownBy, Engine::GameObject& root, bool blocks) {
+    windows.push_back({shownBy, &root});
     if (blocks) blockingWindows.push_back(&root);
 }
 

@@ -20,7 +20,7 @@ public:
     // The windows that hold back the level-up dialog and the board while shown.
     std::vector<Engine::GameObject*> blockingWindows;
 
-    void RegisterWindow(const std::string& owner, Engine::GameObject& root, bool blocks);
+    void RegisterWindow(const std::string& shownBy, Engine::GameObject& root, bool blocks);
     bool blockPopupLevelUp() const;
     bool blockTapJewel() const;
     void ShowLevelBonus(int newLevel);
