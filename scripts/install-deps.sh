@@ -11,6 +11,7 @@ packages=(
   nlohmann-json3-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   strace clang-14 libclang-rt-14-dev
+  clang-format-14 clang-tidy-14 python3
 )
 
 missing=()

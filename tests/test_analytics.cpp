@@ -48,7 +48,8 @@ protected:
     std::vector<std::string> Column(const std::string& sql) {
         sqlite3* db = nullptr;
         std::vector<std::string> rows;
-        sqlite3_open_v2(Quillon::Lustra::HeadlessGame::StorePath(dir->str()).c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_open_v2(Quillon::Lustra::HeadlessGame::StorePath(dir->str()).c_str(), &db, SQLITE_OPEN_READONLY,
+                        nullptr);
         sqlite3_stmt* stmt = nullptr;
         if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK)
             while (sqlite3_step(stmt) == SQLITE_ROW)

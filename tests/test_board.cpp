@@ -1,8 +1,7 @@
 // The merge board: layout, drops, the income pulse, pools, gift boxes and purchases.
-#include "GameHarness.h"
-
 #include <cmath>
 
+#include "GameHarness.h"
 #include "board/BoardObjectManager.h"
 #include "board/HomeController.h"
 #include "board/Recover.h"
@@ -80,8 +79,14 @@ TEST_F(Board, DropRules) {
     const struct {
         Target target;
         const char* name;
-    } cases[] = {{Merge, "merge"},   {Move, "move"},          {Swap, "swap"},         {TopSwap, "top-level swap"},
-                 {OnBox, "on a box"}, {SellShown, "sale"}, {SellHidden, "sell spot hidden"}, {OutOfReach, "0.3 away"}};
+    } cases[] = {{Merge, "merge"},
+                 {Move, "move"},
+                 {Swap, "swap"},
+                 {TopSwap, "top-level swap"},
+                 {OnBox, "on a box"},
+                 {SellShown, "sale"},
+                 {SellHidden, "sell spot hidden"},
+                 {OutOfReach, "0.3 away"}};
     const int top = static_cast<int>(Table().size());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,11 +97,20 @@ TEST_F(Board, DropRules) {
         const int level = c.target == TopSwap ? top : 3;
         Place(level, 0);
         switch (c.target) {
-            case Merge: Place(3, 1); break;
-            case Swap: Place(2, 1); break;
-            case TopSwap: Place(top, 1); break;
-            case OnBox: BoardObjectManager::instance->SpawnABox(4, Slot(1)); break;
-            default: break;
+            case Merge:
+                Place(3, 1);
+                break;
+            case Swap:
+                Place(2, 1);
+                break;
+            case TopSwap:
+                Place(top, 1);
+                break;
+            case OnBox:
+                BoardObjectManager::instance->SpawnABox(4, Slot(1));
+                break;
+            default:
+                break;
         }
         const auto stonesBefore = data().stone0 + data().stone1 + data().stone2 + data().stone3 + data().stone4 +
                                   data().stone5 + data().stone6;
@@ -188,7 +202,7 @@ TEST_F(Board, ADragInterruptsThePulseWithoutPay) {
     Place(3, 0);
     Advance(0.6);  // most of a cycle
     const double before = data().coins;
-    Drag(0, 2);    // about a quarter of a second held
+    Drag(0, 2);  // about a quarter of a second held
     EXPECT_EQ(data().coins, before);
     EXPECT_EQ(LevelOn(2), 3);
     Advance(0.70);

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClockJump{"ForwardTenYears", kClock + 10 * kYear}, ClockJump{"Past2038", k2038 + 100},
                       ClockJump{"Past2106", 4294967296.0 + 100}, ClockJump{"Year9999", At(9999, 12, 31, 23, 0)},
                       ClockJump{"BeyondYear9999", 1e12}, ClockJump{"Before1970", -kYear}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(ClockChanges, ABoostRunsAcross2038) {
     Start(k2038 - 60);
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DayChange{"Across2038SameDay", At(2038, 1, 19, 3, 0), At(2038, 1, 19, 4, 0), false},
                       DayChange{"After2038", At(2038, 1, 19), At(2038, 1, 20), true},
                       DayChange{"After2106", At(2106, 2, 7), At(2106, 2, 8), true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 // The stored day names month and day only, so a player back on the same date a year later keeps the count of
 // boosts bought a year before.

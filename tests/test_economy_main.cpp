@@ -62,10 +62,10 @@ TEST(MainScreenLayout, BottomButtonsByScreenShape) {
     for (const auto& c : cases) {
         TempDir dir;
         HeadlessGame game({.dataDir = dir.str(),
-                   .clock = kClock,
-                   .assetDir = LUSTRA_ASSET_DIR,
-                   .screenWidth = c.width,
-                   .screenHeight = c.height});
+                           .clock = kClock,
+                           .assetDir = LUSTRA_ASSET_DIR,
+                           .screenWidth = c.width,
+                           .screenHeight = c.height});
         const MainUIManager& ui = *MainUIManager::instance;
         EXPECT_FLOAT_EQ(ui.SystemNum, static_cast<float>(c.height) / static_cast<float>(c.width));
         if (c.moved) {

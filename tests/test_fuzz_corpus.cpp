@@ -43,7 +43,7 @@ TEST_P(FuzzCorpus, EverySeedRunsCleanly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzCorpus, ::testing::ValuesIn(LustraFuzz::kTargets),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 struct Finding {
     LustraFuzz::Target target;
@@ -66,8 +66,8 @@ class FuzzFindings : public ::testing::TestWithParam<Finding> {};
 
 TEST_P(FuzzFindings, RunsCleanly) { EXPECT_EQ(Replay(GetParam().target, Contents(GetParam().file)), 0); }
 
-INSTANTIATE_TEST_SUITE_P(Found, FuzzFindings, ::testing::ValuesIn(Findings()), [](const auto& info) {
-    return std::string(info.param.target.name) + "_" + info.param.file.filename().string();
+INSTANTIATE_TEST_SUITE_P(Found, FuzzFindings, ::testing::ValuesIn(Findings()), [](const auto& tested) {
+    return std::string(tested.param.target.name) + "_" + tested.param.file.filename().string();
 });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FuzzFindings);
 

@@ -186,7 +186,7 @@ TEST_P(HostileStore, StartWithinRangeAndPlayOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStoredKey, HostileStore, ::testing::ValuesIn(KeyNames()),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& tested) { return tested.param; });
 
 // Where a value lands: the whole 64-bit integer is clamped (never cut to 32 bits), a number text beyond the
 // range saturates, a value of the wrong kind reads as the default, and a switch acts as it shows.

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "GameHarness.h"
-#include "services/SoundManager.h"
 #include "StoreProbe.h"
 #include "app/headless/HeadlessGame.h"
+#include "services/SoundManager.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)

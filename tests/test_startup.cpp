@@ -1,6 +1,5 @@
 // The start-up sequence: loading events, the bar, the loading text and the screen helpers.
 #include "GameHarness.h"
-
 #include "core/CanvasFit.h"
 #include "core/LoadingManager.h"
 #include "platform/Log.h"

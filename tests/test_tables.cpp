@@ -43,9 +43,19 @@ TEST(TableFormat, IntegerCells) {
     const struct {
         const char* cell;
         int32_t value;
-    } cases[] = {{"42", 42},  {" 42 ", 42}, {"-7", -7},         {"+5", 5},          {"", 0},
-                 {"abc", 0},  {"1.5", 0},   {"1e6", 0},         {"2147483648", 0}, {"2147483647", 2147483647},
-                 {"12x", 0},  {"\t3\t", 3}, {"-2147483648", INT32_MIN}};
+    } cases[] = {{"42", 42},
+                 {" 42 ", 42},
+                 {"-7", -7},
+                 {"+5", 5},
+                 {"", 0},
+                 {"abc", 0},
+                 {"1.5", 0},
+                 {"1e6", 0},
+                 {"2147483648", 0},
+                 {"2147483647", 2147483647},
+                 {"12x", 0},
+                 {"\t3\t", 3},
+                 {"-2147483648", INT32_MIN}};
     for (const auto& c : cases) EXPECT_EQ(TF::ParseInt(c.cell), c.value) << "cell '" << c.cell << "'";
 }
 
@@ -111,7 +121,7 @@ TEST(ConfigTables, BonusAndBuffRows) {
     EXPECT_EQ(config.LevelUpBonusList[0].coins, 0);
     EXPECT_EQ(config.LevelUpBonusList[1].coins, 2500);
     EXPECT_EQ(config.LevelUpBonusList[2].tickets, 0);  // a row without its list grants nothing
-    ASSERT_EQ(config.BuffList.size(), 2u);              // the 4-column buff row is dropped
+    ASSERT_EQ(config.BuffList.size(), 2u);             // the 4-column buff row is dropped
     EXPECT_EQ(config.BuffList[0].buffImg, "treasure_01");
     EXPECT_EQ(config.BuffList[0].buff, 100);
     EXPECT_EQ(config.BuffList[0].stone0, 5);

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "app/Driver.h"
+#include "app/headless/HeadlessGame.h"
 #include "fuzz/FuzzTargets.h"
 #include "platform/sqlite/SqlitePrefs.h"
-#include "app/headless/HeadlessGame.h"
 
 namespace LustraFuzz {
 

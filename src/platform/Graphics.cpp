@@ -36,8 +36,8 @@ void ParticleSystem::Advance(double dt) {
     elapsed += dt;
     // Emit the burst spread over the first fifth of the emission window.
     const double window = duration * 0.2;
-    const int due = window <= 0 ? burstCount
-                                : std::min(burstCount, static_cast<int>(std::ceil(burstCount * elapsed / window)));
+    const int due =
+        window <= 0 ? burstCount : std::min(burstCount, static_cast<int>(std::ceil(burstCount * elapsed / window)));
     for (; emitted < due; ++emitted) {
         const float angle = NextUnit(seed) * 2 * std::numbers::pi_v<float>;
         const float v = speed * (0.4f + 0.6f * NextUnit(seed));

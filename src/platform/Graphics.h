@@ -36,12 +36,12 @@ public:
     enum class Type { Simple, Sliced, Filled };
     SpriteRef sprite;
     Type type = Type::Simple;
-    float fillAmount = 1;     // Filled: the visible part, left to right
-    float sliceBorder = 32;   // Sliced: border in picture pixels kept unscaled
+    float fillAmount = 1;    // Filled: the visible part, left to right
+    float sliceBorder = 32;  // Sliced: border in picture pixels kept unscaled
     bool raycastTarget = true;
 };
 
-// Interface text (or board text on the world layer). The backend shapes and renders it in the font of the current script.
+// Interface text (or board text on the world layer); the backend shapes and renders it in the script's own font.
 class Text : public Graphic {
 public:
     enum class Align { Left, Center, Right };
@@ -97,9 +97,9 @@ public:
     SpriteRef sprite;
     Color startColor;
     int burstCount = 12;
-    float duration = 0.6f;     // emission window
-    float lifetime = 0.8f;     // of one particle
-    float speed = 3;           // world units per second
+    float duration = 0.6f;  // emission window
+    float lifetime = 0.8f;  // of one particle
+    float speed = 3;        // world units per second
     float startSize = 0.25f;
     float gravity = 0;
     int sortingOrder = 150;

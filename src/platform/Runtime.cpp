@@ -37,7 +37,7 @@ void Runtime::Frame(double dt) {
     ++frames;
     scene.AwakePending();
     scene.StartPending();
-    while ((fixedSteps + 1) * fixedDeltaTime <= now + kEps) {
+    while (static_cast<double>(fixedSteps + 1) * fixedDeltaTime <= now + kEps) {
         ++fixedSteps;
         scene.FixedUpdateAll();
     }
@@ -78,16 +78,17 @@ void Runtime::RefreshLayout() {
 Vec3 Runtime::ScreenToWorld(Vec2 screen) const {
     const float size = mainCamera ? mainCamera->orthographicSize : 5;
     const Vec3 eye = mainCamera ? mainCamera->gameObject().position() : Vec3{};
-    const float aspect = static_cast<float>(screenW) / static_cast<float>(screenH);
-    return {eye.x + (screen.x / screenW - 0.5f) * 2 * size * aspect, eye.y + (0.5f - screen.y / screenH) * 2 * size, 0};
+    const float width = static_cast<float>(screenW), height = static_cast<float>(screenH);
+    const float aspect = width / height;
+    return {eye.x + (screen.x / width - 0.5f) * 2 * size * aspect, eye.y + (0.5f - screen.y / height) * 2 * size, 0};
 }
 
 Vec2 Runtime::WorldToScreen(Vec3 world) const {
     const float size = mainCamera ? mainCamera->orthographicSize : 5;
     const Vec3 eye = mainCamera ? mainCamera->gameObject().position() : Vec3{};
-    const float aspect = static_cast<float>(screenW) / static_cast<float>(screenH);
-    return {((world.x - eye.x) / (2 * size * aspect) + 0.5f) * screenW,
-            (0.5f - (world.y - eye.y) / (2 * size)) * screenH};
+    const float width = static_cast<float>(screenW), height = static_cast<float>(screenH);
+    const float aspect = width / height;
+    return {((world.x - eye.x) / (2 * size * aspect) + 0.5f) * width, (0.5f - (world.y - eye.y) / (2 * size)) * height};
 }
 
 }  // namespace Engine

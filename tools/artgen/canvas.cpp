@@ -48,13 +48,14 @@ Canvas::~Canvas() {
     cairo_surface_destroy(surface_);
 }
 
-Sink::Sink(std::filesystem::path root) : root_(std::move(root)) {}
+Sink::Sink(std::filesystem::path root, const std::filesystem::path& manifest)
+    : root_(std::move(root)), manifest_(manifest) {}
 
 void Sink::save(const std::string& name, const Canvas& canvas) {
     if (cairo_status(canvas.cr()) != CAIRO_STATUS_SUCCESS)
         throw std::runtime_error(name + ": " + cairo_status_to_string(cairo_status(canvas.cr())));
+    manifest_.written(name);
     const std::filesystem::path file = root_ / (name + ".png");
     std::filesystem::create_directories(file.parent_path());
     write_png(canvas.surface(), file);
-    ++saved_;
 }

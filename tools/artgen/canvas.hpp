@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "manifest.hpp"
+
 struct Rgb {
     double r, g, b;
 };
@@ -34,14 +36,17 @@ private:
 
 class Sink {
 public:
-    explicit Sink(std::filesystem::path root);
+    // Only the pictures the manifest lists may be saved, and every one of them must be.
+    Sink(std::filesystem::path root, const std::filesystem::path& manifest);
     // Writes <root>/<name>.png; a "/" in the name makes a sub-folder. Throws on failure.
     void save(const std::string& name, const Canvas& canvas);
-    int saved() const { return saved_; }
+    // Throws when a listed picture was never saved.
+    void finish() const { manifest_.check_complete(); }
+    size_t saved() const { return manifest_.count(); }
 
 private:
     std::filesystem::path root_;
-    int saved_ = 0;
+    Manifest manifest_;
 };
 
 // "jewel_07": a picture name with a two-digit number.

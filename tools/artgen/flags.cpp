@@ -26,7 +26,7 @@ void horizontal(cairo_t* cr, std::initializer_list<Rgb> colours, std::initialize
     double y = 0;
     size_t i = 0;
     for (const Rgb c : colours) {
-        const double h = weights.size() ? H * weights.begin()[i] / total : H / colours.size();
+        const double h = weights.size() ? H * weights.begin()[i] / total : H / static_cast<double>(colours.size());
         rect(cr, 0, y, W, h + 0.5, c);
         y += h;
         ++i;
@@ -36,8 +36,8 @@ void horizontal(cairo_t* cr, std::initializer_list<Rgb> colours, std::initialize
 void vertical(cairo_t* cr, std::initializer_list<Rgb> colours) {
     double x = 0;
     for (const Rgb c : colours) {
-        rect(cr, x, 0, W / colours.size() + 0.5, H, c);
-        x += W / colours.size();
+        rect(cr, x, 0, W / static_cast<double>(colours.size()) + 0.5, H, c);
+        x += W / static_cast<double>(colours.size());
     }
 }
 

@@ -37,6 +37,7 @@ treasure asks for is the one the player waits for; exploits, paying (L//10 + 1) 
 of each kind, carry the later treasures.
 """
 
+import difflib
 import math
 import sys
 from pathlib import Path
@@ -227,6 +228,12 @@ def summary(jewels, treasures, top):
               f"{','.join(map(str, t['stones']))}")
 
 
+def committed(name):
+    """The table as it stands in assets/tables, byte for byte; empty when it is missing."""
+    path = TABLES / name
+    return path.read_bytes().decode() if path.exists() else ""
+
+
 def main():
     top = doubling_top()
     costs = coin_costs(top)
@@ -234,10 +241,13 @@ def main():
     check(jewels, bonus, treasures, top)
     texts = {"jewel.tsv": jewel_text(jewels), "bonus.tsv": bonus_text(bonus), "buff.tsv": buff_text(treasures)}
     if "--check" in sys.argv[1:]:
-        stale = [name for name, text in texts.items()
-                 if not (TABLES / name).exists() or (TABLES / name).read_text() != text]
+        stale = [name for name, text in texts.items() if committed(name) != text]
+        for name in stale:
+            sys.stdout.writelines(difflib.unified_diff(
+                committed(name).splitlines(keepends=True), texts[name].splitlines(keepends=True),
+                f"assets/tables/{name} (committed)", f"assets/tables/{name} (from the constants)"))
         if stale:
-            sys.exit("out of date: " + ", ".join(stale))
+            sys.exit("out of date: " + ", ".join(stale) + "; run tools/balance/make_tables.py to rewrite them")
         print("tables are up to date")
         return
     TABLES.mkdir(parents=True, exist_ok=True)

@@ -20,7 +20,7 @@ struct TextStyle {
 // Lays text out in lines and script runs and draws it with the shaper into one picture.
 class TextPainter {
 public:
-    explicit TextPainter(FontLibrary& fonts) : fonts(fonts) {}
+    explicit TextPainter(FontLibrary& library) : fonts(library) {}
     // A 32-bit ARGB picture the caller frees; null for empty text.
     SDL_Surface* Render(const std::string& utf8, const TextStyle& style);
     // The regional form of Chinese characters when the text itself does not settle it.

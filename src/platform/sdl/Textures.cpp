@@ -84,7 +84,8 @@ const std::vector<DrawTexture>& Textures::Levels(const std::string& name, float 
         picture.levels.push_back(Upload(renderer, picture.rest, picture.opaque));
     }
     // Halve while the next copy would still cover the drawing; past 16 pixels no copy is needed.
-    while (picture.rest && picture.rest->w / 2 >= width && picture.rest->h / 2 >= height) {
+    while (picture.rest && static_cast<float>(picture.rest->w / 2) >= width &&
+           static_cast<float>(picture.rest->h / 2) >= height) {
         SDL_Surface* next = picture.rest->w >= 16 && picture.rest->h >= 16 ? Halve(picture.rest) : nullptr;
         SDL_FreeSurface(picture.rest);
         picture.rest = next;
@@ -98,7 +99,9 @@ DrawTexture Textures::Picture(const Sprite& sprite, float width, float height) {
     if (levels.empty()) return {};
     // The smallest copy still at least as large as the drawing, so scaling down stays smooth.
     size_t pick = 0;
-    while (pick + 1 < levels.size() && levels[pick + 1].width >= width && levels[pick + 1].height >= height) ++pick;
+    while (pick + 1 < levels.size() && static_cast<float>(levels[pick + 1].width) >= width &&
+           static_cast<float>(levels[pick + 1].height) >= height)
+        ++pick;
     return levels[pick];
 }
 
