@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "economy/WindowBehaviour.h"
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
 #include "platform/Math.h"
-#include "economy/WindowBehaviour.h"
 #include "platform/SingleInstance.h"
 
 namespace Quillon::Lustra {

@@ -1,8 +1,8 @@
 #pragma once
 #include "core/ConfigManager.h"
+#include "economy/WindowBehaviour.h"
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
-#include "economy/WindowBehaviour.h"
 #include "platform/SingleInstance.h"
 
 namespace Quillon::Lustra {

@@ -1,7 +1,7 @@
 #pragma once
+#include "economy/WindowBehaviour.h"
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
-#include "economy/WindowBehaviour.h"
 #include "platform/SingleInstance.h"
 
 namespace Quillon::Lustra {

@@ -2,10 +2,10 @@
 #include <functional>
 #include <string>
 
+#include "economy/WindowBehaviour.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
-#include "economy/WindowBehaviour.h"
 #include "platform/SingleInstance.h"
 
 namespace UniversalPlugins::CommonToolComponents {

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/GameObject.h"
 #include "economy/WindowBehaviour.h"
+#include "platform/GameObject.h"
 #include "platform/SingleInstance.h"
 
 namespace UniversalPlugins::CommonToolComponents {
