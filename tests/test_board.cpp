@@ -298,6 +298,7 @@ TEST_F(Board, ShopBoxesWaitThenOpenTogether) {
     Advance(0.7);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(LevelOn(i), 1) << i;
     EXPECT_EQ(data().jewelString, "1,1,1,0");
+    EXPECT_EQ(MainUIManager::instance->earningPerSecTxt->text, "3/sec") << "the income line counts the opened jewels";
 }
 
 TEST_F(Board, RestartRestoresJewelsAndOpensSavedBoxes) {

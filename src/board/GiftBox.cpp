@@ -7,6 +7,7 @@
 #include "board/Pillow.h"
 #include "board/Recover.h"
 #include "core/GameDataManager.h"
+#include "economy/MainUIManager.h"
 #include "platform/Runtime.h"
 #include "platform/Tween.h"
 #include "services/SoundManager.h"
@@ -64,6 +65,7 @@ void GiftBox::Finish() {
     Jewel& jewel = BoardObjectManager::instance->SpawnAJewel(level, slot, false);
     jewel.SetOrder();
     GameDataManager::instance->SaveJewelAndBoxData();
+    MainUIManager::instance->ResetEarningSpeedText();  // the income line counts the jewel from now on
 }
 
 }  // namespace Quillon::Lustra
