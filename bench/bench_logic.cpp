@@ -22,7 +22,7 @@ void FrameLogic(benchmark::State& state) {
     game.MakeBusy();
     auto& rt = game->runtime();
     unsigned long frame = 0;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): Google Benchmark's loop
         if (++frame % 60 == 0) game.MakeFlyAgain();
         rt.Frame(kFrame);
     }
@@ -33,7 +33,7 @@ BENCHMARK(FrameLogic)->Arg(4)->Arg(8)->Arg(12)->Arg(16)->Arg(20)->Unit(benchmark
 
 // One hour of game time with a full board of 20 slots: wall time and game time per wall second.
 void SimulateHour(benchmark::State& state) {
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): Google Benchmark's loop
         state.PauseTiming();
         LustraBench::BenchGame game(20);
         state.ResumeTiming();
@@ -49,7 +49,7 @@ BENCHMARK(SimulateHour)->Iterations(1)->Unit(benchmark::kMillisecond);
 template <class Call>
 void Latency(benchmark::State& state, Call call, int calls) {
     std::vector<double> micros;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): Google Benchmark's loop
         micros.clear();
         for (int i = 0; i < calls; ++i) {
             const auto start = std::chrono::steady_clock::now();

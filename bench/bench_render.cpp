@@ -24,7 +24,7 @@ void FrameWithDrawing(benchmark::State& state) {
     auto& rt = game->runtime();
     view.sceneRenderer()->Draw();  // fills the texture and text caches, as the first frame does
     unsigned long frame = 0;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): Google Benchmark's loop
         if (++frame % 60 == 0) game.MakeFlyAgain();
         rt.Frame(1.0 / 60);
         view.sceneRenderer()->Draw();

@@ -342,7 +342,7 @@ TEST_F(Board, IncomeLineFollowsTheLanguage) {
     const std::string expected =
         Quillon::Localization::ISILocalization::GetFormatedValueOf("TxtNumSecond", {"3"}).value_or("?");
     EXPECT_EQ(MainUIManager::instance->earningPerSecTxt->text, expected);
-    EXPECT_NE(expected.find("3"), std::string::npos);
+    EXPECT_NE(expected.find('3'), std::string::npos);
 }
 
 // Whatever the slot count and screen shape, every slot shows between the top bar and the bottom console.

@@ -110,7 +110,7 @@ TEST_F(EngineFrame, FixedStepsKeepFiftyASecondAcrossUnevenFrames) {
 TEST_F(EngineFrame, TimedCallsByNameRunInOrderAndCancel) {
     Recorder& a = Make("a");
     Recorder& b = Make("b");
-    const auto note = [this](std::string what) { return [this, what] { log.push_back(what); }; };
+    const auto note = [this](const std::string& what) { return [this, what] { log.push_back(what); }; };
     a.Invoke("late", 0.3, note("a.late"));
     a.Invoke("soon", 0.1, note("a.soon1"));
     b.Invoke("soon", 0.1, note("b.soon"));

@@ -26,7 +26,8 @@
 #define LUSTRA_ASAN 1
 #endif
 #ifdef LUSTRA_ASAN
-extern "C" size_t __sanitizer_get_current_allocated_bytes();  // the sanitizer's own count of live heap bytes
+// The sanitizer's own count of live heap bytes (GCC ships no header for it).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();  // NOLINT(bugprone-reserved-identifier)
 #endif
 
 namespace {

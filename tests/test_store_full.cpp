@@ -36,7 +36,7 @@ protected:
     void Fill() {
         std::ofstream filler(mountPoint.path / "filler", std::ios::binary);
         const std::string block(65536, 'x');
-        while (filler.write(block.data(), block.size())) {
+        while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) {
         }
     }
     void Free() { fs::remove(mountPoint.path / "filler"); }

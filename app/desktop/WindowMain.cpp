@@ -41,23 +41,23 @@ private:
 
 }  // namespace
 
-int RunWindow(const Arguments& a, const std::string& assets) {
+int RunWindow(const Arguments& arguments, const std::string& assetDir) {
     Engine::Sdl::Screen::Options window;
-    if (a.screen) std::tie(window.width, window.height) = *a.screen;
+    if (arguments.screen) std::tie(window.width, window.height) = *arguments.screen;
     const auto screen = Engine::Sdl::Screen::Open(window);
     if (!screen) {
         std::cerr << "lustra: cannot open the game window (see above); --headless runs without one\n";
         return 4;
     }
-    Engine::Sdl::SdlAudio audio(assets + "/sounds");
-    DesktopPlatform platform(a.dataDir, a.clock);
-    Game game(platform.With(audio, nullptr, assets), screen->pixelWidth(), screen->pixelHeight());
+    Engine::Sdl::SdlAudio audio(assetDir + "/sounds");
+    DesktopPlatform platform(arguments.dataDir, arguments.clock);
+    Game game(platform.With(audio, nullptr, assetDir), screen->pixelWidth(), screen->pixelHeight());
     Engine::Runtime& rt = game.runtime();
     Engine::Sdl::SceneRenderer renderer(screen->renderer(), rt);
     double last = Engine::Sdl::FramePacer::Now();
     FrameMeter meter;
     Engine::Sdl::FramePacer pacer;
-    for (int presented = 0; a.frames == 0 || presented < a.frames; ++presented) {
+    for (int presented = 0; arguments.frames == 0 || presented < arguments.frames; ++presented) {
         const double start = Engine::Sdl::FramePacer::Now();
         if (screen->PumpEvents(rt)) rt.SetScreenSize(screen->pixelWidth(), screen->pixelHeight());
         if (rt.quitRequested()) break;
@@ -72,7 +72,7 @@ int RunWindow(const Arguments& a, const std::string& assets) {
     }
     rt.Quit();
     renderer.Draw();
-    return a.screenshot.empty() || screen->SavePng(a.screenshot) ? 0 : 1;
+    return arguments.screenshot.empty() || screen->SavePng(arguments.screenshot) ? 0 : 1;
 }
 
 }  // namespace Quillon::Lustra

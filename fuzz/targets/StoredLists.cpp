@@ -18,10 +18,11 @@ int StoredLists(const uint8_t* data, size_t size) {
     const std::string joined = Lists::JoinNumbers(numbers);
     const auto back = Lists::ParseNumbers(joined);
     Check(back.size() == numbers.size(), "ParseNumbers(JoinNumbers(list)) keeps every entry", text);
+    const std::string roundTrip = text + " -> " + joined;
     for (size_t i = 0; i < numbers.size() && i < back.size(); ++i) {
         Check(std::isfinite(numbers[i]), "every parsed price is finite", text);
         Check(std::fabs(back[i] - numbers[i]) <= std::fabs(numbers[i]) * 1e-14, "a joined price keeps 15 digits",
-              text + " -> " + joined);
+              roundTrip);
     }
     Check(Lists::JoinNumbers(back) == joined, "JoinNumbers(ParseNumbers(text)) is stable", text);
     return 0;

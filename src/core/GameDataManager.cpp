@@ -336,13 +336,13 @@ void ChangeStones(GameDataManager& data, const std::array<int64_t, 7>& counts) {
 
 }  // namespace
 
-void GameDataManager::AddStones(int c0, int c1, int c2, int c3, int c4, int c5, int c6) {
-    ChangeStones(*this, {c0, c1, c2, c3, c4, c5, c6});
+void GameDataManager::AddStones(int Count0, int Count1, int Count2, int Count3, int Count4, int Count5, int Count6) {
+    ChangeStones(*this, {Count0, Count1, Count2, Count3, Count4, Count5, Count6});
 }
 
-void GameDataManager::RemoveStones(int c0, int c1, int c2, int c3, int c4, int c5, int c6) {
-    ChangeStones(*this,
-                 {-int64_t{c0}, -int64_t{c1}, -int64_t{c2}, -int64_t{c3}, -int64_t{c4}, -int64_t{c5}, -int64_t{c6}});
+void GameDataManager::RemoveStones(int Count0, int Count1, int Count2, int Count3, int Count4, int Count5, int Count6) {
+    ChangeStones(*this, {-int64_t{Count0}, -int64_t{Count1}, -int64_t{Count2}, -int64_t{Count3}, -int64_t{Count4},
+                         -int64_t{Count5}, -int64_t{Count6}});
 }
 
 double GameDataManager::GetCoinsNum() const { return std::nearbyint(coins); }
@@ -361,7 +361,9 @@ double GameDataManager::CoinRatio() const {
     const auto& buffs = ConfigManager::instance->BuffList;
     if (TreasureBuffLevel <= 0 || static_cast<size_t>(TreasureBuffLevel) > buffs.size())
         return static_cast<double>(speed);
-    return static_cast<double>(speed * (buffs[TreasureBuffLevel - 1].buff / 100 + 1));
+    // A buff counts in whole hundreds of percent: each hundred adds the base income once more.
+    const int64_t multiplier = buffs[TreasureBuffLevel - 1].buff / 100 + 1;
+    return static_cast<double>(speed * multiplier);
 }
 
 int GameDataManager::TicketsLevel() const {

@@ -12,6 +12,9 @@ namespace {
 
 double Clamp(double value, const Key& key) { return std::max(key.min, std::min(value, key.max)); }
 
+// The next boost costs 3 x count + 3 tickets, which must stay an int32.
+constexpr int32_t kMostBoosts = (INT32_MAX - 3) / 3;
+
 }  // namespace
 
 std::vector<Key> All(const Tables& t) {
@@ -64,8 +67,7 @@ std::vector<Key> All(const Tables& t) {
         {"TreasureBuffLevel", Form::Integer, "0", 0, static_cast<double>(t.buffRows)},
         // The local date of the last start, year_month_day: a new one resets the boost counter.
         {"lastDay", Form::Text, ""},
-        // The next boost costs 3 x count + 3 tickets, which must stay an int32.
-        {"ticketsSpeedCount", Form::Integer, "0", 0, (INT32_MAX - 3) / 3},
+        {"ticketsSpeedCount", Form::Integer, "0", 0, kMostBoosts},
         {"dailyRewardTime", Form::Text, ""},
         // A streak has seven days.
         {"dailyRewardCount", Form::Integer, "0", 0, 7},

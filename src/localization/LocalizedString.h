@@ -22,7 +22,7 @@ public:
 
     ~LocalizedString() override;
     void Start() override;
-    void _OnLanguageChanged();
+    void _OnLanguageChanged();  // NOLINT(bugprone-reserved-identifier): the name the game's design gives it
     static void OnLanguageChanged();
 
 private:

@@ -21,7 +21,7 @@ public:
     };
     static Sources DeviceSources();
 
-    explicit SystemClock(Sources sources = DeviceSources());
+    explicit SystemClock(Sources from = DeviceSources());
     double LocalSeconds() const override;
 
 private:

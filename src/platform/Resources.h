@@ -29,7 +29,7 @@ public:
     std::string ClipPath(const std::string& name) const;
 
     void RegisterTemplate(const std::string& name, Template build);
-    bool HasTemplate(const std::string& name) const { return templates.count(name) != 0; }
+    bool HasTemplate(const std::string& name) const { return templates.contains(name); }
     GameObject* BuildTemplate(const std::string& name, Scene& scene) const;
 
 private:

@@ -92,6 +92,7 @@ std::vector<Pt> unit_outline(Cut cut, int n) {
                 [](double t) { return -std::copysign(std::pow(std::abs(std::cos(t)), 0.55), std::cos(t)); });
         case Cut::Hexagon: {
             std::vector<Pt> hex;
+            hex.reserve(6);
             for (int k = 0; k < 6; ++k) hex.push_back({std::cos(-pi / 2 + k * pi / 3), std::sin(-pi / 2 + k * pi / 3)});
             return hex;
         }
@@ -176,6 +177,7 @@ void step_cut(const Cutter& c, const std::vector<Pt>& p, int rings) {
     const size_t n = p.size();
     auto ring = [&](int j) {
         std::vector<Pt> out;
+        out.reserve(n);
         const double s = 1.0 - 0.46 * j / rings;
         for (const Pt& pt : p) out.push_back(lerp(c.centre, pt, s));
         return out;
@@ -193,6 +195,7 @@ void step_cut(const Cutter& c, const std::vector<Pt>& p, int rings) {
     // Step cuts mirror their own steps inside the table.
     for (double s : {0.7, 0.4}) {
         std::vector<Pt> echo;
+        echo.reserve(table.size());
         for (const Pt& pt : table) echo.push_back(lerp(c.centre, pt, s));
         c.facet(echo, s > 0.5 ? 0.48 : 0.7);
     }

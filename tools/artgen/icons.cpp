@@ -317,7 +317,8 @@ void daily(cairo_t* cr) {
     rounded_rect(cr, 14, 20, 100, 28, 12);
     paint_fill(cr, red_light, red_dark, {14, 20}, {14, 48}, 4);
     for (int i = 0; i < 9; ++i) {
-        rounded_rect(cr, 26 + (i % 3) * 28, 56 + (i / 3) * 18, 20, 12, 3);
+        const int column = i % 3, row = i / 3;
+        rounded_rect(cr, 26 + column * 28, 56 + row * 18, 20, 12, 3);
         set_colour(cr, i == 4 ? Rgb{0.9, 0.3, 0.2} : paper_dark);
         cairo_fill(cr);
     }

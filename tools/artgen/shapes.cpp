@@ -65,7 +65,7 @@ void fill_radial(cairo_t* cr, Pt c, double r, Rgb inner, double inner_alpha, Rgb
 }
 
 // One box pass along a row or column; three passes approximate a gaussian.
-static void box_pass(unsigned char* data, int count, int step, int r, std::vector<int>& line) {
+static void box_pass(unsigned char* data, int count, std::ptrdiff_t step, int r, std::vector<int>& line) {
     line.assign(static_cast<size_t>(count), 0);
     for (int i = 0; i < count; ++i) line[static_cast<size_t>(i)] = data[i * step];
     int sum = 0;
@@ -96,7 +96,7 @@ static Box blur_box(cairo_t* mc, int w, int h, double radius) {
 }
 
 static void blur_alpha(cairo_surface_t* s, Box b, double radius) {
-    const int stride = cairo_image_surface_get_stride(s);
+    const std::ptrdiff_t stride = cairo_image_surface_get_stride(s);
     unsigned char* data = cairo_image_surface_get_data(s) + b.y0 * stride + b.x0;
     const int w = b.x1 - b.x0, h = b.y1 - b.y0;
     if (w <= 0 || h <= 0) return;

@@ -114,8 +114,8 @@ void panel_light(cairo_t* cr) {
 void panel_header(cairo_t* cr) {
     const Rgb red{0.85, 0.15, 0.3}, red_dark{0.45, 0.03, 0.15};
     // Folded ribbon tails at both ends, then the band over them.
-    for (const double side : {0.0, 1.0}) {
-        const double x = side ? 512 : 0, dir = side ? -1 : 1;
+    for (const bool right : {false, true}) {
+        const double x = right ? 512 : 0, dir = right ? -1 : 1;
         polygon(cr, {{x, 34}, {x + dir * 30, 34}, {x + dir * 30, 104}, {x, 104}, {x + dir * 12, 69}});
         fill_linear(cr, {0, 34}, {0, 104}, shade(red, -0.25), red_dark, true);
         ink_stroke(cr, 2.5);

@@ -5,8 +5,9 @@
 
 #include "platform/sdl/TextScript.h"
 
-typedef struct _TTF_Font TTF_Font;
-typedef struct _FcConfig FcConfig;
+// The libraries' own type names, declared here so users of the font library need neither header.
+typedef struct _TTF_Font TTF_Font;  // NOLINT(bugprone-reserved-identifier)
+typedef struct _FcConfig FcConfig;  // NOLINT(bugprone-reserved-identifier)
 
 namespace Engine::Sdl {
 

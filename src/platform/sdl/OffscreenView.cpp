@@ -4,13 +4,13 @@
 
 namespace Engine::Sdl {
 
-OffscreenView::OffscreenView(Runtime& rt) : runtime(rt) {
+OffscreenView::OffscreenView(Runtime& game) : runtime(game) {
     Screen::Options options;
-    options.width = rt.screenWidth();
-    options.height = rt.screenHeight();
+    options.width = game.screenWidth();
+    options.height = game.screenHeight();
     options.offscreen = true;
     screen = Screen::Open(options);
-    if (screen) renderer = std::make_unique<SceneRenderer>(screen->renderer(), rt);
+    if (screen) renderer = std::make_unique<SceneRenderer>(screen->renderer(), game);
 }
 
 Pixels OffscreenView::Capture() {

@@ -11,7 +11,7 @@ namespace Engine::Sdl {
 // Draws a game's frames without a display (SDL's offscreen driver), for screenshots of headless runs and tests.
 class OffscreenView {
 public:
-    explicit OffscreenView(Runtime& runtime);
+    explicit OffscreenView(Runtime& game);
     bool isOpen() const { return renderer != nullptr; }
     // Draws the scene as it is now and reads the pixels back.
     Pixels Capture();

@@ -7,17 +7,17 @@
 #include <numbers>
 
 #include "platform/Runtime.h"
+#include "platform/sdl/ColorByte.h"
 
 namespace Engine::Sdl {
 namespace {
 
-Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
 Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 // Tint and fade a texture for one drawing; opaque pictures drawn fully opaque skip blending, which is much faster.
 void Prepare(const DrawTexture& t, Color c) {
-    SDL_SetTextureColorMod(t.texture, Byte(c.r), Byte(c.g), Byte(c.b));
-    SDL_SetTextureAlphaMod(t.texture, Byte(c.a));
+    SDL_SetTextureColorMod(t.texture, ColorByte(c.r), ColorByte(c.g), ColorByte(c.b));
+    SDL_SetTextureAlphaMod(t.texture, ColorByte(c.a));
     SDL_SetTextureBlendMode(t.texture, t.opaque && c.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
@@ -26,7 +26,7 @@ SDL_FRect ToFRect(const Rect& r) { return {r.x, r.y, r.w, r.h}; }
 // A plain box turned counter-clockwise by `degrees` about its centre; an upright one is a plain fill.
 void FillTurned(SDL_Renderer* r, const Rect& box, Color c, float degrees) {
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(r, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+    SDL_SetRenderDrawColor(r, ColorByte(c.r), ColorByte(c.g), ColorByte(c.b), ColorByte(c.a));
     if (degrees == 0) {
         const SDL_FRect dst = ToFRect(box);
         SDL_RenderFillRectF(r, &dst);
@@ -34,7 +34,7 @@ void FillTurned(SDL_Renderer* r, const Rect& box, Color c, float degrees) {
     }
     const Vec2 m = box.Center();
     const float rad = degrees * std::numbers::pi_v<float> / 180.0f, cs = std::cos(rad), sn = std::sin(rad);
-    const SDL_Color colour{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+    const SDL_Color colour{ColorByte(c.r), ColorByte(c.g), ColorByte(c.b), ColorByte(c.a)};
     const float hw = box.w / 2, hh = box.h / 2;
     const Vec2 corners[4] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
     SDL_Vertex v[4];
@@ -80,7 +80,8 @@ constexpr Color kDisabledTint{0.55f, 0.55f, 0.58f, 1};
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* r, Runtime& rt) : renderer(r), runtime(rt), cache(r, rt.resources) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* target, Runtime& game)
+    : renderer(target), runtime(game), cache(target, game.resources) {}
 
 void SceneRenderer::Draw() {
     cache.painter().cjkFallback = CjkVariantForLanguage(runtime.textLanguage);
@@ -123,7 +124,7 @@ const GameObject* SceneRenderer::FrontCover() {
 void SceneRenderer::DrawBackdrop() {
     const Camera* camera = runtime.mainCamera;
     const Color bg = camera ? camera->background : Color{0, 0, 0, 1};
-    SDL_SetRenderDrawColor(renderer, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+    SDL_SetRenderDrawColor(renderer, ColorByte(bg.r), ColorByte(bg.g), ColorByte(bg.b), 255);
     SDL_RenderClear(renderer);
     if (!camera || !camera->backdrop) return;
     // Cover the whole screen, keeping the picture's proportions and its centre.

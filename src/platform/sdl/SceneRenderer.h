@@ -17,7 +17,7 @@ namespace Engine::Sdl {
 // Draws one frame of the scene: the camera backdrop, the board world by drawing order, then the interface canvas.
 class SceneRenderer {
 public:
-    SceneRenderer(SDL_Renderer* renderer, Runtime& runtime);
+    SceneRenderer(SDL_Renderer* target, Runtime& game);
     void Draw();
     Textures& textures() { return cache; }
 

@@ -7,13 +7,12 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/sdl/ColorByte.h"
+
 namespace Engine::Sdl {
 namespace {
 
-SDL_Color ToSdl(Color c) {
-    const auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
-    return {byte(c.r), byte(c.g), byte(c.b), 255};
-}
+SDL_Color ToSdl(Color c) { return {ColorByte(c.r), ColorByte(c.g), ColorByte(c.b), 255}; }
 
 struct Piece {
     SDL_Surface* surface;

@@ -7,11 +7,18 @@
 #include <cmath>
 
 #include "platform/Resources.h"
+#include "platform/sdl/ColorByte.h"
 
 namespace Engine::Sdl {
 namespace {
 
 constexpr unsigned long kTextKeepFrames = 120;
+
+// Whether the copy Halve makes of `picture` still covers a drawing of the given size.
+bool HalfFits(const SDL_Surface& picture, float width, float height) {
+    const int halfWidth = picture.w / 2, halfHeight = picture.h / 2;
+    return static_cast<float>(halfWidth) >= width && static_cast<float>(halfHeight) >= height;
+}
 
 // Halves a 32-bit ARGB picture, averaging colours by coverage so transparent edges never darken.
 SDL_Surface* Halve(const SDL_Surface* source) {
@@ -25,11 +32,11 @@ SDL_Surface* Halve(const SDL_Surface* source) {
             unsigned sum[4] = {0, 0, 0, 0};  // b, g, r weighted by alpha; alpha
             for (int k = 0; k < 4; ++k) {
                 const int sx = std::min(source->w - 1, 2 * x + (k & 1)), sy = std::min(source->h - 1, 2 * y + (k >> 1));
-                const Uint8* p = src + sy * source->pitch + sx * 4;
+                const Uint8* p = src + std::ptrdiff_t{sy} * source->pitch + std::ptrdiff_t{sx} * 4;
                 for (int c = 0; c < 3; ++c) sum[c] += p[c] * p[3];
                 sum[3] += p[3];
             }
-            Uint8* q = dst + y * out->pitch + x * 4;
+            Uint8* q = dst + std::ptrdiff_t{y} * out->pitch + std::ptrdiff_t{x} * 4;
             for (int c = 0; c < 3; ++c) q[c] = static_cast<Uint8>(sum[3] ? sum[c] / sum[3] : 0);
             q[3] = static_cast<Uint8>(sum[3] / 4);
         }
@@ -53,7 +60,7 @@ DrawTexture Upload(SDL_Renderer* renderer, SDL_Surface* surface, bool opaque) {
 }
 
 std::string TextKey(const std::string& utf8, const TextStyle& s, CjkVariant variant) {
-    const auto byte = [](float v) { return std::to_string(static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f)); };
+    const auto byte = [](float v) { return std::to_string(ColorByte(v)); };
     return utf8 + '\x1f' + std::to_string(static_cast<int>(variant)) + ',' + std::to_string(s.pixels) +
            (s.bold ? "b" : "r") + byte(s.color.r) + ',' + byte(s.color.g) + ',' + byte(s.color.b) + ',' +
            byte(s.outline.r) + ',' + byte(s.outline.g) + ',' + byte(s.outline.b) + ',' + byte(s.outline.a) + ',' +
@@ -84,8 +91,7 @@ const std::vector<DrawTexture>& Textures::Levels(const std::string& name, float 
         picture.levels.push_back(Upload(renderer, picture.rest, picture.opaque));
     }
     // Halve while the next copy would still cover the drawing; past 16 pixels no copy is needed.
-    while (picture.rest && static_cast<float>(picture.rest->w / 2) >= width &&
-           static_cast<float>(picture.rest->h / 2) >= height) {
+    while (picture.rest && HalfFits(*picture.rest, width, height)) {
         SDL_Surface* next = picture.rest->w >= 16 && picture.rest->h >= 16 ? Halve(picture.rest) : nullptr;
         SDL_FreeSurface(picture.rest);
         picture.rest = next;

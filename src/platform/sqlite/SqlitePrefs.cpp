@@ -189,7 +189,7 @@ std::string SqlitePrefs::WritePending() {
         result = Step(entry->second ? upsertStmt : deleteStmt, entry->first, entry->second);
     if (result == SQLITE_OK) result = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     if (result == SQLITE_OK) return "";
-    const std::string reason = SqliteReason(db, sqlite3_extended_errcode(db));
+    std::string reason = SqliteReason(db, sqlite3_extended_errcode(db));
     if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     return reason;
 }

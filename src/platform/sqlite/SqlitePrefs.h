@@ -16,7 +16,7 @@ namespace Engine {
 class SqlitePrefs final : public Prefs {
 public:
     // Throws StoreError when the file cannot be used; a refused file is left as it was.
-    explicit SqlitePrefs(const std::string& path);
+    explicit SqlitePrefs(const std::string& file);
     ~SqlitePrefs() override;
     SqlitePrefs(const SqlitePrefs&) = delete;
     SqlitePrefs& operator=(const SqlitePrefs&) = delete;

@@ -11,7 +11,7 @@ std::string PlaceProblem(const std::string& path);
 // The store's file and its companions as they were before a start; a failed start removes what it added.
 class StoreFiles {
 public:
-    explicit StoreFiles(const std::string& path);
+    explicit StoreFiles(const std::string& store);
     void RemoveAdded() const;
 
 private:
