@@ -65,21 +65,25 @@ void FlyAniManager::CreateItemList(int PosID, int Count0, int Count1, int Count2
     for (int k = 0; k < 7; ++k)
         if (counts[k] > 0) {
             SpawnType = kFirstStone + k;
-            TypeList.insert(TypeList.end(), static_cast<size_t>(counts[k] / 5 + 1), kFirstStone + k);
+            const int icons = counts[k] / 5 + 1;  // one icon for every five stones, and one more
+            TypeList.insert(TypeList.end(), static_cast<size_t>(icons), kFirstStone + k);
         }
     for (const int32_t kind : TypeList) SpwanFlyAni(kind);
     SoundManager::instance->PlayGetCoinSound();
 }
 
-Engine::GameObject& FlyAniManager::GetAniObj() {
+// None only when the scene lacks the icon's template.
+Engine::GameObject* FlyAniManager::GetAniObj() {
     Engine::GameObject* pool = Recover::instance->FlyAniPool;
-    Engine::GameObject& icon =
-        pool->childCount() > 0 ? *pool->child(0) : *Engine::Runtime::Get().scene.Instantiate(flyAniTemplate);
+    Engine::GameObject* const taken =
+        pool->childCount() > 0 ? pool->child(0) : Engine::Runtime::Get().scene.Instantiate(flyAniTemplate);
+    if (!taken) return nullptr;
+    Engine::GameObject& icon = *taken;
     icon.name = flyAniTemplate;
     icon.localScale = {1, 1, 1};
     icon.localPosition = {};
     icon.SetActive(true);
-    return icon;
+    return &icon;
 }
 
 void FlyAniManager::SpwanFlyAni(int kind) { Engine::Runtime::Get().scheduler.StartRoutine(this, Flight(kind)); }
@@ -89,7 +93,9 @@ void FlyAniManager::SpwanFlyAni(int kind) { Engine::Runtime::Get().scheduler.Sta
 Engine::Routine FlyAniManager::Flight(int kind) {
     const float t = Engine::Runtime::Get().random.Range(0.0f, 0.15f);
     co_await Engine::WaitSeconds{t};
-    Engine::GameObject& icon = GetAniObj();
+    Engine::GameObject* const taken = GetAniObj();
+    if (!taken) co_return;
+    Engine::GameObject& icon = *taken;
     icon.SetParent(&gameObject());
     icon.localPosition = {start.x, start.y, 0};
     icon.localScale = {1, 1, 1};

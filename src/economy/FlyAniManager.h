@@ -35,7 +35,7 @@ public:
 
     void CreateItem(int itemType, int aniCount);
     void CreateItemList(int PosID, int Count0, int Count1, int Count2, int Count3, int Count4, int Count5, int Count6);
-    Engine::GameObject& GetAniObj();
+    Engine::GameObject* GetAniObj();
 
 private:
     void SpwanFlyAni(int kind);

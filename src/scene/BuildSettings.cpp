@@ -114,8 +114,8 @@ void BuildLanguagePicker() {
     picker.TransList = &Ui("TransList", window.panel, {930, 1340}, {0.5f, 0}, {0, 700});
     for (int i = 0; i < Localization::kLanguageCount; ++i) {
         const std::string name = Localization::NameOf(static_cast<Localization::Language>(i));
-        const Engine::Vec2 at{-305.0f + 305.0f * static_cast<float>(i % 3),
-                              605.0f - 110.0f * static_cast<float>(i / 3)};
+        const int column = i % 3, row = i / 3;  // three languages a row
+        const Engine::Vec2 at{-305.0f + 305.0f * static_cast<float>(column), 605.0f - 110.0f * static_cast<float>(row)};
         Engine::GameObject& entry = Ui(name, *picker.TransList, {290, 100}, {0.5f, 0.5f}, at);
         UiImage(entry, "panel_light", true).type = Engine::Image::Type::Sliced;
         UiButton(entry, LUSTRA_HANDLER_WITH(TransManager, picker, Changelanguage, name));

@@ -36,6 +36,7 @@ Engine::GameObject& WorldSprite(const std::string& name, Engine::GameObject* par
 
 }  // namespace Quillon::Lustra::SceneKit
 
+// NOLINTBEGIN(bugprone-macro-parentheses): `Class` is a type name inside a cast, which takes no parentheses.
 // The handler `Method` of `component`, a `Class`; with a fourth argument, the method is called with that value.
 #define LUSTRA_HANDLER(Class, component, Method)                                    \
     ::Quillon::Lustra::SceneKit::Handler {                                          \
@@ -45,6 +46,8 @@ Engine::GameObject& WorldSprite(const std::string& name, Engine::GameObject* par
     ::Quillon::Lustra::SceneKit::Handler {                                                           \
 #Class "." #Method, [&c = static_cast < Class&>(component), a = (argument)] { c.Method(a); } \
     }
+
+// NOLINTEND(bugprone-macro-parentheses)
 
 namespace Quillon::Lustra::SceneKit {
 // The one component of a kind in the scene (managers, while the scene is built).
