@@ -13,8 +13,10 @@ bool Pillow::IsEmpty() {
     // A piece that finished its life but was never handed back still occupies the slot: hand it back.
     if (Engine::GameObject* piece = gameObject().child(0); piece && !piece->activeSelf())
         Recover::instance->SetInPool(*piece);
-    return gameObject().childCount() == 0 && !IsReserved();
+    return IsFree();
 }
+
+bool Pillow::IsFree() const { return gameObject().childCount() == 0 && !IsReserved(); }
 
 bool Pillow::IsReserved() const { return Engine::Runtime::Get().time() < reservedUntil; }
 

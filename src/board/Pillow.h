@@ -23,6 +23,8 @@ public:
     // opening, the level-up slot and whatever comes later): it lands only where IsEmpty holds. A slot whose
     // piece is leaving in an animation stays taken until that piece has gone.
     bool IsEmpty();
+    // No piece on it and none leaving it: what IsEmpty answers once stray pieces are handed back.
+    bool IsFree() const;
     bool IsReserved() const;
     void Reserve(double seconds);
     Jewel* GetJewel() const;

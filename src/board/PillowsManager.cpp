@@ -85,7 +85,7 @@ Pillow* PillowsManager::GetEmptyPillow() const {
 
 int PillowsManager::EmptyPillowCount() const {
     int count = 0;
-    for (const Pillow* p : pillowsList) count += p->gameObject().childCount() == 0 && !p->IsReserved() ? 1 : 0;
+    for (const Pillow* p : pillowsList) count += p->IsFree() ? 1 : 0;
     return count;
 }
 

@@ -270,7 +270,6 @@ void GameDataManager::SaveTickets() { Store().SetInt("tickets", tickets); }
 void GameDataManager::SaveTrayData() { Store().SetInt("pillows", pillows); }
 void GameDataManager::SaveGuideData() { Store().SetInt("guide", guide); }
 void GameDataManager::SaveLevelData() {
-    if (!IsLevelUpPending(playerLevel)) pendingLevelUps.push_back(playerLevel);
     const Engine::PrefsBatch batch(Store());
     Store().SetInt("playerLevel", playerLevel);
     Store().SetInt("levelTargetExp", levelTargetExp);
@@ -279,6 +278,10 @@ void GameDataManager::SaveLevelData() {
 
 bool GameDataManager::IsLevelUpPending(int level) const {
     return std::find(pendingLevelUps.begin(), pendingLevelUps.end(), level) != pendingLevelUps.end();
+}
+
+void GameDataManager::AddLevelUp(int level) {
+    if (!IsLevelUpPending(level)) pendingLevelUps.push_back(level);
 }
 
 void GameDataManager::ClaimLevelUp(int level) {

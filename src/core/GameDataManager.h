@@ -105,9 +105,11 @@ public:
     void ResetRubiesSpeedTime(const std::string& day);
     void BestUnlockAdd();
     bool IsLevelUpPending(int level) const;
+    // A level reached waits for its bonus to be claimed; SaveLevelData stores the list with the level.
+    void AddLevelUp(int level);
     void ClaimLevelUp(int level);
     void DataExploit();
-    // The day text of a local date: month, "_", day.
+    // The day text of a local date: year, "_", month, "_", day.
     static std::string DayText(int year, int month, int day);
 
 private:

@@ -108,8 +108,8 @@ const Key& Find(const std::vector<Key>& keys, std::string_view name) {
 }
 
 int32_t ReadInt(const Engine::Prefs& prefs, const Key& key) {
-    const auto fallback = static_cast<long long>(NumberText::Parse(key.fallback));
-    return static_cast<int32_t>(Clamp(static_cast<double>(prefs.GetInt64(key.name, fallback)), key));
+    const auto fallback = static_cast<int>(NumberText::Parse(key.fallback));
+    return static_cast<int32_t>(Clamp(static_cast<double>(prefs.GetInt(key.name, fallback)), key));
 }
 
 double ReadNumber(const Engine::Prefs& prefs, const Key& key) {

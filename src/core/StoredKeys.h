@@ -10,7 +10,7 @@ namespace Quillon::Lustra::StoredKeys {
 
 // How a value is kept in the store.
 enum class Form {
-    Integer,     // an integer column; the whole 64-bit value is range-checked before it becomes an int32
+    Integer,     // an integer column; a value beyond the range is clamped into it, never wrapped
     NumberText,  // a double as number text (core/NumberText.h)
     Text,        // free text, read as it is
 };

@@ -30,6 +30,7 @@ void PlayerLevelManager::LevelUp() {
     GameDataManager& data = *GameDataManager::instance;
     if (data.playerLevel < HighestLevel()) ++data.playerLevel;
     data.levelTargetExp = LevelTarget::Doubled(data.levelTargetExp);
+    data.AddLevelUp(data.playerLevel);
     data.SaveLevelData();
     MainUIManager::instance->ResetLevelTxt();
     UIManager::instance->ShowLevelBonus(data.playerLevel);

@@ -16,7 +16,6 @@ public:
 
     virtual int GetInt(const std::string& key, int fallback) const = 0;
     // The whole stored integer, for values that must be checked before they are narrowed.
-    virtual long long GetInt64(const std::string& key, long long fallback) const = 0;
     virtual float GetFloat(const std::string& key, float fallback) const = 0;
     virtual std::string GetString(const std::string& key, const std::string& fallback) const = 0;
     virtual void SetInt(const std::string& key, int value) = 0;

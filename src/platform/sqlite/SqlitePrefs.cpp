@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 
@@ -125,15 +127,12 @@ std::optional<Prefs::Value> SqlitePrefs::Raw(const std::string& key) const {
     return out;
 }
 
-// Each getter answers only for a value of its own kind, as a phone's preferences do.
+// Each getter answers only for a value of its own kind, as a phone's preferences do. A stored integer beyond the
+// int range reads as the nearest int, never wrapped round.
 int SqlitePrefs::GetInt(const std::string& key, int fallback) const {
     const auto v = Raw(key);
-    return v && std::holds_alternative<long long>(*v) ? static_cast<int>(std::get<long long>(*v)) : fallback;
-}
-
-long long SqlitePrefs::GetInt64(const std::string& key, long long fallback) const {
-    const auto v = Raw(key);
-    return v && std::holds_alternative<long long>(*v) ? std::get<long long>(*v) : fallback;
+    if (!v || !std::holds_alternative<long long>(*v)) return fallback;
+    return static_cast<int>(std::clamp<long long>(std::get<long long>(*v), INT_MIN, INT_MAX));
 }
 
 float SqlitePrefs::GetFloat(const std::string& key, float fallback) const {

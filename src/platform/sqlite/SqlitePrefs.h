@@ -22,7 +22,6 @@ public:
     SqlitePrefs& operator=(const SqlitePrefs&) = delete;
 
     int GetInt(const std::string& key, int fallback) const override;
-    long long GetInt64(const std::string& key, long long fallback) const override;
     float GetFloat(const std::string& key, float fallback) const override;
     std::string GetString(const std::string& key, const std::string& fallback) const override;
     void SetInt(const std::string& key, int value) override;
