@@ -78,6 +78,80 @@ TEST_F(SdlBoard, TwoBoughtJewelsAreDrawnOnTheirSlotsAndNowhereElse) {
     EXPECT_EQ(drawn, 2);
 }
 
+// Brightness along one axis of a screen area: the mean of r+g+b over each column (or each row).
+std::vector<float> Profile(const Pixels& p, const Engine::Rect& area, bool columns) {
+    const int x0 = static_cast<int>(area.x), y0 = static_cast<int>(area.y);
+    const int w = static_cast<int>(area.w), h = static_cast<int>(area.h);
+    std::vector<float> out;
+    for (int i = 0; i < (columns ? w : h); ++i) {
+        float sum = 0;
+        for (int j = 0; j < (columns ? h : w); ++j) {
+            const uint32_t c = columns ? p.At(x0 + i, y0 + j) : p.At(x0 + j, y0 + i);
+            sum += static_cast<float>(((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF));
+        }
+        out.push_back(sum / static_cast<float>(columns ? h : w));
+    }
+    return out;
+}
+
+// The first line of a profile clearly darker than both of its neighbours, or -1.
+int SeamIn(const std::vector<float>& profile) {
+    for (size_t i = 1; i + 1 < profile.size(); ++i)
+        if (profile[i] < 0.75f * std::min(profile[i - 1], profile[i + 1])) return static_cast<int>(i);
+    return -1;
+}
+
+// Stretched pictures over a black screen, at scales that put their slice edges between pixels: no line of the
+// background may show between the slices.
+TEST_F(SdlBoard, SlicedPicturesHaveNoSeamsAtAnyScale) {
+    Engine::Sdl::OffscreenView view(rt());
+    ASSERT_TRUE(view.isOpen());
+    Advance(0.5);
+    Engine::GameObject& root = rt().scene.Create("SeamCanvas");
+    root.layer = Engine::Layer::UI;
+    Engine::GameObject& black = rt().scene.Create("SeamBackdrop", &root);
+    black.AddComponent<Engine::Image>().color = {0, 0, 0, 1};
+    Engine::GameObject& picture = rt().scene.Create("SeamPicture", &root);
+    auto& image = picture.AddComponent<Engine::Image>();
+    image.type = Engine::Image::Type::Sliced;
+
+    struct Case {
+        const char* picture;
+        Engine::Vec2 size;
+        float scale;
+        Engine::Vec2 offset;
+    };
+    const Case cases[] = {
+        {"btn_green", {600, 160}, 1, {0, 0}},
+        {"btn_green", {600, 160}, 1.13f, {0.7f, 0.4f}},
+        {"btn_green", {420, 150}, 1.37f, {1.3f, 2.1f}},
+        {"btn_blue", {390, 170}, 0.71f, {0.5f, 0.5f}},
+        {"panel_light", {600, 300}, 1.618f, {2.2f, 1.1f}},
+        {"counter_bg", {420, 140}, 2.09f, {0.9f, 1.6f}},
+        {"btn_purple", {333, 120}, 2.71f, {0.2f, 0.3f}},
+    };
+    for (const Case& c : cases) {
+        image.sprite = rt().resources.LoadSprite(c.picture);
+        ASSERT_TRUE(image.sprite) << c.picture;
+        picture.size = c.size;
+        picture.localScale = {c.scale, c.scale, 1};
+        picture.localPosition = {c.offset.x, c.offset.y, 0};
+        const Pixels drawn = view.Capture();
+        const Engine::Rect shown = rt().layout.ToScreen(rt().layout.RectOf(picture));
+        const std::string what = std::string(c.picture) + " at " + std::to_string(c.scale);
+        ASSERT_TRUE(shown.x >= 0 && shown.y >= 0 && shown.x + shown.w <= static_cast<float>(drawn.width) &&
+                    shown.y + shown.h <= static_cast<float>(drawn.height))
+            << what << " does not fit on the screen";
+        // Each column over the middle half of the height and each row over the middle half of the width, so the
+        // rounded corners stay out; the outline at the ends stays out too.
+        constexpr float kEdge = 4;
+        const Engine::Rect middleRows{shown.x + kEdge, shown.y + shown.h / 4, shown.w - 2 * kEdge, shown.h / 2};
+        const Engine::Rect middleColumns{shown.x + shown.w / 4, shown.y + kEdge, shown.w / 2, shown.h - 2 * kEdge};
+        EXPECT_EQ(SeamIn(Profile(drawn, middleRows, true)), -1) << what << ": a dark column";
+        EXPECT_EQ(SeamIn(Profile(drawn, middleColumns, false)), -1) << what << ": a dark row";
+    }
+}
+
 // Columns of a text picture that hold ink, as runs of [first, last] separated by blank columns.
 std::vector<std::pair<int, int>> InkSpans(const SDL_Surface& s) {
     std::vector<std::pair<int, int>> spans;
