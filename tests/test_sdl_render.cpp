@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
 #include "GameHarness.h"
 #include "economy/MainUIManager.h"
@@ -210,6 +212,112 @@ TEST_F(SdlText, ArabicIsJoinedAndReadsRightToLeft) {
     const int leftWidth = spans.front().second - spans.front().first;
     const int rightWidth = spans.back().second - spans.back().first;
     EXPECT_LT(rightWidth * 3, leftWidth);
+}
+
+// The texts of a language table under the game's assets, without their keys.
+std::vector<std::string> TableTexts(const std::string& file) {
+    std::ifstream in(std::string(LUSTRA_ASSET_DIR) + "/lang/" + file);
+    std::vector<std::string> texts;
+    std::string line;
+    std::getline(in, line);  // the heading
+    while (std::getline(in, line))
+        if (const size_t tab = line.find('\t'); tab != std::string::npos) texts.push_back(line.substr(tab + 1));
+    return texts;
+}
+
+std::string CodesOf(const std::u32string& characters) {
+    std::string out;
+    for (const char32_t c : characters) {
+        char code[16];
+        std::snprintf(code, sizeof code, " U+%04X", static_cast<unsigned>(c));
+        out += code;
+    }
+    return out;
+}
+
+// Every character of the fixed texts, and of the numbers put into them, is in some face the painter tries.
+TEST_F(SdlText, EveryCharacterOfTheLanguageTablesHasAFace) {
+    struct Case {
+        const char* table;
+        const char* tag;
+    };
+    const Case cases[] = {{"Thai.tsv", "th"},    {"Arabic.tsv", "ar"},    {"Hindi.tsv", "hi"},
+                          {"Bengali.tsv", "bn"}, {"Tamil.tsv", "ta"},     {"Japanese.tsv", "ja"},
+                          {"Korean.tsv", "ko"},  {"Chinese.tsv", "zh"},   {"ChineseTW.tsv", "zh-tw"},
+                          {"Russian.tsv", "ru"}, {"Vietnamese.tsv", "vi"}};
+    for (const Case& c : cases) {
+        painter.cjkFallback = Engine::Sdl::CjkVariantForLanguage(c.tag);
+        const auto texts = TableTexts(c.table);
+        ASSERT_GT(texts.size(), 50u) << c.table;
+        for (const std::string& text : texts) {
+            EXPECT_EQ(CodesOf(painter.Uncovered(text)), "") << c.table << ": " << text;
+            EXPECT_EQ(CodesOf(painter.Uncovered(text + " 1234567890 %")), "") << c.table << ": " << text;
+        }
+    }
+    // A character no face has is reported, once.
+    EXPECT_EQ(CodesOf(painter.Uncovered("a\U0010FFFDb\U0010FFFD")), " U+10FFFD");
+}
+
+// Ink rows in the columns [first, last] of a text picture, as runs of [top, bottom] separated by blank rows.
+std::vector<std::pair<int, int>> InkRows(const SDL_Surface& s, int first, int last) {
+    std::vector<std::pair<int, int>> runs;
+    bool inside = false;
+    for (int y = 0; y < s.h; ++y) {
+        bool ink = false;
+        for (int x = first; x <= last && !ink; ++x)
+            ink = static_cast<const Uint8*>(s.pixels)[y * s.pitch + x * 4 + 3] > 96;
+        if (ink && !inside) runs.push_back({y, y});
+        if (ink) runs.back().second = y;
+        inside = ink;
+    }
+    return runs;
+}
+
+// The Thai face has no "!": it comes from the Latin face, a narrow stroke over a dot where a box would be wide.
+TEST_F(SdlText, AThaiTitleEndsInADrawnExclamationMark) {
+    const SDL_Surface* bare = Draw("เลเวลอัป");
+    const SDL_Surface* title = Draw("เลเวลอัป!");
+    ASSERT_NE(bare, nullptr);
+    ASSERT_NE(title, nullptr);
+    const auto bareSpans = InkSpans(*bare), titleSpans = InkSpans(*title);
+    ASSERT_FALSE(bareSpans.empty());
+    ASSERT_EQ(titleSpans.size(), bareSpans.size() + 1);
+    const auto mark = titleSpans.back();
+    EXPECT_GT(mark.first, bareSpans.back().second);
+    EXPECT_LT(mark.second - mark.first, 48 / 5);  // under a fifth of the text height
+    EXPECT_EQ(InkRows(*title, mark.first, mark.second).size(), 2u) << "a stroke and a dot";
+}
+
+// Pieces of a run by face, with a made-up coverage: Thai letters only in the Thai face, digits and "!" only in
+// the Latin one, "★" only in the CJK one, and one character in none.
+TEST(SdlTextRuns, CharactersAFaceLacksComeFromTheNextFace) {
+    using Engine::Sdl::Script;
+    const Engine::Sdl::GlyphCheck has = [](Script face, char32_t c) {
+        const bool thai = c >= 0xE00 && c <= 0xE7F, arabic = c >= 0x600 && c <= 0x6FF;
+        if (c == U' ') return true;
+        if (c == U'★') return face == Script::Cjk;
+        if (face == Script::Thai) return thai;
+        if (face == Script::Arabic) return arabic;
+        return face == Script::Latin && c < 0x80;
+    };
+    struct Case {
+        Engine::Sdl::TextRun run;
+        std::vector<std::pair<std::string, Script>> pieces;  // left to right on screen
+    };
+    const Case cases[] = {
+        {{"เลเวลอัป!", Script::Thai, false}, {{"เลเวลอัป", Script::Thai}, {"!", Script::Latin}}},
+        {{"เร็วขึ้น 2 เท่า", Script::Thai, false},
+         {{"เร็วขึ้น ", Script::Thai}, {"2", Script::Latin}, {" เท่า", Script::Thai}}},
+        {{"ثانية!", Script::Arabic, true}, {{"!", Script::Latin}, {"ثانية", Script::Arabic}}},
+        {{"เลเวล★", Script::Thai, false}, {{"เลเวล", Script::Thai}, {"★", Script::Cjk}}},
+        {{"เลเวล\U0010FFFD", Script::Thai, false}, {{"เลเวล\U0010FFFD", Script::Thai}}},
+        {{"Coins 12!", Script::Latin, false}, {{"Coins 12!", Script::Latin}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::pair<std::string, Script>> got;
+        for (const auto& piece : Engine::Sdl::SplitByFace(c.run, has)) got.push_back({piece.utf8, piece.script});
+        EXPECT_EQ(got, c.pieces) << c.run.utf8;
+    }
 }
 
 TEST(SdlTextRuns, ScriptsSplitIntoRunsInDisplayOrder) {
