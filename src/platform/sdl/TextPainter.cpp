@@ -59,12 +59,13 @@ SDL_Surface* TextPainter::RenderAt(const std::string& utf8, const TextStyle& sty
     TTF_Font* latin = fonts.Open(Script::Latin, variant, style.bold, pixels, 0);
     const int lineSkip = (latin ? TTF_FontLineSkip(latin) : pixels) + 2 * outline;
 
+    const GlyphCheck has = Coverage(variant, style.bold);
     std::vector<Line> lines;
     for (const TextLine& source : SplitText(utf8)) {
         Line& line = lines.emplace_back();
         std::vector<TextRun> pieces;
         for (const TextRun& run : source.runs)
-            for (TextRun& piece : SplitByFace(run, Coverage(variant, style.bold))) pieces.push_back(std::move(piece));
+            for (TextRun& piece : SplitByFace(run, has)) pieces.push_back(std::move(piece));
         for (const TextRun& run : pieces) {
             TTF_Font* font = fonts.Open(run.script, variant, style.bold, pixels, 0);
             SDL_Surface* fill = font ? TTF_RenderUTF8_Blended(font, run.utf8.c_str(), fillColor) : nullptr;
