@@ -35,7 +35,7 @@ public:
     Engine::Text* StartCostTxt = nullptr;  // the price on the buy button's first form
     // The buy button's look while the coins pay for the next jewel, and while they do not.
     Engine::Color buyBtnColor1{1, 1, 1, 1};
-    Engine::Color buyBtnColor2{0.5f, 0.5f, 0.56f, 1};
+    Engine::Color buyBtnColor2{0.45f, 0.45f, 0.5f, 1};  // as the shop dims what cannot be bought
     Engine::Color buyPriceColor1{1, 1, 1, 1};
     Engine::Color buyPriceColor2{1, 0.45f, 0.4f, 1};
     // The coins and rubies of a claimed reward still counting into their counters.
@@ -57,8 +57,6 @@ public:
     void CountUpTickets(int amount);
     void ResetLevelTxt();
     void ResetStoneCostTxt();
-    void ResetBuyBtnLook();
-    bool CanAffordBuy() const;
     void ResetEarningSpeedText();
     void UpdateButtonState(bool showTime);
     void UpdateSpeedBtnTime();
@@ -86,6 +84,8 @@ public:
 
 private:
     void PlaceSellSpot();
+    void ResetBuyBtnLook();
+    bool CanAffordBuy() const;
 };
 
 }  // namespace Quillon::Lustra

@@ -40,12 +40,14 @@ void BuildStats() {
     info.unlockedJewel = &UiImage(Ui("BestJewel", panel, {250, 250}, {0.5f, 1}, {0, -370}), "");
 
     Engine::GameObject& box = Ui("Figures", panel, {800, 530}, {0.5f, 1}, {0, -840});
-    UiImage(box, "panel_light").type = Engine::Image::Type::Sliced;
+    auto& inset = UiImage(box, "panel_light");
+    inset.type = Engine::Image::Type::Sliced;
+    inset.color = {0.22f, 0.1f, 0.36f, 0.6f};  // a dark inset under the figures
 
     // The level in the badge the main screen shows it in.
-    Engine::GameObject& badge = Ui("LevelBadge", Figure("TxtNumLevel", box, 0), {96, 96});
+    Engine::GameObject& badge = Ui("LevelBadge", Figure("TxtNumLevel", box, 0), {120, 120});
     UiImage(badge, "icon_level");
-    info.levelTxt = &UiText(Ui("Text", badge, {60, 46}, {0.5f, 0.5f}, {0, 3}), 40, {0.35f, 0.2f, 0.02f, 1});
+    info.levelTxt = &UiText(Ui("Text", badge, {72, 56}, {0.5f, 0.5f}, {0, 4}), 48, {0.35f, 0.2f, 0.02f, 1});
     info.levelTxt->bold = true;
     info.levelTxt->outline = {1, 0.95f, 0.7f, 0.9f};
 
