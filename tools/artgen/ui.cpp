@@ -261,11 +261,10 @@ void icon_more(cairo_t* cr) {
     draw_gem(cr, Cut::Round, stone(Hue::Sapphire), {37, 37}, 13, 8);
     draw_gem(cr, Cut::Heart, stone(Hue::Emerald), {91, 37}, 13, 8);
     draw_gem(cr, Cut::Cushion, stone(Hue::Ruby), {37, 91}, 13, 8);
-    cairo_move_to(cr, 91, 76);
-    cairo_line_to(cr, 91, 106);
-    cairo_move_to(cr, 76, 91);
-    cairo_line_to(cr, 106, 91);
-    round_stroke(cr, {1, 1, 1}, 9);
+    rounded_rect(cr, 86.5, 76, 9, 30, 4.5);
+    rounded_rect(cr, 76, 86.5, 30, 9, 4.5);
+    set_colour(cr, {1, 1, 1});
+    cairo_fill(cr);
 }
 
 void icon_facebook(cairo_t* cr) {
