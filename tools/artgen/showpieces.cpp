@@ -139,15 +139,26 @@ void pair(cairo_t* cr, const Showpiece& p) {
     turned(cr, b, 0.35 + pi, [&] { set_stone(cr, p.cut, p.second, {0, 0}, 76, 8); });
 }
 
+// A pointed leaf growing from the origin toward local -y.
+void leaf(cairo_t* cr, double len, double width) {
+    cairo_move_to(cr, 0, 0);
+    cairo_curve_to(cr, width, -len * 0.3, width, -len * 0.75, 0, -len);
+    cairo_curve_to(cr, -width, -len * 0.75, -width, -len * 0.3, 0, 0);
+    cairo_close_path(cr);
+    gold(cr, {-width, -len}, {width, 0}, 2.5);
+}
+
 void laurel(cairo_t* cr, const Showpiece& p) {
     both_sides(cr, [&] {
-        for (int k = 0; k < 7; ++k) {
-            const double a = pi * (0.58 + 0.13 * k);  // from below the stone up its left side
-            const Pt leaf{128 + 100 * std::cos(a), 132 + 110 * std::sin(a)};
-            turned(cr, leaf, a + (k % 2 ? 0.5 : -0.5), [&] {
-                ellipse(cr, 0, 0, 11, 24);
-                gold(cr, {-11, -24}, {11, 24}, 2.5);
-            });
+        // A branch from below the stone up its left side, a pair of leaves at every step.
+        auto at = [](double a) { return Pt{128 + 100 * std::cos(a), 132 + 108 * std::sin(a)}; };
+        for (int k = 0; k <= 12; ++k) cairo_line_to(cr, at(pi * (0.52 + 0.07 * k)).x, at(pi * (0.52 + 0.07 * k)).y);
+        metal_line(cr, 4);
+        for (int k = 0; k < 6; ++k) {
+            const double a = pi * (0.56 + 0.13 * k);
+            const Pt base = at(a), ahead = at(a + 0.1);
+            const double along = pointing(base, ahead);
+            for (const double side : {-0.7, 0.7}) turned(cr, base, along + side, [&] { leaf(cr, 34, 10); });
         }
     });
     set_stone(cr, p.cut, p.hue, {128, 124}, 88, 10);
