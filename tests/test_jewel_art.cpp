@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int kSide = 80;  // a slot's width on a 360-pixel-wide screen
+constexpr size_t kCells = static_cast<size_t>(kSide) * kSide;
 constexpr int kLevels = 50;
 constexpr int kFirstShowpiece = 33;
 
@@ -20,7 +21,7 @@ std::vector<bool> Silhouette(int level) {
     if (!loaded) return {};
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
-    std::vector<bool> mask(kSide * kSide);
+    std::vector<bool> mask(kCells);
     const auto* px = static_cast<const Uint8*>(rgba->pixels);
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x) {
@@ -30,7 +31,7 @@ std::vector<bool> Silhouette(int level) {
             int sum = 0;
             for (int sy = y0; sy < y1; ++sy)
                 for (int sx = x0; sx < x1; ++sx) sum += px[sy * rgba->pitch + sx * 4 + 3];
-            mask[static_cast<size_t>(y * kSide + x)] = sum > 190 * (x1 - x0) * (y1 - y0);
+            mask[static_cast<size_t>(y) * kSide + static_cast<size_t>(x)] = sum > 190 * (x1 - x0) * (y1 - y0);
         }
     SDL_FreeSurface(rgba);
     return mask;
@@ -50,10 +51,10 @@ TEST(JewelArt, EveryShowpieceHasAnOutlineNoOtherLevelShares) {
     std::vector<std::vector<bool>> masks(kLevels + 1);
     for (int level = 1; level <= kLevels; ++level) {
         masks[static_cast<size_t>(level)] = Silhouette(level);
-        ASSERT_EQ(masks[static_cast<size_t>(level)].size(), static_cast<size_t>(kSide * kSide)) << "level " << level;
+        ASSERT_EQ(masks[static_cast<size_t>(level)].size(), kCells) << "level " << level;
         const long solid =
             std::count(masks[static_cast<size_t>(level)].begin(), masks[static_cast<size_t>(level)].end(), true);
-        EXPECT_GT(solid, kSide * kSide / 10) << "level " << level << " is nearly empty";
+        EXPECT_GT(solid, static_cast<long>(kCells / 10)) << "level " << level << " is nearly empty";
     }
     // Different outlines of about the same size still overlap by up to 0.9; a repeated setting comes near 1.
     for (int a = kFirstShowpiece; a <= kLevels; ++a)

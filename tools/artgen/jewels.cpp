@@ -243,13 +243,13 @@ struct Bounds {
 Bounds solid_bounds(cairo_surface_t* s) {
     cairo_surface_flush(s);
     const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-    const int stride = cairo_image_surface_get_stride(s);
+    const std::ptrdiff_t stride = cairo_image_surface_get_stride(s);
     const unsigned char* data = cairo_image_surface_get_data(s);
     Bounds b{static_cast<double>(w), static_cast<double>(h), 0, 0};
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             std::uint32_t px;
-            std::memcpy(&px, data + y * stride + x * 4, sizeof px);
+            std::memcpy(&px, data + y * stride + std::ptrdiff_t{x} * 4, sizeof px);
             if ((px >> 24) < 160) continue;
             b = {std::min(b.x0, 1.0 * x), std::min(b.y0, 1.0 * y), std::max(b.x1, x + 1.0), std::max(b.y1, y + 1.0)};
         }
@@ -278,7 +278,7 @@ void make_jewels(Sink& sink) {
     for (int level = 1; level <= jewel_levels; ++level) {
         // The jewel keeps a margin inside its slot and stands a little high, over its contact shadow.
         const Canvas art(256, 256);
-        cairo_translate(art.cr(), size * (1 - inner) / 2, size * (1 - inner) * 0.36);
+        cairo_translate(art.cr(), std::round(size * (1 - inner) / 2), std::round(size * (1 - inner) * 0.36));
         draw_jewel(art.cr(), level, size * inner);
         const Bounds b = solid_bounds(art.surface());
         const Canvas canvas(256, 256);

@@ -51,14 +51,15 @@ void both_sides(cairo_t* cr, const std::function<void()>& draw) {
 
 void gold(cairo_t* cr, Pt a, Pt b, double line = 3) { metal_fill(cr, Metal::Gold, a, b, line); }
 
-void metal_line(cairo_t* cr, double width, Metal metal = Metal::Gold) {
+// Strokes the current path as a gold wire with a dark edge.
+void metal_line(cairo_t* cr, double width) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_width(cr, width + 4);
     set_colour(cr, ink, 0.9);
     cairo_stroke_preserve(cr);
     cairo_set_line_width(cr, width);
-    set_metal(cr, metal, {40, 40}, {216, 216});
+    set_metal(cr, Metal::Gold, {40, 40}, {216, 216});
     cairo_stroke(cr);
 }
 
