@@ -243,7 +243,7 @@ void crowned(cairo_t* cr, const Showpiece& p) {
 }
 
 void winged_crown(cairo_t* cr, const Showpiece& p) {
-    both_sides(cr, [&] { wing(cr, {86, 150}, 0.86); });
+    both_sides(cr, [&] { wing(cr, {76, 150}, 1.0); });
     set_stone(cr, p.cut, p.hue, {128, 158}, 74, 10);
     draw_crown(cr, {128, 98}, 132, 80, p.hue);
 }
