@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 
@@ -160,11 +161,15 @@ void MainScreenShapes::ExpectConsoleHoldsItsButtons() {
         const Rect r = OnScreen(*rt().scene.Find(counter));
         EXPECT_TRUE(Inside(r, screen)) << counter << " at " << Show(r);
     }
-    // On an upright phone (up to 9:21) the console's rows share its height: no wide gap opens above the dock.
+    // On an upright phone (up to 9:21) the rows under the buy row share the console's height: no wide gap opens
+    // above, between or below them.
     if (screen.h > screen.w && screen.h <= 2.4f * screen.w) {
-        const Rect level = OnScreen(*ui().BottomBtns->FindChild("LevelBar"));
+        const Rect buy = OnScreen(*ui().BottomBtns), level = OnScreen(*ui().BottomBtns->FindChild("LevelBar"));
         const Rect dock = OnScreen(*ui().LeftBtns->child(0));
-        EXPECT_LT(dock.y - (level.y + level.h), 0.06f * screen.h) << "gap above the dock";
+        const float gaps[] = {level.y - (buy.y + buy.h), dock.y - (level.y + level.h), screen.h - (dock.y + dock.h)};
+        const auto [least, most] = std::minmax({gaps[0], gaps[1], gaps[2]});
+        EXPECT_LT(most - least, 2) << "gaps " << gaps[0] << ", " << gaps[1] << ", " << gaps[2];
+        EXPECT_LT(most, 0.06f * screen.h) << "gaps " << gaps[0] << ", " << gaps[1] << ", " << gaps[2];
     }
 }
 

@@ -4,9 +4,9 @@
 namespace Quillon::Lustra {
 
 // Fits the main screen to the screen's shape and marks the board's band, the room left to the board.
-// Upright screens: the console spans the bottom and the board fills the band between it and the top bar; on phones
-// taller than 9:16 the buy row stands higher (the aspect table of the main screen) and the console's other rows
-// share the height it gains instead of leaving a gap above the dock.
+// Upright screens: the console spans the bottom and the board fills the band between it and the top bar; the buy
+// row stands where the aspect table of the main screen puts it, and the console's other rows share the height
+// under it evenly, so no gap opens above or below the dock.
 // Wide screens: the console is a framed panel at the right, centred under the top bar, and the board takes all the
 // height to its left.
 class MainScreenFit : public Engine::Behaviour {
@@ -26,12 +26,11 @@ public:
 
 private:
     void Fit();
-    void SpreadRows(float canvasHeight);
+    void SpreadRows();
     void FitUpright(Engine::Vec2 canvas);
     void FitWide(Engine::Vec2 canvas);
     void SetBand(float left, float bottom, float right, float top);
     Engine::Vec2 traySize;
-    float infoRowY = 0;
 };
 
 }  // namespace Quillon::Lustra
