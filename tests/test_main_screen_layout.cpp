@@ -91,6 +91,18 @@ protected:
     Rect OnScreen(const Engine::GameObject& uiObject) { return layout().ToScreen(layout().RectOf(uiObject)); }
     float PixelsPerUnit() { return static_cast<float>(rt().screenHeight()) / (2 * rt().mainCamera->orthographicSize); }
 
+    // A new run on the same store, its screen of this shape from the start.
+    void StartOn(const Shape& shape) {
+        game.reset();
+        HeadlessGame::Options options;
+        options.dataDir = dir->str();
+        options.clock = kClock;
+        options.assetDir = LUSTRA_ASSET_DIR;
+        options.screenWidth = shape.width;
+        options.screenHeight = shape.height;
+        game = std::make_unique<HeadlessGame>(options);
+        Advance(0.5);
+    }
     void GrowTo(int slots) {
         while (data().pillows < slots) ui().BtnTest();
         ui().BtnCtrl();
@@ -218,24 +230,12 @@ TEST_F(MainScreenShapes, EveryShapeAndBoardSizeFits) {
 }
 
 // A game started on a wide or a tall screen is laid out from its first frame, not only after a resize.
-TEST(MainScreenStart, WideAndTallScreensFitFromTheStart) {
-    for (const Shape shape : {Shape{1920, 1080}, Shape{1080, 2520}}) {
+TEST_F(MainScreenShapes, WideAndTallScreensFitFromTheStart) {
+    for (const Shape& shape : {Shape{1920, 1080}, Shape{1080, 2520}}) {
         SCOPED_TRACE(Name(shape));
-        TempDir dir;
-        HeadlessGame game({.dataDir = dir.str(),
-                           .clock = kClock,
-                           .assetDir = LUSTRA_ASSET_DIR,
-                           .screenWidth = shape.width,
-                           .screenHeight = shape.height});
-        game.Advance(0.5);
-        const Engine::Runtime& rt = game.runtime();
-        const BoardFraming& framing = *rt.mainCamera->gameObject().GetComponent<BoardFraming>();
-        const Rect band = framing.Band(), tray = rt.layout.ToScreen(rt.layout.RectOf(*rt.scene.Find("Tray")));
-        EXPECT_FALSE(Overlap(band, tray));
-        for (const Pillow* slot : PillowsManager::instance->pillowsList)
-            EXPECT_TRUE(Inside(BoardFraming::OnScreen(*slot->pillowImg), band)) << slot->pillowID;
-        const Rect buy = rt.layout.ToScreen(rt.layout.RectOf(*MainUIManager::instance->StartBtn));
-        EXPECT_TRUE(Inside(buy, tray)) << Show(buy) << " in " << Show(tray);
+        StartOn(shape);
+        ExpectBoardInItsBand(4);
+        ExpectConsoleHoldsItsButtons();
     }
 }
 
