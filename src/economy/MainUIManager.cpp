@@ -1,5 +1,6 @@
 #include "economy/MainUIManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -28,6 +29,16 @@ namespace T = Engine::Tweens;
 
 namespace {
 constexpr int kFreeRubiesMode = 1;
+// A granted amount waits for its first icons to arrive, then counts in.
+constexpr double kCountUpDelay = 0.6;
+constexpr double kCountUpSeconds = 0.6;
+
+// A dock button shows only once its feature has arrived, which binds the feature's handler to it in the scene:
+// until then pressing it would do nothing.
+bool FeatureArrived(const Engine::GameObject& button) {
+    const auto* handler = button.GetComponent<Engine::Button>();
+    return handler && handler->onClick;
+}
 }  // namespace
 
 void MainUIManager::Awake() {
@@ -73,16 +84,43 @@ void MainUIManager::SetMainUI() {
 }
 
 void MainUIManager::ResetCoinsTxt() {
-    const std::string coins = AmountText::General(GameDataManager::instance->GetCoinsNum());
+    const double shown = GameDataManager::instance->GetCoinsNum() - std::round(coinsCountUp.Held());
+    const std::string coins = AmountText::General(std::max(0.0, shown));
     TrimNumberText::SetText(*CoinsTxt, coins);
     TrimNumberText::SetText(*JewelShop::instance->CoinsText, coins);
+    ResetBuyBtnLook();
 }
 void MainUIManager::ResetTicketsTxt() {
-    TrimNumberText::SetText(*TicketsTxt, std::to_string(GameDataManager::instance->tickets));
+    const int64_t shown = GameDataManager::instance->tickets - std::llround(ticketsCountUp.Held());
+    TrimNumberText::SetText(*TicketsTxt, std::to_string(std::max<int64_t>(0, shown)));
+}
+
+void MainUIManager::CountUpCoins(double amount) {
+    coinsCountUp.Start(CoinsTxt->gameObject(), amount, kCountUpDelay, kCountUpSeconds, [this] { ResetCoinsTxt(); });
+}
+void MainUIManager::CountUpTickets(int amount) {
+    ticketsCountUp.Start(TicketsTxt->gameObject(), amount, kCountUpDelay, kCountUpSeconds,
+                         [this] { ResetTicketsTxt(); });
 }
 void MainUIManager::ResetLevelTxt() { LevelTxt->text = std::to_string(GameDataManager::instance->playerLevel); }
 void MainUIManager::ResetStoneCostTxt() {
-    TrimNumberText::SetText(*StoneCostTxt, AmountText::F0(GameDataManager::instance->coinsPriceList[0]));
+    const std::string price = AmountText::F0(GameDataManager::instance->coinsPriceList[0]);
+    for (Engine::Text* label : {StartCostTxt, StoneCostTxt}) TrimNumberText::SetText(*label, price);
+    ResetBuyBtnLook();
+}
+
+bool MainUIManager::CanAffordBuy() const {
+    const GameDataManager& data = *GameDataManager::instance;
+    return data.coins >= data.coinsPriceList[0];
+}
+
+// The buy button dims while the coins fall short; it still takes the press, which tells the player why.
+void MainUIManager::ResetBuyBtnLook() {
+    const bool affordable = CanAffordBuy();
+    for (Engine::GameObject* button : {StartBtn, StoneBtn})
+        button->GetComponent<Engine::Image>()->color = affordable ? buyBtnColor1 : buyBtnColor2;
+    for (Engine::Text* label : {StartCostTxt, StoneCostTxt})
+        label->color = affordable ? buyPriceColor1 : buyPriceColor2;
 }
 
 void MainUIManager::ResetEarningSpeedText() {
@@ -107,8 +145,8 @@ void MainUIManager::BtnCtrl() {
         Invoke("PlaceSellSpot", 0.1, [this] { PlaceSellSpot(); });
     }
     if (data.pillows > 5) SpeedBtn->SetActive(true);
-    if (data.lastUnlock > 9) ExtraBtn->SetActive(true);
-    if (data.bestUnlock > 14) BuffBtn->SetActive(true);
+    if (data.lastUnlock > 9 && FeatureArrived(*ExtraBtn)) ExtraBtn->SetActive(true);
+    if (data.bestUnlock > 14 && FeatureArrived(*BuffBtn)) BuffBtn->SetActive(true);
     if (data.lastUnlock > 23) ShowTreasureTips();
 }
 

@@ -71,6 +71,8 @@ void BuildInfoRow(Engine::GameObject& bottom, MainUIManager& ui) {
     auto& levels = The<PlayerLevelManager>();
     levels.expSlider = &slider;
     levels.BarImg = slider.fill;
+    levels.expTxt = &UiText(Ui("Exp", slider.gameObject(), {350, 56}), 36);
+    levels.expTxt->bold = true;
 
     Engine::GameObject& income = Ui("Income", bottom, {460, 76}, {1, 0}, {-20, -66});
     income.pivot = {1, 0.5f};
@@ -91,6 +93,7 @@ Engine::GameObject& BuildDock(Engine::GameObject& parent, MainUIManager& ui) {
     Engine::GameObject& shop = RoundButton("ShopBtn", *ui.LeftBtns, row, {0, y}, "icon_shop");
     ui.ShopImg = shop.FindChild("Icon");
     UiButton(shop, LUSTRA_HANDLER(MainUIManager, ui, ShowJewelShop));
+    // The treasure and extra-box buttons stay hidden until their windows arrive and bind their handlers here.
     ui.BuffBtn = &RoundButton("BuffBtn", *ui.LeftBtns, row, {kDockStep, y}, "icon_treasure");
     ui.TreasureTipsImg = &Badge(*ui.BuffBtn);
     ui.ExtraBtn = &RoundButton("ExtraBtn", *ui.LeftBtns, row, {2 * kDockStep, y}, "icon_extrabox");
@@ -108,6 +111,20 @@ Engine::GameObject& BuildDock(Engine::GameObject& parent, MainUIManager& ui) {
     return dock;
 }
 
+// One form of the buy button: the level-1 jewel and its price, so the price shows from the first purchase on.
+Engine::GameObject& BuyButton(const std::string& name, MainUIManager& ui, Engine::Text*& price) {
+    Engine::GameObject& button = Ui(name, *ui.BottomBtns, {440, 190});
+    UiImage(button, "btn_green", true).type = Engine::Image::Type::Sliced;
+    UiButton(button, LUSTRA_HANDLER(MainUIManager, ui, BtnBuyStone));
+    UiImage(Ui("Jewel", button, {150, 150}, {0, 0.5f}, {100, 6}), "jewel_01");
+    UiImage(Ui("Coin", button, {70, 70}, {0.5f, 0.5f}, {-10, 0}), "icon_coin");
+    price =
+        &UiText(Ui("Price", button, {210, 80}, {0.5f, 0.5f}, {120, 2}), 52, {1, 1, 1, 1}, Engine::Text::Align::Left);
+    price->bold = true;
+    price->outline = {0.05f, 0.3f, 0.05f, 0.9f};
+    return button;
+}
+
 Engine::GameObject& BuildBottom(Engine::GameObject& console, MainUIManager& ui) {
     ui.BottomBtns = &Ui("BottomBtns", console, {0, 200}, {0.5f, 0.5f}, {0, -390});
     // A tray under the buy row reaching past the bottom edge, so the row and the dock read as one console.
@@ -117,20 +134,8 @@ Engine::GameObject& BuildBottom(Engine::GameObject& console, MainUIManager& ui) 
     trayImage.type = Engine::Image::Type::Sliced;
     trayImage.color = {1, 1, 1, 0.92f};
 
-    ui.StartBtn = &Ui("StartBtn", *ui.BottomBtns, {440, 190});
-    UiImage(*ui.StartBtn, "btn_green", true).type = Engine::Image::Type::Sliced;
-    UiButton(*ui.StartBtn, LUSTRA_HANDLER(MainUIManager, ui, BtnBuyStone));
-    UiImage(Ui("Jewel", *ui.StartBtn, {160, 160}, {0.5f, 0.5f}, {0, 6}), "jewel_01");
-
-    ui.StoneBtn = &Ui("StoneBtn", *ui.BottomBtns, {440, 190});
-    UiImage(*ui.StoneBtn, "btn_green", true).type = Engine::Image::Type::Sliced;
-    UiButton(*ui.StoneBtn, LUSTRA_HANDLER(MainUIManager, ui, BtnBuyStone));
-    UiImage(Ui("Jewel", *ui.StoneBtn, {150, 150}, {0, 0.5f}, {100, 6}), "jewel_01");
-    UiImage(Ui("Coin", *ui.StoneBtn, {70, 70}, {0.5f, 0.5f}, {-10, 0}), "icon_coin");
-    ui.StoneCostTxt = &UiText(Ui("Price", *ui.StoneBtn, {210, 80}, {0.5f, 0.5f}, {120, 2}), 52, {1, 1, 1, 1},
-                              Engine::Text::Align::Left);
-    ui.StoneCostTxt->bold = true;
-    ui.StoneCostTxt->outline = {0.05f, 0.3f, 0.05f, 0.9f};
+    ui.StartBtn = &BuyButton("StartBtn", ui, ui.StartCostTxt);
+    ui.StoneBtn = &BuyButton("StoneBtn", ui, ui.StoneCostTxt);
 
     ui.DeleteBtn = &Ui("DeleteBtn", *ui.BottomBtns, {180, 180}, {0.5f, 0.5f}, {-400, 4});
     UiImage(*ui.DeleteBtn, "sell_bag", true);
