@@ -10,7 +10,7 @@
 
 namespace Quillon::Lustra {
 namespace {
-constexpr float kSlotHalf = 0.81f;  // half a slot picture's width
+constexpr float kSlotHalf = 0.81f;  // half a slot picture's width, a little more than half its height
 constexpr float kMargin = 0.2f;     // room for a pulsing jewel, the drag frame and the floating amounts
 // A small board may grow a little past the size its camera gives it, never so far that its jewels look swollen.
 constexpr float kLargest = 1.4f;
