@@ -1,6 +1,7 @@
 #include "board/AligningFrameManager.h"
 #include "board/BoardFraming.h"
 #include "core/CanvasFit.h"
+#include "economy/MainScreenFit.h"
 #include "economy/MainUIManager.h"
 #include "economy/PlayerLevelManager.h"
 #include "scene/MainScene.h"
@@ -48,11 +49,11 @@ Engine::GameObject& Badge(Engine::GameObject& button) {
     return badge;
 }
 
-void BuildTop(Engine::GameObject& canvas, MainUIManager& ui) {
+Engine::GameObject& BuildTop(Engine::GameObject& canvas, MainUIManager& ui) {
     Engine::GameObject& top = Ui("TopBar", canvas, {0, kCounterHeight}, {0.5f, 1}, {0, -66});
-    The<BoardFraming>().top = &top;
     ui.CoinsTxt = &Counter("Coins", top, {0, 0.5f}, {290, 0}, 500, "icon_coin");
     ui.TicketsTxt = &Counter("Tickets", top, {1, 0.5f}, {-200, 0}, 340, "icon_ruby");
+    return top;
 }
 
 // The player's level and the income sit in the console under the buy row, which keeps the top bar short
@@ -82,9 +83,10 @@ void BuildInfoRow(Engine::GameObject& bottom, MainUIManager& ui) {
 }
 
 // The dock hangs from the bottom corners: the screen fit sets the left group's anchored position to (100, -110).
-void BuildDock(Engine::GameObject& canvas, MainUIManager& ui) {
+Engine::GameObject& BuildDock(Engine::GameObject& parent, MainUIManager& ui) {
+    Engine::GameObject& dock = Fill("Dock", parent);
     const Engine::Vec2 column{kDockButton, kDockHeight * 2 + 110};
-    ui.LeftBtns = &Ui("LeftBtns", canvas, column, {0, 0}, {100, -110});
+    ui.LeftBtns = &Ui("LeftBtns", dock, column, {0, 0}, {100, -110});
     ui.LeftBtns->pivot = {0.5f, 0};
     const Engine::Vec2 row{0.5f, 0};
     const float y = kDockHeight + 110;
@@ -97,7 +99,7 @@ void BuildDock(Engine::GameObject& canvas, MainUIManager& ui) {
     ui.ExtraBtn = &RoundButton("ExtraBtn", *ui.LeftBtns, row, {2 * kDockStep, y}, "icon_extrabox");
     ui.ExtraJewelTipsImg = &Badge(*ui.ExtraBtn);
 
-    Engine::GameObject& right = Ui("RightBtns", canvas, column, {1, 0}, {-100, -110});
+    Engine::GameObject& right = Ui("RightBtns", dock, column, {1, 0}, {-100, -110});
     right.pivot = {0.5f, 0};
     Engine::GameObject& missions = RoundButton("MissionBtn", right, row, {0, y}, "icon_mission");
     ui.MissionTipsImg = &Badge(missions);
@@ -106,6 +108,7 @@ void BuildDock(Engine::GameObject& canvas, MainUIManager& ui) {
     UiButton(*ui.rewardBtn, LUSTRA_HANDLER(MainUIManager, ui, ShowAds));
     Engine::GameObject& stats = RoundButton("StatsBtn", right, row, {-kDockStep, y}, "icon_stats");
     UiButton(stats, LUSTRA_HANDLER(MainUIManager, ui, ShowCauseInfo));
+    return dock;
 }
 
 // One form of the buy button: the level-1 jewel and its price, so the price shows from the first purchase on.
@@ -122,12 +125,11 @@ Engine::GameObject& BuyButton(const std::string& name, MainUIManager& ui, Engine
     return button;
 }
 
-void BuildBottom(Engine::GameObject& canvas, MainUIManager& ui) {
-    ui.BottomBtns = &Ui("BottomBtns", canvas, {0, 200}, {0.5f, 0.5f}, {0, -390});
+Engine::GameObject& BuildBottom(Engine::GameObject& console, MainUIManager& ui) {
+    ui.BottomBtns = &Ui("BottomBtns", console, {0, 200}, {0.5f, 0.5f}, {0, -390});
     // A tray under the buy row reaching past the bottom edge, so the row and the dock read as one console.
     Engine::GameObject& tray = Ui("Tray", *ui.BottomBtns, {2400, 1400}, {0.5f, 1}, {0, 22});
     tray.pivot = {0.5f, 1};
-    The<BoardFraming>().bottom = &tray;
     auto& trayImage = UiImage(tray, "panel");
     trayImage.type = Engine::Image::Type::Sliced;
     trayImage.color = {1, 1, 1, 0.92f};
@@ -154,6 +156,7 @@ void BuildBottom(Engine::GameObject& canvas, MainUIManager& ui) {
 
     // The sell spot lives in the board's world, kept on the sell button by the main screen.
     ui.DeleteBtnPos = &Rt().scene.Create("DeleteBtnPos");
+    return tray;
 }
 
 }  // namespace
@@ -165,10 +168,17 @@ void BuildHud() {
     canvas.AddComponent<UniversalPlugins::CommonToolComponents::CanvasFit>().GameCanvas = &scaler;
     Rt().canvas = &canvas;
     Rt().RefreshLayout();
+    auto& fit = canvas.AddComponent<MainScreenFit>();
     auto& ui = The<MainUIManager>();
-    BuildTop(canvas, ui);
-    BuildBottom(canvas, ui);
-    BuildDock(canvas, ui);
+    fit.topBar = &BuildTop(canvas, ui);
+    fit.console = &Fill("Console", canvas);
+    fit.tray = &BuildBottom(*fit.console, ui);
+    fit.dock = &BuildDock(*fit.console, ui);
+    fit.levelBar = ui.BottomBtns->FindChild("LevelBar");
+    fit.income = ui.BottomBtns->FindChild("Income");
+    // An empty rectangle: the room the board may take, which the board camera frames.
+    fit.boardBand = &Ui("BoardBand", canvas, {});
+    The<BoardFraming>().band = fit.boardBand;
 }
 
 }  // namespace Quillon::Lustra::SceneParts
