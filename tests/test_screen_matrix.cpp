@@ -1,6 +1,7 @@
 // The main screen, the shop and the settings at every screen shape a phone, a tablet or a desktop window has,
 // drawn by the SDL backend offscreen and held to rules read off the pixels: what the board draws stays inside
-// the screen and the board's band, no two floating amounts overlap, and every text stays inside its panel.
+// the screen and the board's band, no two floating amounts overlap, every text stays inside its panel and no
+// character of a text lacks a face to draw it.
 // Each frame is also written to screen-matrix/ in the build folder, to be judged side by side.
 #include <gtest/gtest.h>
 
@@ -158,6 +159,11 @@ protected:
         return ink;
     }
 
+    // The characters of a text that no face has: each would be drawn as an empty box.
+    std::u32string Uncovered(const Engine::Text& text) {
+        return view->sceneRenderer()->textures().painter().Uncovered(text.text, text.bold);
+    }
+
     std::unique_ptr<Engine::Sdl::OffscreenView> view;
     std::string name;
 };
@@ -245,6 +251,7 @@ TEST_P(ScreenMatrix, FloatingAmountsStayInTheBandAndApart) {
 TEST_P(ScreenMatrix, MainScreenTextsStayInsideTheScreenAndTheirPanels) {
     for (const auto& [text, ink] : TextInk(*rt().canvas)) {
         EXPECT_TRUE(ink.Inside(WholeScreen(), -1)) << "\"" << text->text << "\" at " << ink;
+        EXPECT_TRUE(Uncovered(*text).empty()) << "\"" << text->text << "\" would draw empty boxes";
         if (const auto* own = PanelOf(*text)) {
             EXPECT_TRUE(ink.Inside(ScreenBox(*own), 2))
                 << "\"" << text->text << "\" at " << ink << " leaves " << own->name << " " << ScreenBox(*own);
@@ -297,6 +304,7 @@ TEST_P(WindowMatrix, EveryTextStaysInsideItsPanel) {
     panelBox.Add(ribbon.left, ribbon.top), panelBox.Add(ribbon.right, ribbon.bottom);
     for (const auto& [text, ink] : TextInk(*root)) {
         EXPECT_FALSE(ink.empty()) << "\"" << text->text << "\" is not seen";
+        EXPECT_TRUE(Uncovered(*text).empty()) << "\"" << text->text << "\" would draw empty boxes";
         EXPECT_TRUE(ink.Inside(WholeScreen(), -1)) << "\"" << text->text << "\" at " << ink;
         EXPECT_TRUE(ink.Inside(panelBox, 2))
             << "\"" << text->text << "\" at " << ink << " leaves the window " << panelBox;
