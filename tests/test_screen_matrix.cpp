@@ -136,13 +136,12 @@ protected:
     }
     Box WholeScreen() { return {0, 0, rt().screenWidth() - 1, rt().screenHeight() - 1}; }
 
-    // The band the board owns: under the top counters, over the console.
+    // The band the board owns: under the top counters, beside or over the console.
     Box Band() {
         const auto& framing = *rt().mainCamera->gameObject().GetComponent<Quillon::Lustra::BoardFraming>();
-        Box band = WholeScreen();
-        band.top = ScreenBox(*framing.top).bottom + 1;
-        band.bottom = ScreenBox(*framing.bottom).top - 1;
-        return band;
+        const Engine::Rect r = framing.Band();
+        return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.x + r.w) - 1,
+                static_cast<int>(r.y + r.h) - 1};
     }
 
     // The ink of each text under `root`: the pixels that change when that text alone is hidden.
@@ -205,8 +204,10 @@ TEST_P(ScreenMatrix, TheBoardDrawsInsideTheScreenAndItsBand) {
         const Box slot = BoxOf(Changed(all, Capture()), all.width);
         ASSERT_FALSE(slot.empty()) << "slot " << i << " is not seen";
         if (i == 0) first = slot;
-        EXPECT_NEAR(slot.right - slot.left, first.right - first.left, 3) << "slot " << i << " at " << slot;
-        EXPECT_NEAR(slot.bottom - slot.top, first.bottom - first.top, 3) << "slot " << i << " at " << slot;
+        // Within a few pixels: where the backdrop's pattern matches the slot's edge, no change is seen.
+        const int slack = 2 + (first.right - first.left) / 16;
+        EXPECT_NEAR(slot.right - slot.left, first.right - first.left, slack) << "slot " << i << " at " << slot;
+        EXPECT_NEAR(slot.bottom - slot.top, first.bottom - first.top, slack) << "slot " << i << " at " << slot;
     }
 }
 
