@@ -155,7 +155,7 @@ TEST_F(Integrity, AnUnclaimedLevelUpIsOfferedAgain) {
         Advance(0.5);
         const BonusData row = ConfigManager::instance->LevelUpBonusList.at(0);
         data().guide = 5;
-        data().lastUnlock = 9;
+        data().lastUnlock = 10;  // a level already reached: no new-jewel dialog holds the level-up back
         Place(9, 0);
         Place(9, 1);
         Drag(0, 1);

@@ -319,16 +319,16 @@ TEST_P(WindowMatrix, EveryTextStaysInsideItsPanel) {
 INSTANTIATE_TEST_SUITE_P(Windows, WindowMatrix,
                          ::testing::Combine(::testing::ValuesIn(kWindowShapes), ::testing::ValuesIn(kWindows),
                                             ::testing::ValuesIn(kLanguages)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name +
-                                    "_" + std::get<2>(info.param);
+                         [](const auto& tested) {
+                             return std::string(std::get<0>(tested.param).name) + "_" + std::get<1>(tested.param).name +
+                                    "_" + std::get<2>(tested.param);
                          });
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenMatrix,
                          ::testing::Combine(::testing::ValuesIn(kShapes), ::testing::ValuesIn(kSlotCounts)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" +
-                                    std::to_string(std::get<1>(info.param)) + "slots";
+                         [](const auto& tested) {
+                             return std::string(std::get<0>(tested.param).name) + "_" +
+                                    std::to_string(std::get<1>(tested.param)) + "slots";
                          });
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/NumberText.h"
 #include "core/PlayerAction.h"
 #include "economy/JewelShop.h"
+#include "economy/Lustra.h"
 #include "economy/MainUIManager.h"
 #include "economy/PlayerLevelManager.h"
 #include "platform/Runtime.h"
@@ -84,7 +85,8 @@ void HomeController::JudgeShopAni() {
         }
 }
 
-void HomeController::ShowMergeNewJewel(int /*fromIndex*/) {
+void HomeController::ShowMergeNewJewel(int fromIndex) {
+    Lustra::instance->ShowLustra(fromIndex);
     if (GameDataManager::instance->lastUnlock > 3) MainUIManager::instance->ShopImgAni01();
 }
 

@@ -16,6 +16,7 @@ void BuildMainScene() {
     SceneParts::BuildSpeed();
     SceneParts::BuildStats();
     SceneParts::BuildLevelUp();
+    SceneParts::BuildNewJewel();
     SceneParts::BuildFly();
     // The loading screen covers the whole main screen while the game starts.
     SceneParts::BuildLoading();

@@ -15,6 +15,7 @@ void BuildShop();
 void BuildSpeed();
 void BuildStats();
 void BuildLevelUp();
+void BuildNewJewel();
 void BuildFly();
 void BuildLoading();
 void BuildLocalization();
