@@ -14,6 +14,8 @@ struct StoredCounters {
     std::array<int64_t, 7> stones{};
     int64_t tickets = 0;
     std::string jewelString, boxString;
+    int64_t pieces = 0;                 // slots holding a jewel or a box
+    std::array<int64_t, 7> missions{};  // the missions' counters
 };
 
 // SQLite's own check of the file: "ok" or its list of damage.

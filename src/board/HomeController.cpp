@@ -14,6 +14,8 @@
 #include "economy/MainUIManager.h"
 #include "economy/PlayerLevelManager.h"
 #include "platform/Runtime.h"
+#include "progression/MissionData.h"
+#include "progression/MissionManager.h"
 #include "services/TipsManager.h"
 
 namespace Quillon::Lustra {
@@ -50,6 +52,7 @@ void HomeController::CheckAndSpawnNewJewel(int jewelLevel, bool hasBox, Engine::
                     NumberText::Parse(NumberText::Format(price * (static_cast<double>(jewelLevel) / 10.0 + 1.0 + 0.1)));
                 BoardObjectManager::instance->ShowCoinEffect({position.x, position.y, 0});
             }
+            MissionManager::instance->AddMissionNum(MissionData::kPurchases);
             PlayerLevelManager::instance->UpdateProgress(forTickets ? 1 : 0);
         } else {
             ShowTipOf("TipNeedMoreSpace");

@@ -22,6 +22,7 @@
 #include "economy/SpeedX2Dialog.h"
 #include "economy/UIManager.h"
 #include "platform/Runtime.h"
+#include "progression/MissionManager.h"
 #include "services/SoundManager.h"
 
 namespace Quillon::Lustra {
@@ -76,6 +77,7 @@ void GameDataManager::RunStartUp() {
     loading.ShowLoadingByNum(40);
     loading.ShowLoadingByNum(45);
     loading.ShowLoadingByNum(46);
+    MissionManager::instance->UpdateMissionList();
     loading.ShowLoadingByNum(47);
     loading.ShowLoadingByNum(48);
     MainUIManager::instance->InitMainUI();

@@ -5,6 +5,8 @@
 #include "economy/MainUIManager.h"
 #include "localization/R3.h"
 #include "platform/Tween.h"
+#include "progression/MissionData.h"
+#include "progression/MissionManager.h"
 #include "services/DataManager.h"
 #include "services/SoundManager.h"
 
@@ -25,6 +27,7 @@ void Lustra::ShowLustra(int fromIndex) {
     newLevel = fromIndex + 2;
     left->sprite = right->sprite = JewelPicture(fromIndex);
     center->sprite = JewelPicture(fromIndex + 1);
+    MissionManager::instance->AddMissionNum(MissionData::kNewLevels);
     for (Engine::GameObject* o : {lightObj, bestObj, subTitleObj, closeBtn, &center->gameObject()}) o->SetActive(false);
     RefreshTexts();
     StartRoutine(SlideIn(left->gameObject(), -kSlideFrom));

@@ -20,6 +20,7 @@
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/Tween.h"
+#include "progression/MissionManager.h"
 #include "services/SoundManager.h"
 #include "services/TipsManager.h"
 
@@ -217,6 +218,7 @@ void MainUIManager::ShowJewelShop() {
 }
 
 void MainUIManager::ShowCauseInfo() { CauseInfo::instance->UIShow(); }
+void MainUIManager::ShowMission() { MissionManager::instance->UIShow(); }
 void MainUIManager::ShowSpeedX2() { SpeedX2Dialog::instance->UIShow(); }
 
 void MainUIManager::ShowAds() {

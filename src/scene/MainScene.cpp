@@ -17,6 +17,7 @@ void BuildMainScene() {
     SceneParts::BuildStats();
     SceneParts::BuildLevelUp();
     SceneParts::BuildNewJewel();
+    SceneParts::BuildMissions();
     SceneParts::BuildFly();
     // The loading screen covers the whole main screen while the game starts.
     SceneParts::BuildLoading();

@@ -16,6 +16,7 @@ void BuildSpeed();
 void BuildStats();
 void BuildLevelUp();
 void BuildNewJewel();
+void BuildMissions();
 void BuildFly();
 void BuildLoading();
 void BuildLocalization();
