@@ -33,11 +33,16 @@ protected:
         GrowTo(5);
         Advance(0.2);  // the sell spot settles on the sell button
     }
-    // Claims mission i's stage from the open window.
+    // Claims mission i's stage from the open window and closes the reward dialog once its buttons show.
     void Claim(int i) {
         ASSERT_TRUE(Rt(Row(i).rewardBtn)) << "mission " << i << " has no claim button";
         Engine::Input::Click(*Row(i).rewardBtn->GetComponent<Engine::Button>());
+        claimed = data().tickets;
+        Advance(4.5);
+        ASSERT_TRUE(Press("MissionRewardAnime.UIHide"));
+        Advance(0.5);
     }
+    int claimed = 0;  // the rubies held right after the last claim
     static bool Rt(const Engine::GameObject* o) { return o && o->activeInHierarchy(); }
 };
 
@@ -180,7 +185,8 @@ TEST_F(Missions, FiveClaimsWalkTheStagesAndFinish) {
         const int tickets = data().tickets;
         const int exp = data().levelExp, level = data().playerLevel, target = data().levelTargetExp;
         Claim(3);
-        EXPECT_EQ(data().tickets, tickets + 10 * (k + 1)) << "the stage's rubies, paid once";
+        EXPECT_EQ(claimed, tickets + 10 * (k + 1)) << "the stage's rubies, stored with the claim";
+        EXPECT_EQ(data().tickets, claimed) << "paid once";
         EXPECT_EQ(prefs().GetInt("tickets", -1), data().tickets);
         EXPECT_EQ(prefs().GetInt("missionLv3", -1), after[k].level);
         EXPECT_EQ(prefs().GetInt("missionRLv3", -1), after[k].rewardLevel);
@@ -217,7 +223,6 @@ TEST_F(Missions, ACounterPastTwoTargetsAllowsTwoClaimsInARow) {
     ASSERT_TRUE(Press("MainUIManager.ShowMission"));
     Claim(0);
     EXPECT_TRUE(Row(0).Claimable()) << "60 reaches the second target of 50 too";
-    Advance(5);
     Claim(0);
     EXPECT_FALSE(Row(0).Claimable());
     EXPECT_EQ(Row(0).MTag, 150);

@@ -2,21 +2,16 @@
 
 #include <algorithm>
 
-#include "core/GameDataManager.h"
 #include "core/PlayerAction.h"
-#include "economy/FlyAniManager.h"
-#include "economy/MainUIManager.h"
 #include "economy/PlayerLevelManager.h"
 #include "progression/MissionManager.h"
+#include "progression/MissionRewardAnime.h"
 #include "services/DataManager.h"
 #include "services/SoundManager.h"
 
 namespace Quillon::Lustra {
 
 namespace {
-
-constexpr int kTicketIcon = 2;
-constexpr int kTicketIcons = 5;
 
 // The row's stage within the five, whatever a damaged store holds.
 size_t StageOf(int32_t rewardLevel) { return static_cast<size_t>(std::clamp(rewardLevel, 0, MissionData::kLastStage)); }
@@ -69,9 +64,7 @@ void MissionItem::GetReward() {
     const PlayerAction action;  // the stage reached and the rubies it pays are stored together
     SoundManager::instance->PlayButtonSound();
     rewardBtn->SetActive(false);
-    GameDataManager::instance->AddTickets(M_Rubies_Num);
-    FlyAniManager::instance->CreateItemFrom(kTicketIcon, kTicketIcons, *rewardBtn);
-    MainUIManager::instance->CountUpTickets(M_Rubies_Num);
+    MissionRewardAnime::instance->UIShow(M_Rubies_Num);  // it pays the rubies
     if (MRlv < MissionData::kLastStage) MissionData::CreditRewardLevel(MID, 1);
     if (Mlv < MissionData::kFinishedLevel) MissionData::CreditLevel(MID, 1);
     updateMissionitem(MID);

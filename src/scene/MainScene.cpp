@@ -18,6 +18,7 @@ void BuildMainScene() {
     SceneParts::BuildLevelUp();
     SceneParts::BuildNewJewel();
     SceneParts::BuildMissions();
+    SceneParts::BuildMissionReward();
     SceneParts::BuildFly();
     // The loading screen covers the whole main screen while the game starts.
     SceneParts::BuildLoading();

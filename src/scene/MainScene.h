@@ -17,6 +17,7 @@ void BuildStats();
 void BuildLevelUp();
 void BuildNewJewel();
 void BuildMissions();
+void BuildMissionReward();
 void BuildFly();
 void BuildLoading();
 void BuildLocalization();
