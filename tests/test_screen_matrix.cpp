@@ -270,7 +270,8 @@ const WindowCase kWindows[] = {{"Shop", "JewelShop", "MainUIManager.ShowJewelSho
                                {"Settings", "SettingManager", "SettingManager.UIShow"},
                                {"Picker", "TransManager", "SettingManager.OpenTrans"},
                                {"Speed", "SpeedX2Dialog", "MainUIManager.ShowSpeedX2"},
-                               {"Stats", "CauseInfo", "MainUIManager.ShowCauseInfo"}};
+                               {"Stats", "CauseInfo", "MainUIManager.ShowCauseInfo"},
+                               {"Missions", "MissionManager", "MainUIManager.ShowMission"}};
 const Shape kWindowShapes[] = {kShapes[0], kShapes[3], kShapes[5]};
 const char* const kLanguages[] = {"English", "German", "Thai"};
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/ListLayout.h"
 #include "localization/ISILocalization.h"
 #include "platform/Runtime.h"
 #include "progression/MissionData.h"
@@ -28,6 +29,7 @@ void MissionManager::UpdateMissionList() {
         row.localPosition = {};
         MissionList.push_back(row.GetComponent<MissionItem>());
     }
+    MissionListObj->GetComponent<ListLayout>()->ScrollTo(0);
     SetCell();
 }
 

@@ -37,13 +37,13 @@ Engine::GameObject& MissionRow(Engine::Scene& scene) {
     item.icon3 = Picture("icon_check");
     item.missionIcon = &UiImage(Ui("Medal", cell, {120, 120}, {0, 0.5f}, {85, 0}), "icon_mission");
     // Two lines at most, which the language tables keep short.
-    item.missionLable = &InkText(UiText(Ui("Mission", cell, {460, 84}, {0, 0.5f}, {390, 30}), 36));
-    item.missionSlider = &ProgressBar("Bar", cell, {460, 40}, {0, 0.5f}, {390, -44});
-    item.missionNumLable = &UiText(Ui("Count", item.missionSlider->gameObject(), {460, 56}), 32);
+    item.missionLable = &InkText(UiText(Ui("Mission", cell, {440, 84}, {0, 0.5f}, {380, 30}), 36));
+    item.missionSlider = &ProgressBar("Bar", cell, {440, 40}, {0, 0.5f}, {380, -44});
+    item.missionNumLable = &UiText(Ui("Count", item.missionSlider->gameObject(), {440, 56}), 32);
     item.missionNumLable->bold = true;
 
     Engine::GameObject& reward = Ui("Reward", cell, {240, 150}, {1, 0.5f}, {-135, 0});
-    item.gemNumTxt = &W::IconLabel("Rubies", reward, {0, 0.5f}, {40, 0}, "icon_ruby", 72, 48);
+    item.gemNumTxt = &W::IconLabel("Rubies", reward, {0.5f, 0.5f}, {100, 0}, "icon_ruby", 72, 48);
     InkText(*item.gemNumTxt);
     Engine::GameObject& claim = W::PictureButton("Claim", reward, {230, 120}, {0.5f, 0.5f}, {0, 0}, "btn_green",
                                                  LUSTRA_HANDLER(MissionItem, item, GetReward));
