@@ -22,6 +22,7 @@
 #include "economy/SpeedX2Dialog.h"
 #include "economy/UIManager.h"
 #include "platform/Runtime.h"
+#include "progression/TreasureList.h"
 #include "services/SoundManager.h"
 
 namespace Quillon::Lustra {
@@ -74,6 +75,7 @@ void GameDataManager::RunStartUp() {
     loading.ShowLoadingByNum(35);
     JewelShop::instance->InitShopJewelList();
     loading.ShowLoadingByNum(40);
+    TreasureList::instance->InitTreasureList();
     loading.ShowLoadingByNum(45);
     loading.ShowLoadingByNum(46);
     loading.ShowLoadingByNum(47);

@@ -66,6 +66,7 @@ public:
     void ShowJewelShop();
     void ShowCauseInfo();
     void ShowSpeedX2();
+    void BtnShowTreasureUI();
     void ShowAds();
     void BtnTest();
 

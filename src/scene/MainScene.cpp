@@ -15,6 +15,7 @@ void BuildMainScene() {
     SceneParts::BuildShop();
     SceneParts::BuildSpeed();
     SceneParts::BuildStats();
+    SceneParts::BuildTreasure();
     SceneParts::BuildLevelUp();
     SceneParts::BuildFly();
     // The loading screen covers the whole main screen while the game starts.

@@ -14,6 +14,7 @@ void BuildHud();
 void BuildShop();
 void BuildSpeed();
 void BuildStats();
+void BuildTreasure();
 void BuildLevelUp();
 void BuildFly();
 void BuildLoading();

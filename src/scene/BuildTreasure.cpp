@@ -1,0 +1,189 @@
+#include "economy/LightAnime.h"
+#include "economy/MainUIManager.h"
+#include "progression/ExploitManager.h"
+#include "progression/ExploitRewardAnime.h"
+#include "progression/TreasureAnime.h"
+#include "progression/TreasureList.h"
+#include "progression/TreasureManager.h"
+#include "scene/MainScene.h"
+#include "scene/SceneKit.h"
+#include "scene/WindowKit.h"
+
+namespace Quillon::Lustra::SceneParts {
+
+using namespace SceneKit;
+namespace W = WindowKit;
+
+namespace {
+
+const Engine::Color kGold{1.0f, 0.87f, 0.36f, 1};
+const Engine::Color kSoft{0.85f, 0.8f, 1, 1};
+constexpr float kStoneStep = 124;
+
+struct StoneRow {
+    std::array<Engine::GameObject*, 7> fields{};
+    std::array<Engine::Text*, 7> counts{};
+};
+
+// Seven stone fields side by side, each an icon over its count.
+StoneRow Stones(const std::string& name, Engine::GameObject& parent, float y) {
+    Engine::GameObject& row = Ui(name, parent, {7 * kStoneStep, 150}, {0.5f, 1}, {0, y});
+    StoneRow stones;
+    for (int k = 0; k < 7; ++k) {
+        const float x = (static_cast<float>(k) - 3) * kStoneStep;
+        Engine::GameObject& field = Ui("stone" + std::to_string(k), row, {kStoneStep, 150}, {0.5f, 0.5f}, {x, 0});
+        UiImage(Ui("Icon", field, {84, 84}, {0.5f, 1}, {0, -44}), "icon_stone" + std::to_string(k));
+        Engine::Text& count = UiText(Ui("Text", field, {kStoneStep, 52}, {0.5f, 0}, {0, 30}), 40);
+        count.bold = true;
+        stones.fields[static_cast<size_t>(k)] = &field;
+        stones.counts[static_cast<size_t>(k)] = &count;
+    }
+    return stones;
+}
+
+// A glow that turns behind a picture that pops in.
+Engine::GameObject& Light(Engine::GameObject& panel, float size, float y) {
+    Engine::GameObject& light = Ui("Light", panel, {size, size}, {0.5f, 1}, {0, y});
+    UiImage(light, "light_rays");
+    light.AddComponent<LightAnime>();
+    return light;
+}
+
+// A wide button with an icon on its left and the text of a key.
+Engine::GameObject& LabelledButton(const std::string& name, Engine::GameObject& parent, Engine::Vec2 offset,
+                                   const std::string& picture, const std::string& icon, const std::string& key,
+                                   Handler handler) {
+    Engine::GameObject& button =
+        W::PictureButton(name, parent, {400, 140}, {0.5f, 0}, offset, picture, std::move(handler));
+    UiImage(Ui("Icon", button, {84, 84}, {0, 0.5f}, {62, 4}), icon);
+    W::KeyLabel(key, button, {280, 90}, {0.5f, 0.5f}, {40, 4}, 44);
+    return button;
+}
+
+void BuildTreasureWindow() {
+    const W::Window window = W::Build("TreasureManager", "TitleTreasure", {980, 1560});
+    auto& treasure = window.manager.AddComponent<TreasureManager>();
+    treasure.UIObj = &window.root;
+    treasure.Treasure0 = "icon_treasure";
+    treasure.BtnColor1 = {1, 1, 1, 1};
+    treasure.BtnColor2 = {0.45f, 0.45f, 0.5f, 1};
+    W::CloseButton(window.panel, LUSTRA_HANDLER(TreasureManager, treasure, UIHide));
+
+    Engine::GameObject& panel = window.panel;
+    Light(panel, 420, -330);
+    treasure.TreasureIocn = &UiImage(Ui("TreasureIcon", panel, {280, 280}, {0.5f, 1}, {0, -330}), "");
+    treasure.DetailTxt = &UiText(Ui("Detail", panel, {860, 80}, {0.5f, 1}, {0, -520}), 60, kGold);
+    treasure.DetailTxt->bold = true;
+    W::KeyLabel("TxtTreasure", panel, {860, 60}, {0.5f, 1}, {0, -590}, 36, kSoft);
+
+    W::KeyLabel("TxtYouHave", panel, {860, 56}, {0.5f, 1}, {0, -670}, 40, kSoft);
+    treasure.stoneTxt = Stones("Owned", panel, -780).counts;
+
+    Engine::GameObject& zone = Ui("UnlockZone", panel, {940, 420}, {0.5f, 1}, {0, -1090});
+    UiImage(zone, "panel_light").type = Engine::Image::Type::Sliced;
+    const StoneRow price = Stones("Price", zone, -110);
+    treasure.stone = price.fields;
+    treasure.stoneCostTxt = price.counts;
+    treasure.UnlockZone = &zone;
+    treasure.UnlockBtn = &W::PictureButton("UnlockBtn", zone, {420, 140}, {0.5f, 0}, {0, 100}, "btn_green",
+                                           LUSTRA_HANDLER(TreasureManager, treasure, BtnUnlock));
+    W::KeyLabel("BtnUnlock", *treasure.UnlockBtn, {380, 90}, {0.5f, 0.5f}, {0, 4}, 52);
+
+    treasure.ExploitBtn = &LabelledButton("ExploitBtn", panel, {-220, 110}, "btn_purple", "icon_exploit",
+                                          "TitleExploit", LUSTRA_HANDLER(TreasureManager, treasure, BtnExploit));
+    LabelledButton("DisplayBtn", panel, {220, 110}, "btn_blue", "icon_treasure", "TitleDisplay",
+                   LUSTRA_HANDLER(TreasureManager, treasure, BtnDisplay));
+
+    MainUIManager& ui = The<MainUIManager>();
+    UiButton(*ui.BuffBtn, LUSTRA_HANDLER(MainUIManager, ui, BtnShowTreasureUI));
+}
+
+Engine::GameObject& TreasureCellTemplate(Engine::Scene& scene) {
+    Engine::GameObject& cell = scene.Create("TreasureCell");
+    cell.layer = Engine::Layer::UI;
+    cell.size = {200, 200};
+    cell.anchor = {0.5f, 1};
+    cell.pivot = {0.5f, 1};
+    UiImage(cell, "panel_light").type = Engine::Image::Type::Sliced;
+    cell.AddComponent<TreasureCell>().treasureIcon = &UiImage(Ui("Icon", cell, {160, 160}), "");
+    return cell;
+}
+
+void BuildTreasureList() {
+    Rt().resources.RegisterTemplate("TreasureCell", TreasureCellTemplate);
+    const W::Window window = W::Build("TreasureList", "TitleDisplay", {980, 1360}, {.slides = false});
+    auto& list = window.manager.AddComponent<TreasureList>();
+    list.UIObj = &window.root;
+    list.treasureTemplate = "TreasureCell";
+    list.listHolder = &Ui("ListHolder", window.panel, {900, 1100}, {0.5f, 1}, {0, -170});
+    W::CloseButton(window.panel, LUSTRA_HANDLER(TreasureList, list, UIHide));
+}
+
+void BuildTreasureAnime() {
+    const W::Window window = W::Build("TreasureAnime", "TitleUnlcoked", {900, 1000}, {.slides = false});
+    auto& anime = window.manager.AddComponent<TreasureAnime>();
+    anime.UIObj = &window.root;
+    anime.title = &window.title;
+    Engine::GameObject& panel = window.panel;
+    anime.lightImg = &Light(panel, 640, -400);
+    anime.treasureIcon = &UiImage(Ui("TreasureIcon", panel, {340, 340}, {0.5f, 1}, {0, -400}), "");
+    anime.detailTxt1 = &W::KeyLabel("TxtTreasureAnimeDetail1", panel, {820, 80}, {0.5f, 0}, {0, 200}, 52).gameObject();
+    anime.detailTxt2 = &Ui("Detail2", panel, {820, 160}, {0.5f, 0}, {0, 170});
+    W::KeyLabel("TxtTreasureAnimeDetail2", *anime.detailTxt2, {820, 64}, {0.5f, 1}, {0, -32}, 44, kSoft);
+    anime.detailLabel2 = &UiText(Ui("Bonus", *anime.detailTxt2, {820, 80}, {0.5f, 0}, {0, 40}), 60, kGold);
+    anime.detailLabel2->bold = true;
+}
+
+void BuildExploitWindow() {
+    const W::Window window = W::Build("ExploitManager", "TitleExploit", {980, 1240});
+    auto& exploit = window.manager.AddComponent<ExploitManager>();
+    exploit.UIObj = &window.root;
+    W::CloseButton(window.panel, LUSTRA_HANDLER(ExploitManager, exploit, UIHide));
+    Engine::GameObject& panel = window.panel;
+    Light(panel, 420, -330);
+    UiImage(Ui("Icon", panel, {260, 260}, {0.5f, 1}, {0, -330}), "icon_exploit");
+    W::KeyLabel("TxtExploitDetail", panel, {880, 130}, {0.5f, 1}, {0, -550}, 40, kSoft);
+    W::KeyLabel("TxtReward", panel, {860, 60}, {0.5f, 1}, {0, -660}, 44, kGold);
+    exploit.stoneTxt = Stones("Yields", panel, -770).counts;
+    LabelledButton("ConfirmBtn", panel, {0, 120}, "btn_orange", "icon_exploit", "TitleExploit",
+                   LUSTRA_HANDLER(ExploitManager, exploit, BtnExploit));
+}
+
+void BuildExploitReward() {
+    const W::Window window = W::Build("ExploitRewardAnime", "TitleExploitRewardAnime", {980, 1300}, {.slides = false});
+    auto& reward = window.manager.AddComponent<ExploitRewardAnime>();
+    reward.UIObj = &window.root;
+    reward.title = &window.title;
+    Engine::GameObject& panel = window.panel;
+    reward.lightImg = &Light(panel, 600, -380);
+    reward.treasureImg = &Ui("Treasure", panel, {300, 300}, {0.5f, 1}, {0, -380});
+    UiImage(*reward.treasureImg, "icon_exploit");
+    reward.videoZone = &Ui("VideoZone", panel, {900, 100}, {0.5f, 1}, {0, -610});
+    const char* const lines[] = {"TxtExploitRewardAnimeDetail01", "TxtExploitRewardAnimeDetail02",
+                                 "TxtExploitRewardAnimeDetail03", "TxtExploitRewardAnimeDetail04"};
+    for (size_t i = 0; i < 4; ++i)
+        reward.detailTxt[i] = &W::KeyLabel(lines[i], *reward.videoZone, {880, 90}, {0.5f, 0.5f}, {}, 50).gameObject();
+    Engine::GameObject& stones = Ui("StoneZone", panel, {900, 170}, {0.5f, 1}, {0, -700});
+    reward.stoneTxt = Stones("Stones", stones, 0).counts;
+    reward.stoneZone = &stones;
+
+    Engine::GameObject& buttons = Ui("BtnZone", panel, {900, 160}, {0.5f, 0}, {0, 110});
+    reward.btnZone = &buttons;
+    reward.videoBtn = &LabelledButton("VideoBtn", buttons, {-220, 10}, "btn_blue", "icon_video", "BtnDouble",
+                                      LUSTRA_HANDLER(ExploitRewardAnime, reward, BtnShowVideo));
+    LabelledButton("CloseBtn", buttons, {220, 10}, "btn_green", "icon_check", "BtnClose",
+                   LUSTRA_HANDLER(ExploitRewardAnime, reward, UIHide));
+}
+
+}  // namespace
+
+void BuildTreasure() {
+    BuildTreasureWindow();
+    BuildTreasureList();
+    BuildExploitWindow();
+    // The dialogs that open over the treasure window and the exploit are made after them, so they draw on top.
+    BuildTreasureAnime();
+    BuildExploitReward();
+}
+
+}  // namespace Quillon::Lustra::SceneParts
