@@ -12,6 +12,7 @@
 #include "economy/MainUIManager.h"
 #include "economy/PlayerLevelManager.h"
 #include "platform/Runtime.h"
+#include "progression/ExtraBoxManager.h"
 #include "services/TipsManager.h"
 
 namespace Quillon::Lustra {
@@ -92,6 +93,9 @@ void HomeController::CheckAndShowOfflineEarning() {
 void HomeController::ActiveSpeedUpObj() { SpeedUpObj->SetActive(true); }
 void HomeController::DisActiveSpeedUpObj() { SpeedUpObj->SetActive(false); }
 
-void HomeController::ShowGetCoinAnimation() { MainUIManager::instance->RewardBtnAutoShowCount(); }
+void HomeController::ShowGetCoinAnimation() {
+    MainUIManager::instance->RewardBtnAutoShowCount();
+    ExtraBoxManager::instance->AddExp();
+}
 
 }  // namespace Quillon::Lustra

@@ -22,6 +22,7 @@
 #include "economy/SpeedX2Dialog.h"
 #include "economy/UIManager.h"
 #include "platform/Runtime.h"
+#include "progression/ExtraBoxManager.h"
 #include "progression/TreasureList.h"
 #include "services/SoundManager.h"
 
@@ -84,6 +85,7 @@ void GameDataManager::RunStartUp() {
     LoadAllJewel();
     MainUIManager::instance->ResetEarningSpeedText();  // the set-up above ran before the saved jewels were back
     loading.ShowLoadingByNum(60);
+    ExtraBoxManager::instance->ResetExtraJewelUI();
     loading.ShowLoadingByNum(65);
     HomeController::instance->CheckAndShowOfflineEarning();
     loading.ShowLoadingByNum(70);

@@ -19,6 +19,7 @@
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/Tween.h"
+#include "progression/ExtraBoxManager.h"
 #include "progression/TreasureManager.h"
 #include "services/SoundManager.h"
 #include "services/TipsManager.h"
@@ -182,6 +183,7 @@ void MainUIManager::ShowJewelShop() {
 void MainUIManager::ShowCauseInfo() { CauseInfo::instance->UIShow(); }
 void MainUIManager::ShowSpeedX2() { SpeedX2Dialog::instance->UIShow(); }
 void MainUIManager::BtnShowTreasureUI() { TreasureManager::instance->UIShow(); }
+void MainUIManager::ShowExtraBoxUI() { ExtraBoxManager::instance->UIShow(); }
 
 void MainUIManager::ShowAds() {
     RewardedVideo::PlayModeVideo(kFreeRubiesMode);

@@ -67,6 +67,7 @@ public:
     void ShowCauseInfo();
     void ShowSpeedX2();
     void BtnShowTreasureUI();
+    void ShowExtraBoxUI();
     void ShowAds();
     void BtnTest();
 

@@ -1,4 +1,3 @@
-#include "economy/LightAnime.h"
 #include "economy/MainUIManager.h"
 #include "progression/ExploitManager.h"
 #include "progression/ExploitRewardAnime.h"
@@ -6,6 +5,7 @@
 #include "progression/TreasureList.h"
 #include "progression/TreasureManager.h"
 #include "scene/MainScene.h"
+#include "scene/ProgressionKit.h"
 #include "scene/SceneKit.h"
 #include "scene/WindowKit.h"
 
@@ -13,52 +13,15 @@ namespace Quillon::Lustra::SceneParts {
 
 using namespace SceneKit;
 namespace W = WindowKit;
+using ProgressionKit::LabelledButton;
+using ProgressionKit::Light;
+using ProgressionKit::StoneRow;
+using ProgressionKit::Stones;
 
 namespace {
 
 const Engine::Color kGold{1.0f, 0.87f, 0.36f, 1};
 const Engine::Color kSoft{0.85f, 0.8f, 1, 1};
-constexpr float kStoneStep = 124;
-
-struct StoneRow {
-    std::array<Engine::GameObject*, 7> fields{};
-    std::array<Engine::Text*, 7> counts{};
-};
-
-// Seven stone fields side by side, each an icon over its count.
-StoneRow Stones(const std::string& name, Engine::GameObject& parent, float y) {
-    Engine::GameObject& row = Ui(name, parent, {7 * kStoneStep, 150}, {0.5f, 1}, {0, y});
-    StoneRow stones;
-    for (int k = 0; k < 7; ++k) {
-        const float x = (static_cast<float>(k) - 3) * kStoneStep;
-        Engine::GameObject& field = Ui("stone" + std::to_string(k), row, {kStoneStep, 150}, {0.5f, 0.5f}, {x, 0});
-        UiImage(Ui("Icon", field, {84, 84}, {0.5f, 1}, {0, -44}), "icon_stone" + std::to_string(k));
-        Engine::Text& count = UiText(Ui("Text", field, {kStoneStep, 52}, {0.5f, 0}, {0, 30}), 40);
-        count.bold = true;
-        stones.fields[static_cast<size_t>(k)] = &field;
-        stones.counts[static_cast<size_t>(k)] = &count;
-    }
-    return stones;
-}
-
-// A glow that turns behind a picture that pops in.
-Engine::GameObject& Light(Engine::GameObject& panel, float size, float y) {
-    Engine::GameObject& light = Ui("Light", panel, {size, size}, {0.5f, 1}, {0, y});
-    UiImage(light, "light_rays");
-    light.AddComponent<LightAnime>();
-    return light;
-}
-
-// A wide button with an icon on its left and the text of a key.
-Engine::GameObject& LabelledButton(const std::string& name, Engine::GameObject& parent, Engine::Vec2 offset,
-                                   const std::string& picture, const std::string& icon, const std::string& key,
-                                   Handler handler) {
-    Engine::GameObject& button =
-        W::PictureButton(name, parent, {400, 140}, {0.5f, 0}, offset, picture, std::move(handler));
-    UiImage(Ui("Icon", button, {84, 84}, {0, 0.5f}, {62, 4}), icon);
-    W::KeyLabel(key, button, {280, 90}, {0.5f, 0.5f}, {40, 4}, 44);
-    return button;
-}
 
 void BuildTreasureWindow() {
     const W::Window window = W::Build("TreasureManager", "TitleTreasure", {980, 1560});

@@ -16,6 +16,7 @@ void BuildMainScene() {
     SceneParts::BuildSpeed();
     SceneParts::BuildStats();
     SceneParts::BuildTreasure();
+    SceneParts::BuildExtraBox();
     SceneParts::BuildLevelUp();
     SceneParts::BuildFly();
     // The loading screen covers the whole main screen while the game starts.

@@ -15,6 +15,7 @@ void BuildShop();
 void BuildSpeed();
 void BuildStats();
 void BuildTreasure();
+void BuildExtraBox();
 void BuildLevelUp();
 void BuildFly();
 void BuildLoading();
