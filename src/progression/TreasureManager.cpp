@@ -19,6 +19,16 @@ const std::vector<BuffData>& Buffs() { return ConfigManager::instance->BuffList;
 int Unlocked() { return GameDataManager::instance->TreasureBuffLevel; }
 bool AllUnlocked() { return static_cast<size_t>(Unlocked()) >= Buffs().size(); }
 
+// The price fields of the kinds a treasure needs stand side by side in the middle of their row.
+void CentreShown(const std::array<Engine::GameObject*, 7>& fields) {
+    std::vector<Engine::GameObject*> shown;
+    for (Engine::GameObject* field : fields)
+        if (field->activeSelf()) shown.push_back(field);
+    const auto count = static_cast<float>(shown.size());
+    for (size_t i = 0; i < shown.size(); ++i)
+        shown[i]->localPosition.x = (static_cast<float>(i) - (count - 1) / 2) * shown[i]->size.x;
+}
+
 }  // namespace
 
 StoneCounts TreasureManager::Price(int unlocked) {
@@ -51,6 +61,7 @@ void TreasureManager::ReSetAllUIData() {
         const StoneCounts price = Price(n);
         Stones::Show(stoneCostTxt, price);
         for (size_t k = 0; k < 7; ++k) stone[k]->SetActive(price[k] != 0);
+        CentreShown(stone);
         const bool affordable = Stones::CanPay(price);
         UnlockBtn->GetComponent<Engine::Button>()->interactable = affordable;
         UnlockBtn->GetComponent<Engine::Image>()->color = affordable ? BtnColor1 : BtnColor2;

@@ -20,7 +20,7 @@ constexpr Engine::Vec2 kPanel{980, 1300};
 // The box's jewel, its bar and its buttons.
 void BuildMain(ExtraBoxManager& box, Engine::GameObject& panel) {
     W::CloseButton(panel, LUSTRA_HANDLER(ExtraBoxManager, box, UIHide));
-    W::KeyLabel("TextExtraboxDetail", panel, {860, 110}, {0.5f, 1}, {0, -200}, 38, kSoft);
+    W::KeyLabel("TextExtraboxDetail", panel, {900, 130}, {0.5f, 1}, {0, -205}, 42, kSoft);
     P::Light(panel, 460, -440);
     box.jewelImage = &UiImage(Ui("Jewel", panel, {260, 260}, {0.5f, 1}, {0, -440}), "");
 
@@ -43,7 +43,7 @@ void BuildMain(ExtraBoxManager& box, Engine::GameObject& panel) {
 // The step from the box's jewel to the next, paid with rubies or with stones of every kind.
 void BuildUpgrade(ExtraBoxManager& box, Engine::GameObject& panel) {
     W::CloseButton(panel, LUSTRA_HANDLER(ExtraBoxManager, box, HideWindow));
-    W::KeyLabel("TextUpgradegift", panel, {860, 80}, {0.5f, 1}, {0, -190}, 40, kSoft);
+    W::KeyLabel("TextUpgradegift", panel, {860, 110}, {0.5f, 1}, {0, -200}, 40, kSoft);
     P::Light(panel, 360, -400);
     box.jewelImage01 = &UiImage(Ui("From", panel, {200, 200}, {0.5f, 1}, {-240, -400}), "");
     UiText(Ui("Arrow", panel, {160, 120}, {0.5f, 1}, {0, -400}), 96, kGold).text = ">";

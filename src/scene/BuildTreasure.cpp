@@ -24,7 +24,7 @@ const Engine::Color kGold{1.0f, 0.87f, 0.36f, 1};
 const Engine::Color kSoft{0.85f, 0.8f, 1, 1};
 
 void BuildTreasureWindow() {
-    const W::Window window = W::Build("TreasureManager", "TitleTreasure", {980, 1560});
+    const W::Window window = W::Build("TreasureManager", "TitleTreasure", {980, 1480});
     auto& treasure = window.manager.AddComponent<TreasureManager>();
     treasure.UIObj = &window.root;
     treasure.Treasure0 = "icon_treasure";
@@ -37,18 +37,20 @@ void BuildTreasureWindow() {
     treasure.TreasureIocn = &UiImage(Ui("TreasureIcon", panel, {280, 280}, {0.5f, 1}, {0, -330}), "");
     treasure.DetailTxt = &UiText(Ui("Detail", panel, {860, 80}, {0.5f, 1}, {0, -520}), 60, kGold);
     treasure.DetailTxt->bold = true;
-    W::KeyLabel("TxtTreasure", panel, {860, 60}, {0.5f, 1}, {0, -590}, 36, kSoft);
+    W::KeyLabel("TxtTreasure", panel, {860, 100}, {0.5f, 1}, {0, -610}, 38, kSoft);
 
-    W::KeyLabel("TxtYouHave", panel, {860, 56}, {0.5f, 1}, {0, -670}, 40, kSoft);
-    treasure.stoneTxt = Stones("Owned", panel, -780).counts;
+    W::KeyLabel("TxtYouHave", panel, {860, 56}, {0.5f, 1}, {0, -710}, 40, kSoft);
+    treasure.stoneTxt = Stones("Owned", panel, -820).counts;
 
-    Engine::GameObject& zone = Ui("UnlockZone", panel, {940, 420}, {0.5f, 1}, {0, -1090});
-    UiImage(zone, "panel_light").type = Engine::Image::Type::Sliced;
-    const StoneRow price = Stones("Price", zone, -110);
+    Engine::GameObject& zone = Ui("UnlockZone", panel, {900, 380}, {0.5f, 1}, {0, -1080});
+    Engine::Image& zoneImage = UiImage(zone, "panel_light");
+    zoneImage.type = Engine::Image::Type::Sliced;
+    zoneImage.color = {0.25f, 0.12f, 0.4f, 0.6f};
+    const StoneRow price = Stones("Price", zone, -100);
     treasure.stone = price.fields;
     treasure.stoneCostTxt = price.counts;
     treasure.UnlockZone = &zone;
-    treasure.UnlockBtn = &W::PictureButton("UnlockBtn", zone, {420, 140}, {0.5f, 0}, {0, 100}, "btn_green",
+    treasure.UnlockBtn = &W::PictureButton("UnlockBtn", zone, {420, 140}, {0.5f, 0}, {0, 90}, "btn_green",
                                            LUSTRA_HANDLER(TreasureManager, treasure, BtnUnlock));
     W::KeyLabel("BtnUnlock", *treasure.UnlockBtn, {380, 90}, {0.5f, 0.5f}, {0, 4}, 52);
 
@@ -67,7 +69,9 @@ Engine::GameObject& TreasureCellTemplate(Engine::Scene& scene) {
     cell.size = {200, 200};
     cell.anchor = {0.5f, 1};
     cell.pivot = {0.5f, 1};
-    UiImage(cell, "panel_light").type = Engine::Image::Type::Sliced;
+    Engine::Image& back = UiImage(cell, "panel_light");
+    back.type = Engine::Image::Type::Sliced;
+    back.color = {0.6f, 0.45f, 0.8f, 0.75f};  // light enough for a black silhouette to read
     cell.AddComponent<TreasureCell>().treasureIcon = &UiImage(Ui("Icon", cell, {160, 160}), "");
     return cell;
 }
@@ -78,7 +82,8 @@ void BuildTreasureList() {
     auto& list = window.manager.AddComponent<TreasureList>();
     list.UIObj = &window.root;
     list.treasureTemplate = "TreasureCell";
-    list.listHolder = &Ui("ListHolder", window.panel, {900, 1100}, {0.5f, 1}, {0, -170});
+    list.listHolder = &Ui("ListHolder", window.panel, {900, 1100}, {0.5f, 1}, {0, -160});
+    list.listHolder->pivot = {0.5f, 1};
     W::CloseButton(window.panel, LUSTRA_HANDLER(TreasureList, list, UIHide));
 }
 
@@ -98,7 +103,7 @@ void BuildTreasureAnime() {
 }
 
 void BuildExploitWindow() {
-    const W::Window window = W::Build("ExploitManager", "TitleExploit", {980, 1240});
+    const W::Window window = W::Build("ExploitManager", "TitleExploit", {980, 1140});
     auto& exploit = window.manager.AddComponent<ExploitManager>();
     exploit.UIObj = &window.root;
     W::CloseButton(window.panel, LUSTRA_HANDLER(ExploitManager, exploit, UIHide));
@@ -113,29 +118,29 @@ void BuildExploitWindow() {
 }
 
 void BuildExploitReward() {
-    const W::Window window = W::Build("ExploitRewardAnime", "TitleExploitRewardAnime", {980, 1300}, {.slides = false});
+    const W::Window window = W::Build("ExploitRewardAnime", "TitleExploitRewardAnime", {980, 1120}, {.slides = false});
     auto& reward = window.manager.AddComponent<ExploitRewardAnime>();
     reward.UIObj = &window.root;
     reward.title = &window.title;
     Engine::GameObject& panel = window.panel;
-    reward.lightImg = &Light(panel, 600, -380);
-    reward.treasureImg = &Ui("Treasure", panel, {300, 300}, {0.5f, 1}, {0, -380});
+    reward.lightImg = &Light(panel, 520, -340);
+    reward.treasureImg = &Ui("Treasure", panel, {280, 280}, {0.5f, 1}, {0, -340});
     UiImage(*reward.treasureImg, "icon_exploit");
-    reward.videoZone = &Ui("VideoZone", panel, {900, 100}, {0.5f, 1}, {0, -610});
+    reward.videoZone = &Ui("VideoZone", panel, {900, 100}, {0.5f, 1}, {0, -570});
     const char* const lines[] = {"TxtExploitRewardAnimeDetail01", "TxtExploitRewardAnimeDetail02",
                                  "TxtExploitRewardAnimeDetail03", "TxtExploitRewardAnimeDetail04"};
     for (size_t i = 0; i < 4; ++i)
         reward.detailTxt[i] = &W::KeyLabel(lines[i], *reward.videoZone, {880, 90}, {0.5f, 0.5f}, {}, 50).gameObject();
-    Engine::GameObject& stones = Ui("StoneZone", panel, {900, 170}, {0.5f, 1}, {0, -700});
-    reward.stoneTxt = Stones("Stones", stones, 0).counts;
+    Engine::GameObject& stones = Ui("StoneZone", panel, {900, 150}, {0.5f, 1}, {0, -700});
+    reward.stoneTxt = Stones("Stones", stones, -75).counts;
     reward.stoneZone = &stones;
 
     Engine::GameObject& buttons = Ui("BtnZone", panel, {900, 160}, {0.5f, 0}, {0, 110});
     reward.btnZone = &buttons;
     reward.videoBtn = &LabelledButton("VideoBtn", buttons, {-220, 10}, "btn_blue", "icon_video", "BtnDouble",
                                       LUSTRA_HANDLER(ExploitRewardAnime, reward, BtnShowVideo));
-    LabelledButton("CloseBtn", buttons, {220, 10}, "btn_green", "icon_check", "BtnClose",
-                   LUSTRA_HANDLER(ExploitRewardAnime, reward, UIHide));
+    reward.closeBtn = &LabelledButton("CloseBtn", buttons, {220, 10}, "btn_green", "icon_check", "BtnClose",
+                                      LUSTRA_HANDLER(ExploitRewardAnime, reward, UIHide));
 }
 
 }  // namespace

@@ -37,9 +37,9 @@ Engine::GameObject& LabelledButton(const std::string& name, Engine::GameObject& 
                                    const std::string& picture, const std::string& icon, const std::string& key,
                                    Handler handler) {
     Engine::GameObject& button =
-        WindowKit::PictureButton(name, parent, {400, 140}, {0.5f, 0}, offset, picture, std::move(handler));
+        WindowKit::PictureButton(name, parent, {420, 140}, {0.5f, 0}, offset, picture, std::move(handler));
     UiImage(Ui("Icon", button, {84, 84}, {0, 0.5f}, {62, 4}), icon);
-    WindowKit::KeyLabel(key, button, {280, 90}, {0.5f, 0.5f}, {40, 4}, 44);
+    WindowKit::KeyLabel(key, button, {300, 90}, {0.5f, 0.5f}, {44, 4}, 44);
     return button;
 }
 
