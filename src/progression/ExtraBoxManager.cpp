@@ -129,7 +129,7 @@ void ExtraBoxManager::ShowRewardVedio() {
 // A full box pays a gift box of its jewel on the first free slot; with the board full it stays full.
 void ExtraBoxManager::GetReward() {
     GameDataManager& data = Data();
-    if (data.extraJewelExp < Target()) return;
+    if (Target() <= 0 || data.extraJewelExp < Target()) return;  // only a full box of a level the table has
     if (Pillow* slot = PillowsManager::instance->GetEmptyPillow()) {
         const PlayerAction action;  // the box paid and the emptied bar are stored together
         PlayButtonSound();
