@@ -274,6 +274,17 @@ TEST_F(Board, PurchasesChooseCurrencyAndRaisePrices) {
     EXPECT_EQ(data().TicketsLevel(), 9);
 }
 
+TEST_F(Board, AGrownPriceIsPaidByTheCoinsItShows) {
+    HomeController& home = *HomeController::instance;
+    data().coinsPriceList[0] = 100;
+    data().coins = 210;  // the 100 and the 110 the buy button shows
+    home.CheckAndSpawnNewJewel(0, false, {0, 0});
+    home.CheckAndSpawnNewJewel(0, false, {0, 0});
+    EXPECT_EQ(LevelOn(1), 1);
+    EXPECT_EQ(data().coins, 0);
+    EXPECT_EQ(data().coinsPriceList[0], 121);  // as a restart would read it back
+}
+
 TEST_F(Board, FullBoardOrEmptyPurseBuysNothing) {
     HomeController& home = *HomeController::instance;
     for (int i = 0; i < 4; ++i) Place(1, i);

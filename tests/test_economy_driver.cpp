@@ -43,6 +43,8 @@ advance 1
 state
 press LevelUpBonus.ClaimClick
 state
+advance 1.5
+state
 prefs pillows
 prefs tickets
 )";
@@ -53,14 +55,16 @@ prefs tickets
     EXPECT_EQ(err.str(), "");
 
     std::istringstream results(out.str());
-    std::string before, after, pillows, tickets;
+    std::string before, after, counted, pillows, tickets;
     std::getline(results, before);
     std::getline(results, after);
+    std::getline(results, counted);
     std::getline(results, pillows);
     std::getline(results, tickets);
-    Json shown, claimed;
+    Json shown, claimed, settled;
     ASSERT_TRUE(ParseObject(before, shown));
     ASSERT_TRUE(ParseObject(after, claimed));
+    ASSERT_TRUE(ParseObject(counted, settled));
     EXPECT_EQ(shown["playerLevel"], 2) << shown;
     EXPECT_EQ(shown["windows"], Json::array({"LevelUpBonus"})) << shown;
     EXPECT_EQ(shown["labels"]["level"], "2") << shown;
@@ -69,5 +73,6 @@ prefs tickets
     const BonusData& row = ConfigManager::instance->LevelUpBonusList.at(0);
     EXPECT_EQ(pillows, std::to_string(4 + (row.pillow != 0 ? 1 : 0)));
     EXPECT_EQ(tickets, std::to_string(row.tickets));
-    EXPECT_EQ(claimed["labels"]["tickets"], std::to_string(row.tickets)) << claimed;
+    EXPECT_EQ(claimed["tickets"], row.tickets) << "the rubies are the player's at the claim: " << claimed;
+    EXPECT_EQ(settled["labels"]["tickets"], std::to_string(row.tickets)) << "and counted in soon after: " << settled;
 }

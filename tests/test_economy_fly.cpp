@@ -2,6 +2,8 @@
 #include "board/Recover.h"
 #include "core/ConfigManager.h"
 #include "economy/FlyAniManager.h"
+#include "economy/LevelUpBonus.h"
+#include "economy/PlayerLevelManager.h"
 #include "economy/SpeedX2Dialog.h"
 #include "economy/UiPoint.h"
 #include "test_economy_harness.h"
@@ -72,6 +74,44 @@ TEST_F(Fly, SpeedIconsLandOnTheDialogWhenItIsOpen) {
     EXPECT_TRUE(fly().TypeList.empty());
     Advance(0.3);
     EXPECT_EQ(Flying(), (std::map<int, int>{{1, 20}}));
+}
+
+// A claimed level-up bonus flies its coins and rubies from the dialog's items to their counters; they keep their
+// own path when another request comes while they are on their way.
+TEST_F(Fly, ALevelUpClaimFliesItsRewardToTheCounters) {
+    data().levelExp = data().levelTargetExp - 1;
+    PlayerLevelManager::instance->UpdateProgress(1);
+    Advance(1);
+    const LevelUpBonus& bonus = *LevelUpBonus::instance;
+    ASSERT_TRUE(Shown(bonus.coinItem));
+    ASSERT_TRUE(Shown(bonus.ticketItem));
+    ASSERT_TRUE(Press("LevelUpBonus.ClaimClick"));
+    fly().CreateItem(3, 1);  // a star from elsewhere at the same time
+    Advance(0.3);
+    EXPECT_EQ(Flying(), (std::map<int, int>{{0, 10}, {2, 5}, {3, 1}}));
+
+    // Each icon ends on its own counter: where it was last seen before it went back to the pool.
+    std::map<const Engine::GameObject*, std::pair<int, Engine::Vec2>> lastSeen;
+    for (int frame = 0; frame < 90 && !Flying().empty(); ++frame) {
+        for (const Engine::GameObject* icon : fly().gameObject().children())
+            if (icon->activeSelf() && icon->name == fly().flyAniTemplate)
+                for (size_t k = 0; k < icon->childCount(); ++k)
+                    if (icon->child(k)->activeSelf())
+                        lastSeen[icon] = {static_cast<int>(k), {icon->localPosition.x, icon->localPosition.y}};
+        Advance(1.0 / 60);
+    }
+    EXPECT_TRUE(Flying().empty());
+    const std::map<int, Engine::Vec2> targets = {{0, UiPoint::CanvasCentre(*fly().coinPos)},
+                                                 {2, UiPoint::CanvasCentre(*fly().gemPos)},
+                                                 {3, UiPoint::CanvasCentre(*fly().starPos)}};
+    std::map<int, int> landed;
+    for (const auto& [icon, seen] : lastSeen) {
+        const auto& [kind, at] = seen;
+        ++landed[kind];
+        EXPECT_NEAR(at.x, targets.at(kind).x, 40) << "kind " << kind;
+        EXPECT_NEAR(at.y, targets.at(kind).y, 40) << "kind " << kind;
+    }
+    EXPECT_EQ(landed, (std::map<int, int>{{0, 10}, {2, 5}, {3, 1}}));
 }
 
 TEST_F(Fly, ANewerRequestRedirectsIconsOnTheirWay) {

@@ -1,4 +1,8 @@
 // Player level: experience, one level per call, the level-up dialog, its claim and the blocking rules.
+#include <algorithm>
+#include <tuple>
+
+#include "board/BoardGeometry.h"
 #include "core/ConfigManager.h"
 #include "core/NumberText.h"
 #include "economy/JewelShop.h"
@@ -74,6 +78,34 @@ TEST_F(Level, TheTopLevelIgnoresExperience) {
     EXPECT_EQ(levels().expSlider->value, 1);
 }
 
+TEST_F(Level, TheBarShowsExperienceAndTarget) {
+    const int top = levels().HighestLevel();
+    const struct {
+        int level, exp, target;
+        const char* figure;
+    } cases[] = {
+        {1, 0, 10, "0 / 10"},
+        {2, 5, 20, "5 / 20"},
+        {12, 999, 20480, "999 / 20.5K"},
+        {20, 1500000, 5242880, "1.5M / 5.2M"},
+        {top, 3, 10, ""},  // the highest level: the full bar says it all
+    };
+    for (const auto& c : cases) {
+        data().playerLevel = c.level;
+        data().levelExp = c.exp;
+        data().levelTargetExp = c.target;
+        levels().ResetSlider();
+        EXPECT_EQ(levels().expTxt->text, c.figure) << "level " << c.level;
+    }
+    data().playerLevel = 1;
+    data().levelExp = 4;
+    data().levelTargetExp = 10;
+    levels().UpdateProgress(3);
+    EXPECT_EQ(levels().expTxt->text, "7 / 10") << "experience redraws the figure";
+    levels().UpdateProgress(5);
+    EXPECT_EQ(levels().expTxt->text, "2 / 20") << "and so does the level-up";
+}
+
 TEST_F(Level, TheDialogShowsTheRowAndTheClaimPaysIt) {
     data().levelExp = 9;
     levels().UpdateProgress(1);
@@ -101,6 +133,80 @@ TEST_F(Level, TheDialogShowsTheRowAndTheClaimPaysIt) {
     EXPECT_EQ(prefs().GetInt("tickets", 0), data().tickets);
     EXPECT_EQ(prefs().GetString("coins", ""), NumberText::Format(data().coins)) << "the claim saves everything";
     EXPECT_EQ(Shown(ui().DeleteBtn), data().pillows > 4) << "the claim refreshes the buttons";
+}
+
+// The claim stores the reward at once; the counters hold it back while its icons fly in, then count up to the
+// stored values.
+TEST_F(Level, TheClaimedRewardCountsIntoTheCounters) {
+    data().levelExp = 9;
+    levels().UpdateProgress(1);
+    WaitForDialog();
+    const BonusData& row = Row(2);
+    ASSERT_GT(row.tickets, 1);
+    ASSERT_GT(row.coins, 1);
+    data().RemoveCoins(data().coins);  // small counters, read as plain numbers
+    const int tickets = data().tickets;
+    const double coins = data().GetCoinsNum();
+    ASSERT_TRUE(Press("LevelUpBonus.ClaimClick"));
+    EXPECT_EQ(data().tickets, tickets + row.tickets);
+    EXPECT_EQ(prefs().GetInt("tickets", -1), tickets + row.tickets);
+    EXPECT_EQ(data().GetCoinsNum(), coins + row.coins);
+    EXPECT_EQ(prefs().GetString("coins", ""), NumberText::Format(data().coins));
+
+    std::vector<long> shownTickets, shownCoins;
+    for (int frame = 0; frame < 90; ++frame) {
+        shownTickets.push_back(std::stol(ui().TicketsTxt->text));
+        shownCoins.push_back(std::stol(ui().CoinsTxt->text));
+        Advance(1.0 / 60);
+    }
+    for (const auto& [shown, from, to] : {std::tuple{shownTickets, long{tickets}, long{tickets + row.tickets}},
+                                          std::tuple{shownCoins, long(coins), long(coins) + row.coins}}) {
+        EXPECT_EQ(shown.front(), from) << "held back while the icons fly";
+        EXPECT_EQ(shown.back(), to) << "the count ends at the stored value";
+        EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << "it only counts up";
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](long v) { return v > from && v < to; }))
+            << "and passes the values between";
+    }
+}
+
+// A slot granted by the claim pops in from nothing while the others glide to their new places with their pieces;
+// the board the game stores does not move.
+TEST_F(Level, TheGrantedSlotPopsInAndTheBoardGlides) {
+    Place(3, 0);
+    Place(5, 3);
+    data().levelExp = 9;
+    levels().UpdateProgress(1);
+    WaitForDialog();
+    ASSERT_NE(Row(2).pillow, 0);
+    const Engine::Vec3 from = Slot(3).gameObject().localPosition;
+    Engine::GameObject* const piece = Slot(3).gameObject().child(0);
+    ASSERT_TRUE(Press("LevelUpBonus.ClaimClick"));
+    const std::string stored = prefs().GetString("jewelString", "");
+    ASSERT_EQ(data().pillows, 5);
+    EXPECT_EQ(Slot(4).gameObject().localScale, (Engine::Vec3{0, 0, 0}));
+    EXPECT_EQ(Slot(4).gameObject().localPosition, BoardGeometry::SlotPosition(4, 5));
+    EXPECT_EQ(Slot(3).gameObject().localPosition, from);
+
+    Advance(0.15);
+    const Engine::Vec3 to = BoardGeometry::SlotPosition(3, 5);
+    const Engine::Vec3 midway = Slot(3).gameObject().localPosition;
+    EXPECT_GT(Engine::Distance2D(midway, from), 0.01f);
+    EXPECT_GT(Engine::Distance2D(midway, to), 0.01f);
+    const float popping = Slot(4).gameObject().localScale.x;
+    EXPECT_GT(popping, 0);
+    EXPECT_LT(popping, 1);
+    EXPECT_EQ(Slot(3).gameObject().child(0), piece) << "the piece rides on its slot";
+    EXPECT_EQ(prefs().GetString("jewelString", ""), stored);
+    EXPECT_EQ(LevelOn(0), 3);
+    EXPECT_EQ(LevelOn(3), 5);
+
+    Advance(0.3);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(Slot(i).gameObject().localPosition, BoardGeometry::SlotPosition(i, 5)) << "slot " << i;
+        EXPECT_EQ(Slot(i).gameObject().localScale, (Engine::Vec3{1, 1, 1})) << "slot " << i;
+    }
+    EXPECT_EQ(prefs().GetString("jewelString", ""), stored);
+    EXPECT_EQ(LevelOn(3), 5);
 }
 
 TEST_F(Level, ALevelUpWaitsForOpenWindows) {
@@ -141,6 +247,7 @@ TEST_F(Level, DraggingIsHeldWhileTheDialogIsShown) {
     EXPECT_EQ(LevelOn(0), 2);
     EXPECT_EQ(LevelOn(2), 0);
     Press("LevelUpBonus.ClaimClick");
+    Advance(0.4);  // the board settles into the layout of its new slot
     Drag(0, 2);
     EXPECT_EQ(LevelOn(2), 2);
 }

@@ -13,6 +13,7 @@
 using namespace LustraTest;
 using namespace Quillon::Lustra;
 
+// The dock and console buttons follow the board's slots and the jewel levels reached.
 TEST_F(Economy, ButtonsFollowSlotsAndLevels) {
     const struct {
         int slots, lastUnlock, bestUnlock;
@@ -24,6 +25,9 @@ TEST_F(Economy, ButtonsFollowSlotsAndLevels) {
         {6, 9, 14, false, true, true, true, false, false, false},
         {6, 24, 24, false, true, true, true, true, true, true},
     };
+    // Both buttons open their windows, so they follow the thresholds alone.
+    EXPECT_EQ(ui().ExtraBtn->GetComponent<Engine::Button>()->handler, "MainUIManager.ShowExtraBoxUI");
+    EXPECT_EQ(ui().BuffBtn->GetComponent<Engine::Button>()->handler, "MainUIManager.BtnShowTreasureUI");
     for (const auto& c : cases) {
         GrowTo(c.slots);
         data().lastUnlock = c.lastUnlock;
@@ -38,9 +42,63 @@ TEST_F(Economy, ButtonsFollowSlotsAndLevels) {
         EXPECT_EQ(Shown(ui().SpeedBtn), c.speed) << where;
         EXPECT_EQ(Shown(ui().ExtraBtn), c.extra) << where;
         EXPECT_EQ(Shown(ui().BuffBtn), c.buff) << where;
-        EXPECT_EQ(ui().TreasureTipsImg->activeSelf(), c.treasureBadge) << where;
+        EXPECT_EQ(Shown(ui().TreasureTipsImg), c.treasureBadge) << where;
         EXPECT_FALSE(Shown(ui().rewardBtn)) << where;
     }
+}
+
+// Both forms of the buy button carry the price, and each dims while the coins fall short of it; it still takes
+// the press.
+TEST_F(Economy, BuyButtonDimsWhileTheCoinsFallShort) {
+    const struct {
+        int slots;
+        double coins, price;
+        bool affordable;
+    } cases[] = {
+        {4, 0, 100, false},   {4, 99, 100, false},      {4, 100, 100, true},
+        {4, 5000, 100, true}, {5, 0, 100, false},       {5, 1e6, 1e6 + 1, false},
+        {5, 1e6, 1e6, true},  {13, 3e15, 2.5e15, true}, {13, 2e15, 2.5e15, false},
+    };
+    for (const auto& c : cases) {
+        GrowTo(c.slots);
+        data().coinsPriceList[0] = c.price;
+        ui().ResetStoneCostTxt();
+        data().RemoveCoins(data().coins);
+        data().AddCoins(c.coins);
+        const bool first = c.slots <= 4;
+        const Engine::GameObject* button = first ? ui().StartBtn : ui().StoneBtn;
+        const Engine::Text& price = *(first ? ui().StartCostTxt : ui().StoneCostTxt);
+        const std::string where = std::to_string(c.slots) + " slots, " + AmountText::F0(c.coins) + " coins";
+        ASSERT_TRUE(Shown(&price.gameObject())) << where;
+        EXPECT_EQ(price.text, TrimNumberText::UpdateText(AmountText::F0(c.price))) << where;
+        EXPECT_EQ(button->GetComponent<Engine::Image>()->color, c.affordable ? ui().buyBtnColor1 : ui().buyBtnColor2)
+            << where;
+        EXPECT_EQ(price.color, c.affordable ? ui().buyPriceColor1 : ui().buyPriceColor2) << where;
+    }
+    const int before = board().EmptyPillowCount();
+    EXPECT_TRUE(Press("MainUIManager.BtnBuyStone")) << "a dimmed button still tells why it buys nothing";
+    EXPECT_EQ(board().EmptyPillowCount(), before);
+}
+
+// From the first purchase on, the buy button shows what the next jewel costs; the purchase that leaves too few
+// coins dims it at once.
+TEST_F(Economy, TheFirstPurchasesShowTheirPrice) {
+    ASSERT_TRUE(Shown(ui().StartBtn));
+    data().RemoveCoins(data().coins);
+    data().AddCoins(100 + 111);  // the first two jewels (the second costs a hair over 110)
+    const struct {
+        const char* price;
+        bool affordable;
+    } before[] = {{"100", true}, {"110", true}, {"121", false}};
+    for (const auto& c : before) {
+        EXPECT_TRUE(Shown(&ui().StartCostTxt->gameObject()));
+        EXPECT_EQ(ui().StartCostTxt->text, c.price);
+        EXPECT_EQ(ui().StartBtn->GetComponent<Engine::Image>()->color,
+                  c.affordable ? ui().buyBtnColor1 : ui().buyBtnColor2)
+            << c.price;
+        ASSERT_TRUE(Press("MainUIManager.BtnBuyStone"));
+    }
+    EXPECT_EQ(board().EmptyPillowCount(), 2);
 }
 
 TEST_F(Economy, SellSpotSettlesOnTheSellButton) {
@@ -128,7 +186,7 @@ TEST_F(Economy, StatisticsWindowDuringABoost) {
     const double doubled = 2.0 * ConfigManager::instance->JewelDataList[4].earnings;
     EXPECT_EQ(info.earningPerSecondTxt->GetComponent<Engine::Text>()->text, AmountText::F0(doubled) + "/sec");
     EXPECT_EQ(info.totalEarningTxt->GetComponent<Engine::Text>()->text, AmountText::General(data().GetTotalCoinsNum()));
-    EXPECT_EQ(info.levelTxt->text, "Level 1");
+    EXPECT_EQ(info.levelTxt->text, "1");
     EXPECT_EQ(info.unlockedJewel->sprite, BoardObjectManager::instance->GetSprite("jewel_01"));
     EXPECT_TRUE(UIManager::instance->blockTapJewel());
     ASSERT_TRUE(Press("CauseInfo.UIHide"));

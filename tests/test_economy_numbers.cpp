@@ -76,12 +76,22 @@ TEST(BoostTimer, MinutesAndSecondsOfTheTimeLeft) {
     for (const auto& [seconds, shown] : cases) EXPECT_EQ(TimerText(seconds), shown) << seconds;
 }
 
-TEST(CoinText, PaymentsShowAsWholeNumbers) {
+// A payment rounds to a whole number, then reads as the coin counter does: short from 1000 on.
+TEST(CoinText, PaymentsShowInTheCountersShortForm) {
     Engine::Text label;
     Quillon::Lustra::CoinsAniManager coinText;
     coinText.CoinsText = &label;
-    const std::pair<double, const char*> cases[] = {
-        {12.5, "+13"}, {12.49, "+12"}, {3, "+3"}, {2.5e15, "+2500000000000000"}};
+    const std::pair<double, const char*> cases[] = {{12.5, "+13"},
+                                                    {12.49, "+12"},
+                                                    {3, "+3"},
+                                                    {999.4, "+999"},
+                                                    {999.5, "+1.0K"},
+                                                    {1048575, "+1.0M"},
+                                                    {1073741823, "+1.1B"},
+                                                    {312.8e6, "+312.8M"},
+                                                    {999960, "+1000.0K"},
+                                                    {2.5e15, "+2.5aa"},
+                                                    {0, "+0"}};
     for (const auto& [payment, shown] : cases) {
         coinText.SetNum(payment);
         EXPECT_EQ(label.text, shown) << payment;

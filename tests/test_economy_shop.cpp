@@ -6,6 +6,8 @@
 #include "economy/ShopJewelCell.h"
 #include "economy/TrimNumberText.h"
 #include "economy/UIManager.h"
+#include "services/TipsManager.h"
+#include "services/TransManager.h"
 #include "test_economy_harness.h"
 
 using namespace LustraTest;
@@ -71,6 +73,78 @@ TEST_F(Shop, LevelsOnSaleAndTheirCurrency) {
         shop().UIHide();
         Advance(0.4);
     }
+}
+
+// What a row shows, read from its objects: "coins", "rubies" or "locked", or "mixed" when its parts disagree.
+std::string Look(const ShopJewelCell& cell) {
+    const auto& button = *cell.buyBtn->gameObject().GetComponent<Engine::Image>();
+    const bool lock = cell.lockIcon->activeSelf(), priced = !cell.price->text.empty();
+    const bool said = cell.unlockTxt->gameObject().activeSelf() && !cell.unlockTxt->text.empty();
+    const bool currency = cell.currency->gameObject().activeSelf();
+    if (lock && said && !priced && !currency && !cell.earningsRow->activeSelf() && button.sprite->name == "btn_gray")
+        return "locked";
+    if (lock || said || !priced || !currency || !cell.earningsRow->activeSelf()) return "mixed";
+    if (button.sprite->name == "btn_green" && cell.currency->sprite->name == "icon_coin") return "coins";
+    if (button.sprite->name == "btn_ruby" && cell.currency->sprite->name == "icon_ruby") return "rubies";
+    return "mixed";
+}
+
+TEST_F(Shop, RowsShowTheirStateAndWhenTheyUnlock) {
+    const struct {
+        int lastUnlock;
+        int level;
+        const char* look;
+        const char* says;  // the locked row's text
+    } cases[] = {
+        {1, 1, "coins", ""},
+        {1, 2, "locked", "Reach jewel level 4\nto unlock"},
+        {3, 2, "locked", "Reach jewel level 4\nto unlock"},
+        {4, 2, "coins", ""},
+        {12, 9, "coins", ""},
+        {12, 10, "rubies", ""},
+        {12, 11, "locked", "Reach jewel level 13\nto unlock"},
+        {24, 20, "coins", ""},
+        {24, 22, "rubies", ""},
+        {24, 23, "locked", "Reach jewel level 25\nto unlock"},
+        {50, 48, "rubies", ""},
+        {50, 49, "locked", "Locked"},  // no jewel goes past the top level, so this one never unlocks
+    };
+    for (const auto& c : cases) {
+        data().lastUnlock = c.lastUnlock;
+        shop().UIShow();
+        const ShopJewelCell& cell = Cell(c.level - 1);
+        const std::string where = "lastUnlock " + std::to_string(c.lastUnlock) + ", level " + std::to_string(c.level);
+        EXPECT_EQ(Look(cell), c.look) << where;
+        if (Look(cell) == "locked") {
+            EXPECT_EQ(cell.unlockTxt->text, c.says) << where;
+        }
+        EXPECT_EQ(cell.jewelIcon->color, Look(cell) == "locked" ? cell.jewelColor2 : cell.jewelColor1) << where;
+        shop().UIHide();
+        Advance(0.4);
+    }
+}
+
+TEST_F(Shop, ALockedRowSaysWhenItUnlocksInsteadOfSelling) {
+    data().lastUnlock = 3;
+    TransManager::instance->Changelanguage("german");
+    ASSERT_TRUE(Press("MainUIManager.ShowJewelShop"));
+    const double coins = data().coins;
+    ASSERT_TRUE(Engine::Input::Click(*Cell(3).buyBtn));
+    EXPECT_EQ(data().coins, coins);
+    EXPECT_EQ(Boxes(), 0);
+    ASSERT_FALSE(TipsManager::instance->shown.empty());
+    EXPECT_EQ(TipsManager::instance->shown.back(), "Erreiche Juwelenstufe 6\nzum Freischalten");
+    EXPECT_EQ(Cell(3).unlockTxt->text, TipsManager::instance->shown.back());
+
+    // Once on sale, the same button buys.
+    ASSERT_TRUE(Press("JewelShop.UIHide"));
+    Advance(0.4);
+    data().lastUnlock = 6;
+    data().coins = 1e9;
+    ASSERT_TRUE(Press("MainUIManager.ShowJewelShop"));
+    ASSERT_EQ(Look(Cell(3)), "coins");
+    ASSERT_TRUE(Engine::Input::Click(*Cell(3).buyBtn));
+    EXPECT_EQ(Boxes(), 1);
 }
 
 TEST_F(Shop, BuyingFillsGiftBoxesThatOpenWhenTheShopCloses) {

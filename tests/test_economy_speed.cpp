@@ -7,8 +7,10 @@
 #include "economy/SpeedUpManager.h"
 #include "economy/SpeedX2Dialog.h"
 #include "economy/UIManager.h"
+#include "localization/ISILocalization.h"
 #include "services/DataManager.h"
 #include "services/MusicManager.h"
+#include "services/TipsManager.h"
 #include "test_economy_harness.h"
 
 using namespace LustraTest;
@@ -50,6 +52,32 @@ TEST_F(Speed, BuyingTwoMinutesForRubies) {
     EXPECT_EQ(data().speedUpTime, endsAt);
     EXPECT_EQ(data().ticketsSpeedCount, 1);
     EXPECT_EQ(dialog().ticketsCostText->text, "6");
+}
+
+// Too few rubies for the next boost: the tip says why, and nothing is bought or spent.
+TEST_F(Speed, TooFewRubiesShowTheTipAndBuyNothing) {
+    const struct { int tickets, boughtToday; } cases[] = {{0, 0}, {2, 0}, {5, 1}, {11, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.tickets) + " rubies, " + std::to_string(c.boughtToday) + " bought today");
+        Reinstall();
+        Advance(0.5);
+        GrowTo(6);  // the speed button shows from six slots on
+        data().AddTickets(c.tickets);
+        data().ticketsSpeedCount = c.boughtToday;
+        ASSERT_TRUE(Press("MainUIManager.ShowSpeedX2"));
+        const std::string price = dialog().ticketsCostText->text;
+        const int exp = data().levelExp;
+        ASSERT_TRUE(Press("SpeedX2Dialog.BuySpeedX2"));
+        const std::string tip = Quillon::Localization::ISILocalization::GetValueOf("TipsNeedMoreRuby").value_or("");
+        EXPECT_NE(tip, "");
+        EXPECT_EQ(TipsManager::instance->shown, std::vector<std::string>{tip});
+        EXPECT_EQ(data().tickets, c.tickets);
+        EXPECT_EQ(prefs().GetInt("tickets", -1), c.tickets);
+        EXPECT_EQ(Left(), 0);
+        EXPECT_EQ(data().ticketsSpeedCount, c.boughtToday);
+        EXPECT_EQ(dialog().ticketsCostText->text, price);
+        EXPECT_EQ(data().levelExp, exp);
+    }
 }
 
 TEST_F(Speed, BoostTimeAddsUp) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
 #include "GameHarness.h"
 #include "economy/MainUIManager.h"
@@ -78,6 +80,80 @@ TEST_F(SdlBoard, TwoBoughtJewelsAreDrawnOnTheirSlotsAndNowhereElse) {
     EXPECT_EQ(drawn, 2);
 }
 
+// Brightness along one axis of a screen area: the mean of r+g+b over each column (or each row).
+std::vector<float> Profile(const Pixels& p, const Engine::Rect& area, bool columns) {
+    const int x0 = static_cast<int>(area.x), y0 = static_cast<int>(area.y);
+    const int w = static_cast<int>(area.w), h = static_cast<int>(area.h);
+    std::vector<float> out;
+    for (int i = 0; i < (columns ? w : h); ++i) {
+        float sum = 0;
+        for (int j = 0; j < (columns ? h : w); ++j) {
+            const uint32_t c = columns ? p.At(x0 + i, y0 + j) : p.At(x0 + j, y0 + i);
+            sum += static_cast<float>(((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF));
+        }
+        out.push_back(sum / static_cast<float>(columns ? h : w));
+    }
+    return out;
+}
+
+// The first line of a profile clearly darker than both of its neighbours, or -1.
+int SeamIn(const std::vector<float>& profile) {
+    for (size_t i = 1; i + 1 < profile.size(); ++i)
+        if (profile[i] < 0.75f * std::min(profile[i - 1], profile[i + 1])) return static_cast<int>(i);
+    return -1;
+}
+
+// Stretched pictures over a black screen, at scales that put their slice edges between pixels: no line of the
+// background may show between the slices.
+TEST_F(SdlBoard, SlicedPicturesHaveNoSeamsAtAnyScale) {
+    Engine::Sdl::OffscreenView view(rt());
+    ASSERT_TRUE(view.isOpen());
+    Advance(0.5);
+    Engine::GameObject& root = rt().scene.Create("SeamCanvas");
+    root.layer = Engine::Layer::UI;
+    Engine::GameObject& black = rt().scene.Create("SeamBackdrop", &root);
+    black.AddComponent<Engine::Image>().color = {0, 0, 0, 1};
+    Engine::GameObject& picture = rt().scene.Create("SeamPicture", &root);
+    auto& image = picture.AddComponent<Engine::Image>();
+    image.type = Engine::Image::Type::Sliced;
+
+    struct Case {
+        const char* picture;
+        Engine::Vec2 size;
+        float scale;
+        Engine::Vec2 offset;
+    };
+    const Case cases[] = {
+        {"btn_green", {600, 160}, 1, {0, 0}},
+        {"btn_green", {600, 160}, 1.13f, {0.7f, 0.4f}},
+        {"btn_green", {420, 150}, 1.37f, {1.3f, 2.1f}},
+        {"btn_blue", {390, 170}, 0.71f, {0.5f, 0.5f}},
+        {"panel_light", {600, 300}, 1.618f, {2.2f, 1.1f}},
+        {"counter_bg", {420, 140}, 2.09f, {0.9f, 1.6f}},
+        {"btn_purple", {333, 120}, 2.71f, {0.2f, 0.3f}},
+    };
+    for (const Case& c : cases) {
+        image.sprite = rt().resources.LoadSprite(c.picture);
+        ASSERT_TRUE(image.sprite) << c.picture;
+        picture.size = c.size;
+        picture.localScale = {c.scale, c.scale, 1};
+        picture.localPosition = {c.offset.x, c.offset.y, 0};
+        const Pixels drawn = view.Capture();
+        const Engine::Rect shown = rt().layout.ToScreen(rt().layout.RectOf(picture));
+        const std::string what = std::string(c.picture) + " at " + std::to_string(c.scale);
+        ASSERT_TRUE(shown.x >= 0 && shown.y >= 0 && shown.x + shown.w <= static_cast<float>(drawn.width) &&
+                    shown.y + shown.h <= static_cast<float>(drawn.height))
+            << what << " does not fit on the screen";
+        // Each column over the middle half of the height and each row over the middle half of the width, so the
+        // rounded corners stay out; the outline at the ends stays out too.
+        constexpr float kEdge = 4;
+        const Engine::Rect middleRows{shown.x + kEdge, shown.y + shown.h / 4, shown.w - 2 * kEdge, shown.h / 2};
+        const Engine::Rect middleColumns{shown.x + shown.w / 4, shown.y + kEdge, shown.w / 2, shown.h - 2 * kEdge};
+        EXPECT_EQ(SeamIn(Profile(drawn, middleRows, true)), -1) << what << ": a dark column";
+        EXPECT_EQ(SeamIn(Profile(drawn, middleColumns, false)), -1) << what << ": a dark row";
+    }
+}
+
 // Columns of a text picture that hold ink, as runs of [first, last] separated by blank columns.
 std::vector<std::pair<int, int>> InkSpans(const SDL_Surface& s) {
     std::vector<std::pair<int, int>> spans;
@@ -136,6 +212,112 @@ TEST_F(SdlText, ArabicIsJoinedAndReadsRightToLeft) {
     const int leftWidth = spans.front().second - spans.front().first;
     const int rightWidth = spans.back().second - spans.back().first;
     EXPECT_LT(rightWidth * 3, leftWidth);
+}
+
+// The texts of a language table under the game's assets, without their keys.
+std::vector<std::string> TableTexts(const std::string& file) {
+    std::ifstream in(std::string(LUSTRA_ASSET_DIR) + "/lang/" + file);
+    std::vector<std::string> texts;
+    std::string line;
+    std::getline(in, line);  // the heading
+    while (std::getline(in, line))
+        if (const size_t tab = line.find('\t'); tab != std::string::npos) texts.push_back(line.substr(tab + 1));
+    return texts;
+}
+
+std::string CodesOf(const std::u32string& characters) {
+    std::string out;
+    for (const char32_t c : characters) {
+        char code[16];
+        std::snprintf(code, sizeof code, " U+%04X", static_cast<unsigned>(c));
+        out += code;
+    }
+    return out;
+}
+
+// Every character of the fixed texts, and of the numbers put into them, is in some face the painter tries.
+TEST_F(SdlText, EveryCharacterOfTheLanguageTablesHasAFace) {
+    struct Case {
+        const char* table;
+        const char* tag;
+    };
+    const Case cases[] = {{"Thai.tsv", "th"},    {"Arabic.tsv", "ar"},    {"Hindi.tsv", "hi"},
+                          {"Bengali.tsv", "bn"}, {"Tamil.tsv", "ta"},     {"Japanese.tsv", "ja"},
+                          {"Korean.tsv", "ko"},  {"Chinese.tsv", "zh"},   {"ChineseTW.tsv", "zh-tw"},
+                          {"Russian.tsv", "ru"}, {"Vietnamese.tsv", "vi"}};
+    for (const Case& c : cases) {
+        painter.cjkFallback = Engine::Sdl::CjkVariantForLanguage(c.tag);
+        const auto texts = TableTexts(c.table);
+        ASSERT_GT(texts.size(), 50u) << c.table;
+        for (const std::string& text : texts) {
+            EXPECT_EQ(CodesOf(painter.Uncovered(text)), "") << c.table << ": " << text;
+            EXPECT_EQ(CodesOf(painter.Uncovered(text + " 1234567890 %")), "") << c.table << ": " << text;
+        }
+    }
+    // A character no face has is reported, once.
+    EXPECT_EQ(CodesOf(painter.Uncovered("a\U0010FFFDb\U0010FFFD")), " U+10FFFD");
+}
+
+// Ink rows in the columns [first, last] of a text picture, as runs of [top, bottom] separated by blank rows.
+std::vector<std::pair<int, int>> InkRows(const SDL_Surface& s, int first, int last) {
+    std::vector<std::pair<int, int>> runs;
+    bool inside = false;
+    for (int y = 0; y < s.h; ++y) {
+        bool ink = false;
+        for (int x = first; x <= last && !ink; ++x)
+            ink = static_cast<const Uint8*>(s.pixels)[y * s.pitch + x * 4 + 3] > 96;
+        if (ink && !inside) runs.push_back({y, y});
+        if (ink) runs.back().second = y;
+        inside = ink;
+    }
+    return runs;
+}
+
+// The Thai face has no "!": it comes from the Latin face, a narrow stroke over a dot where a box would be wide.
+TEST_F(SdlText, AThaiTitleEndsInADrawnExclamationMark) {
+    const SDL_Surface* bare = Draw("เลเวลอัป");
+    const SDL_Surface* title = Draw("เลเวลอัป!");
+    ASSERT_NE(bare, nullptr);
+    ASSERT_NE(title, nullptr);
+    const auto bareSpans = InkSpans(*bare), titleSpans = InkSpans(*title);
+    ASSERT_FALSE(bareSpans.empty());
+    ASSERT_EQ(titleSpans.size(), bareSpans.size() + 1);
+    const auto mark = titleSpans.back();
+    EXPECT_GT(mark.first, bareSpans.back().second);
+    EXPECT_LT(mark.second - mark.first, 48 / 5);  // under a fifth of the text height
+    EXPECT_EQ(InkRows(*title, mark.first, mark.second).size(), 2u) << "a stroke and a dot";
+}
+
+// Pieces of a run by face, with a made-up coverage: Thai letters only in the Thai face, digits and "!" only in
+// the Latin one, "★" only in the CJK one, and one character in none.
+TEST(SdlTextRuns, CharactersAFaceLacksComeFromTheNextFace) {
+    using Engine::Sdl::Script;
+    const Engine::Sdl::GlyphCheck has = [](Script face, char32_t c) {
+        const bool thai = c >= 0xE00 && c <= 0xE7F, arabic = c >= 0x600 && c <= 0x6FF;
+        if (c == U' ') return true;
+        if (c == U'★') return face == Script::Cjk;
+        if (face == Script::Thai) return thai;
+        if (face == Script::Arabic) return arabic;
+        return face == Script::Latin && c < 0x80;
+    };
+    struct Case {
+        Engine::Sdl::TextRun run;
+        std::vector<std::pair<std::string, Script>> pieces;  // left to right on screen
+    };
+    const Case cases[] = {
+        {{"เลเวลอัป!", Script::Thai, false}, {{"เลเวลอัป", Script::Thai}, {"!", Script::Latin}}},
+        {{"เร็วขึ้น 2 เท่า", Script::Thai, false},
+         {{"เร็วขึ้น ", Script::Thai}, {"2", Script::Latin}, {" เท่า", Script::Thai}}},
+        {{"ثانية!", Script::Arabic, true}, {{"!", Script::Latin}, {"ثانية", Script::Arabic}}},
+        {{"เลเวล★", Script::Thai, false}, {{"เลเวล", Script::Thai}, {"★", Script::Cjk}}},
+        {{"เลเวล\U0010FFFD", Script::Thai, false}, {{"เลเวล\U0010FFFD", Script::Thai}}},
+        {{"Coins 12!", Script::Latin, false}, {{"Coins 12!", Script::Latin}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::pair<std::string, Script>> got;
+        for (const auto& piece : Engine::Sdl::SplitByFace(c.run, has)) got.push_back({piece.utf8, piece.script});
+        EXPECT_EQ(got, c.pieces) << c.run.utf8;
+    }
 }
 
 TEST(SdlTextRuns, ScriptsSplitIntoRunsInDisplayOrder) {

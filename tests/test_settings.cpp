@@ -269,4 +269,43 @@ TEST_F(ServiceCommands, LangSwitchesAndSurvivesARestartSoundsAndTipsListThisRun)
     EXPECT_EQ(ISILocalization::CurrentLanguage(), Language::French);
 }
 
+// The entries the picker marks as the current language: gold card and check mark, each read on its own.
+std::vector<std::string> MarkedEntries() {
+    std::vector<std::string> marked;
+    for (const Engine::GameObject* entry : TransManager::instance->TransList->children()) {
+        const bool gold = entry->GetComponent<Engine::Image>()->color == TransManager::instance->currentColor;
+        const bool check = entry->FindChild("Check")->activeSelf();
+        if (gold || check) marked.push_back(entry->name + (gold && check ? "" : " (half marked)"));
+    }
+    return marked;
+}
+
+TEST_F(ServiceCommands, ThePickerMarksTheCurrentLanguageAfterEverySwitch) {
+    bool ok = false;
+    Run("press SettingManager.UIShow\npress SettingManager.OpenTrans\nadvance 0.5\n", ok);
+    ASSERT_TRUE(ok);
+    ASSERT_TRUE(TransManager::instance->UIObj->activeSelf());
+    EXPECT_NE(TransManager::instance->currentColor, TransManager::instance->otherColor);
+    EXPECT_EQ(MarkedEntries(), std::vector<std::string>{"English"});
+    const struct {
+        const char* command;
+        const char* marked;
+    } cases[] = {{"lang german", "German"},
+                 {"lang THAI", "Thai"},
+                 {"lang Klingon", "Thai"},  // no language: the mark stays with the language still in use
+                 {"lang chinesetw", "ChineseTW"},
+                 {"lang English", "English"}};
+    for (const auto& c : cases) {
+        Run(std::string(c.command) + "\n", ok);
+        EXPECT_EQ(MarkedEntries(), std::vector<std::string>{c.marked}) << c.command;
+    }
+    // A press on an entry marks it too, and the mark is there when the picker opens after a restart.
+    ASSERT_TRUE(
+        Engine::Input::Click(*TransManager::instance->TransList->FindChild("Welsh")->GetComponent<Engine::Button>()));
+    EXPECT_EQ(MarkedEntries(), std::vector<std::string>{"Welsh"});
+    Restart();
+    Run("press SettingManager.UIShow\npress SettingManager.OpenTrans\n", ok);
+    EXPECT_EQ(MarkedEntries(), std::vector<std::string>{"Welsh"});
+}
+
 }  // namespace

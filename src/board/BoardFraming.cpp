@@ -1,6 +1,7 @@
 #include "board/BoardFraming.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "board/BoardGeometry.h"
 #include "board/PillowsManager.h"
@@ -9,30 +10,50 @@
 
 namespace Quillon::Lustra {
 namespace {
-constexpr float kSlotHalf = 0.81f;  // half a slot picture's height
-constexpr float kMargin = 0.2f;     // room for a pulsing jewel and the drag frame
+constexpr float kSlotHalf = 0.81f;  // half a slot picture's width, a little more than half its height
+constexpr float kMargin = 0.2f;     // room for a pulsing jewel, the drag frame and the floating amounts
+// A small board may grow a little past the size its camera gives it, never so far that its jewels look swollen.
+constexpr float kLargest = 1.4f;
 }  // namespace
+
+Engine::Rect BoardFraming::Band() const {
+    const Engine::UiLayout& layout = Engine::Runtime::Get().layout;
+    return layout.ToScreen(layout.RectOf(*band));
+}
+
+Engine::Rect BoardFraming::OnScreen(const Engine::SpriteRenderer& picture) {
+    const Engine::Runtime& rt = Engine::Runtime::Get();
+    const Engine::GameObject& o = picture.gameObject();
+    const float pixelsPerUnit =
+        static_cast<float>(rt.screenHeight()) / (2 * (rt.mainCamera ? rt.mainCamera->orthographicSize : 5));
+    const Engine::Vec3 scale = o.lossyScale();
+    const float w = picture.size.x * std::abs(scale.x) * pixelsPerUnit,
+                h = picture.size.y * std::abs(scale.y) * pixelsPerUnit;
+    const Engine::Vec2 at = rt.WorldToScreen(o.position());
+    return {at.x - w * 0.5f, at.y - h * 0.5f, w, h};
+}
 
 void BoardFraming::Update() {
     const auto* camera = gameObject().GetComponent<Engine::Camera>();
     const int n = static_cast<int>(PillowsManager::instance->pillowsList.size());
-    if (!camera || !top || !bottom || !holder || n == 0) return;
+    if (!camera || !band || !holder || n == 0) return;
     const Engine::Runtime& rt = Engine::Runtime::Get();
-    const float boardHalf =
+    const float halfHigh =
         static_cast<float>(BoardGeometry::Rows(n) - 1) * BoardGeometry::kRowStep * 0.5f + kSlotHalf + kMargin;
+    const float halfWide =
+        static_cast<float>(BoardGeometry::Columns(n) - 1) * BoardGeometry::kColumnStep * 0.5f + kSlotHalf + kMargin;
 
-    const Engine::Rect upper = rt.layout.RectOf(*top), lower = rt.layout.RectOf(*bottom);
-    const float bandTop = rt.layout.CanvasToScreen({0, upper.y}).y;  // screen pixels, from the top
-    const float bandBottom = rt.layout.CanvasToScreen({0, lower.y + lower.h}).y;
-    const auto screenH = static_cast<float>(rt.screenHeight());
+    const Engine::Rect room = Band();
+    const auto screenW = static_cast<float>(rt.screenWidth()), screenH = static_cast<float>(rt.screenHeight());
     const float unitsPerPixel = 2 * camera->orthographicSize / screenH;
-    const float band = std::max(0.0f, bandBottom - bandTop) * unitsPerPixel;
-
-    const float scale = std::clamp(band / (2 * boardHalf), 0.3f, 1.0f);
+    const float scale = std::clamp(
+        std::min({room.h * unitsPerPixel / (2 * halfHigh), room.w * unitsPerPixel / (2 * halfWide), kLargest}), 0.3f,
+        kLargest);
     holder->localScale = {scale, scale, 1};
     // The board's centre (the world origin) sits in the middle of the band.
-    const float middle = (bandTop + bandBottom) * 0.5f;
-    gameObject().localPosition.y = -(0.5f - middle / screenH) * 2 * camera->orthographicSize;
+    const Engine::Vec2 middle = room.Center();
+    gameObject().localPosition.x = (0.5f - middle.x / screenW) * screenW * unitsPerPixel;
+    gameObject().localPosition.y = -(0.5f - middle.y / screenH) * 2 * camera->orthographicSize;
 }
 
 }  // namespace Quillon::Lustra

@@ -7,6 +7,7 @@
 #include "board/Jewel.h"
 #include "board/PillowsManager.h"
 #include "core/GameDataManager.h"
+#include "core/NumberText.h"
 #include "core/PlayerAction.h"
 #include "economy/JewelShop.h"
 #include "economy/MainUIManager.h"
@@ -42,7 +43,11 @@ void HomeController::CheckAndSpawnNewJewel(int jewelLevel, bool hasBox, Engine::
                 price = static_cast<int32_t>(std::min<int64_t>(int64_t{price} + jewelLevel, INT32_MAX));
                 BoardObjectManager::instance->ShowTicketEffect(position.x, position.y);
             } else {
-                data.coinsPriceList[index] *= static_cast<double>(jewelLevel) / 10.0 + 1.0 + 0.1;
+                // Kept as the store keeps it (15 significant digits): 100 x 1.1 is then 110 now as after a
+                // restart, not 110.00000000000001, which the 110 coins the button shows could not pay.
+                double& price = data.coinsPriceList[index];
+                price =
+                    NumberText::Parse(NumberText::Format(price * (static_cast<double>(jewelLevel) / 10.0 + 1.0 + 0.1)));
                 BoardObjectManager::instance->ShowCoinEffect({position.x, position.y, 0});
             }
             PlayerLevelManager::instance->UpdateProgress(forTickets ? 1 : 0);

@@ -27,6 +27,7 @@ namespace {
 
 constexpr float kRestScale = 0.7f;
 constexpr double kMergeSeconds = 0.45;
+constexpr float kMergeSpread = 0.4f;
 
 // Experience of a merge of two level-L jewels: 1.5^L in single precision, cut to a whole number.
 int MergeExperience(int level) {
@@ -259,7 +260,8 @@ void Jewel::LeaveBoardForMerge() {
 void Jewel::JewelAniMerge() {
     jewelImg->enabled = false;
     SetGrabbable(false);
-    const float offsets[] = {-2, 2};
+    // The copies part only as far as keeps both over the merge slot while the jewel grows to full size.
+    const float offsets[] = {-kMergeSpread, kMergeSpread};
     Engine::GameObject* copies[] = {jewelCell01, jewelCell02};
     for (int i = 0; i < 2; ++i) {
         Engine::GameObject& copy = *copies[i];

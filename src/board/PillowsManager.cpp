@@ -9,10 +9,15 @@
 #include "economy/MainUIManager.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
+#include "platform/Tween.h"
 
 namespace Quillon::Lustra {
 
 namespace {
+
+namespace T = Engine::Tweens;
+
+constexpr double kGlideSeconds = 0.35;
 
 struct CameraRow {
     float threshold;
@@ -62,6 +67,23 @@ void PillowsManager::UpdatePillowPosition() {
     SetCameraPos(n);
     for (int i = 0; i < n; ++i)
         pillowsList[static_cast<size_t>(i)]->gameObject().localPosition = BoardGeometry::SlotPosition(i, n);
+}
+
+void PillowsManager::GlidePillowsToPlaces() {
+    const int n = static_cast<int>(pillowsList.size());
+    SetCameraPos(n);
+    for (int i = 0; i < n; ++i) {
+        Engine::GameObject& slot = pillowsList[static_cast<size_t>(i)]->gameObject();
+        T::Kill(slot);  // a glide still running starts again from where it is
+        const Engine::Vec3 place = BoardGeometry::SlotPosition(i, n);
+        if (i == n - 1) {
+            slot.localPosition = place;
+            slot.localScale = {0, 0, 0};
+        } else {
+            T::MoveLocal(slot, place, kGlideSeconds);
+        }
+        T::Scale(slot, 1.0f, kGlideSeconds);
+    }
 }
 
 void PillowsManager::SetCameraPos(int n) {

@@ -22,6 +22,9 @@ public:
     void SpawnPillows();
     void SpawnNewPillow(int i);
     void UpdatePillowPosition();
+    // The same layout for a board that has just grown: the newest slot pops in from nothing and the others glide
+    // to their new places, carrying their pieces with them.
+    void GlidePillowsToPlaces();
     void SetCameraPos(int n);
     Pillow* GetEmptyPillow() const;
     int EmptyPillowCount() const;

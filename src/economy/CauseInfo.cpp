@@ -6,7 +6,6 @@
 #include "economy/AmountText.h"
 #include "economy/MainUIManager.h"
 #include "economy/TrimNumberText.h"
-#include "localization/ISILocalization.h"
 #include "services/SoundManager.h"
 
 namespace Quillon::Lustra {
@@ -25,9 +24,7 @@ void CauseInfo::UpdateInfo() {
     const auto& rows = ConfigManager::instance->JewelDataList;
     const size_t best = data.bestUnlock > 1 ? static_cast<size_t>(data.bestUnlock - 1) : 0;
     if (best < rows.size()) unlockedJewel->sprite = BoardObjectManager::instance->GetSprite(rows[best].jewelImg);
-    levelTxt->text =
-        Localization::ISILocalization::GetFormatedValueOf("TxtLevelNum", {std::to_string(data.playerLevel)})
-            .value_or("");
+    levelTxt->text = std::to_string(data.playerLevel);  // its caption says what the figure is
     TrimNumberText::SetText(*totalEarningTxt->GetComponent<Engine::Text>(),
                             AmountText::General(data.GetTotalCoinsNum()));
     MainUIManager::instance->ResetEarningSpeedText();

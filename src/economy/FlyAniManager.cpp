@@ -27,28 +27,35 @@ bool Shown(const Engine::GameObject* window) { return window && window->activeIn
 
 }  // namespace
 
+// Where icons of a kind land; other kinds keep the current target.
+Engine::Vec2 FlyAniManager::TargetOf(int kind) const {
+    switch (kind) {
+        case 0:
+            return UiPoint::CanvasCentre(*coinPos);
+        case 1:
+            return UiPoint::CanvasCentre(Shown(SpeedX2Dialog::instance->UIObj) ? *speedUIPos : *speedPos);
+        case 2:
+            return UiPoint::CanvasCentre(*gemPos);
+        case 3:
+            return UiPoint::CanvasCentre(*starPos);
+        default:
+            return end;
+    }
+}
+
 void FlyAniManager::CreateItem(int itemType, int aniCount) {
     start = UiPoint::CanvasCentre(*startPos);
     count = aniCount;
     SpawnType = itemType;
     TypeList.clear();
-    switch (itemType) {
-        case 0:
-            end = UiPoint::CanvasCentre(*coinPos);
-            break;
-        case 1:
-            end = UiPoint::CanvasCentre(Shown(SpeedX2Dialog::instance->UIObj) ? *speedUIPos : *speedPos);
-            break;
-        case 2:
-            end = UiPoint::CanvasCentre(*gemPos);
-            break;
-        case 3:
-            end = UiPoint::CanvasCentre(*starPos);
-            break;
-        default:
-            break;
-    }
+    end = TargetOf(itemType);
     for (int i = 0; i < count; ++i) SpwanFlyAni(itemType);
+    SoundManager::instance->PlayGetCoinSound();
+}
+
+void FlyAniManager::CreateItemFrom(int itemType, int aniCount, const Engine::GameObject& from) {
+    const auto path = std::make_shared<const Path>(Path{UiPoint::CanvasCentre(from), TargetOf(itemType)});
+    for (int i = 0; i < aniCount; ++i) SpwanFlyAni(itemType, path);
     SoundManager::instance->PlayGetCoinSound();
 }
 
@@ -86,25 +93,29 @@ Engine::GameObject* FlyAniManager::GetAniObj() {
     return &icon;
 }
 
-void FlyAniManager::SpwanFlyAni(int kind) { Engine::Runtime::Get().scheduler.StartRoutine(this, Flight(kind)); }
+void FlyAniManager::SpwanFlyAni(int kind, std::shared_ptr<const Path> own) {
+    Engine::Runtime::Get().scheduler.StartRoutine(this, Flight(kind, std::move(own)));
+}
 
-// Start, end and the kinds are read from the manager at each step, so a newer request redirects the
-// icons still on their way.
-Engine::Routine FlyAniManager::Flight(int kind) {
+// Without a path of its own, start, end and the kinds are read from the manager at each step, so a newer
+// request redirects the icons still on their way.
+Engine::Routine FlyAniManager::Flight(int kind, std::shared_ptr<const Path> own) {
+    const Engine::Vec2& from = own ? own->start : start;
+    const Engine::Vec2& to = own ? own->end : end;
     const float t = Engine::Runtime::Get().random.Range(0.0f, 0.15f);
     co_await Engine::WaitSeconds{t};
     Engine::GameObject* const taken = GetAniObj();
     if (!taken) co_return;
     Engine::GameObject& icon = *taken;
     icon.SetParent(&gameObject());
-    icon.localPosition = {start.x, start.y, 0};
+    icon.localPosition = {from.x, from.y, 0};
     icon.localScale = {1, 1, 1};
-    const int shown = TypeList.empty() ? SpawnType : kind;
+    const int shown = own || !TypeList.empty() ? kind : SpawnType;
     for (size_t i = 0; i < icon.childCount(); ++i) icon.child(i)->SetActive(static_cast<int>(i) == shown);
     const Engine::Vec2 spread = RandomInUnitCircle();
-    T::MoveLocal(icon, {start.x + spread.x * kSpread, start.y + spread.y * kSpread, 0}, 0.2);
+    T::MoveLocal(icon, {from.x + spread.x * kSpread, from.y + spread.y * kSpread, 0}, 0.2);
     co_await Engine::WaitSeconds{t + 0.4};
-    T::MoveLocal(icon, {end.x, end.y, 0}, 0.2).OnComplete([&icon] {
+    T::MoveLocal(icon, {to.x, to.y, 0}, 0.2).OnComplete([&icon] {
         Recover::instance->SetFlyAniInPool(icon);
         SoundManager::instance->PlayGetCoinSound();
     });

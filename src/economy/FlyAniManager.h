@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,12 +35,20 @@ public:
     static constexpr float kSpread = 100;
 
     void CreateItem(int itemType, int aniCount);
+    // The same spray from the element that showed the reward, such as a dialog's reward item. These icons keep
+    // their own path and picture: a later request does not redirect them.
+    void CreateItemFrom(int itemType, int aniCount, const Engine::GameObject& from);
     void CreateItemList(int PosID, int Count0, int Count1, int Count2, int Count3, int Count4, int Count5, int Count6);
     Engine::GameObject* GetAniObj();
 
 private:
-    void SpwanFlyAni(int kind);
-    Engine::Routine Flight(int kind);
+    struct Path {
+        Engine::Vec2 start, end;
+    };
+    Engine::Vec2 TargetOf(int kind) const;
+    // Without a path of its own a flight follows the manager's current points.
+    void SpwanFlyAni(int kind, std::shared_ptr<const Path> own = nullptr);
+    Engine::Routine Flight(int kind, std::shared_ptr<const Path> own);
 };
 
 }  // namespace Quillon::Lustra

@@ -7,6 +7,7 @@
 #include "core/GameDataManager.h"
 #include "economy/ListLayout.h"
 #include "economy/ShopJewelCell.h"
+#include "localization/R3.h"
 #include "platform/Runtime.h"
 #include "services/SoundManager.h"
 
@@ -47,10 +48,20 @@ void JewelShop::BuyJewelClick(int index, Engine::Vec2 pos) {
     UpdatePillowNum();
 }
 
+// A level goes on sale once a jewel two levels above it has been made since the last exploit.
+int32_t JewelShop::UnlockLevel(size_t index) { return static_cast<int32_t>(index) + 3; }
+
+std::string JewelShop::UnlockText(size_t index) {
+    const auto& rows = ConfigManager::instance->JewelDataList;
+    const int32_t level = UnlockLevel(index);
+    if (rows.empty() || level > rows.back().level) return Localization::R3::strings::TxtLocked;
+    return Localization::R3::strings::TxtUnlockAtJewel.Format({std::to_string(level)});
+}
+
 void JewelShop::UpdateJewelCells() {
     const int lastUnlock = GameDataManager::instance->lastUnlock;
     for (size_t i = 0; i < JewelCellList.size(); ++i)
-        JewelCellList[i]->UpdateJewelItem(i == 0 || static_cast<int64_t>(i) + 2 < lastUnlock);
+        JewelCellList[i]->UpdateJewelItem(i == 0 || lastUnlock >= UnlockLevel(i));
 }
 
 void JewelShop::UpdatePillowNum() { PillowsText->text = std::to_string(PillowsManager::instance->EmptyPillowCount()); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ public:
     void BuyJewelClick(int index, Engine::Vec2 pos);
     void UpdateJewelCells();
     void UpdatePillowNum();
+    // The highest jewel level reached that puts level index `index` on sale (index 0 is always on sale).
+    static int32_t UnlockLevel(size_t index);
+    // What a locked cell says: the level to reach, or that it stays locked when no jewel goes that high.
+    static std::string UnlockText(size_t index);
 
 private:
     void ResetCellPos();

@@ -3,6 +3,7 @@
 #include "board/PillowsManager.h"
 #include "core/GameDataManager.h"
 #include "core/PlayerAction.h"
+#include "economy/FlyAniManager.h"
 #include "economy/MainUIManager.h"
 #include "economy/TrimNumberText.h"
 #include "platform/Tween.h"
@@ -11,6 +12,13 @@
 namespace Quillon::Lustra {
 
 namespace T = Engine::Tweens;
+
+namespace {
+constexpr int kCoinIcon = 0;
+constexpr int kTicketIcon = 2;
+constexpr int kCoinIcons = 10;
+constexpr int kTicketIcons = 5;
+}  // namespace
 
 void LevelUpBonus::ShowLevelUpBonus(int newLevel) {
     ShowWindow(false);  // it pops in by its own animation, with the level-up sound
@@ -49,8 +57,22 @@ void LevelUpBonus::ShowItems() {
 void LevelUpBonus::AddOneSlot() {
     GameDataManager& data = *GameDataManager::instance;
     PillowsManager::instance->SpawnNewPillow(data.pillows);
-    PillowsManager::instance->UpdatePillowPosition();
+    PillowsManager::instance->GlidePillowsToPlaces();
     data.AddPillows();
+}
+
+// The granted coins and rubies fly from their items to the counters, which count them in as the icons land.
+void LevelUpBonus::FlyRewards() {
+    FlyAniManager& fly = *FlyAniManager::instance;
+    MainUIManager& ui = *MainUIManager::instance;
+    if (usingBonusData.coins != 0) {
+        fly.CreateItemFrom(kCoinIcon, kCoinIcons, *coinItem);
+        ui.CountUpCoins(usingBonusData.coins);
+    }
+    if (usingBonusData.tickets != 0) {
+        fly.CreateItemFrom(kTicketIcon, kTicketIcons, *ticketItem);
+        ui.CountUpTickets(usingBonusData.tickets);
+    }
 }
 
 void LevelUpBonus::ClaimClick() {
@@ -60,6 +82,7 @@ void LevelUpBonus::ClaimClick() {
     if (usingBonusData.tickets != 0) data.AddTickets(usingBonusData.tickets);
     if (usingBonusData.coins != 0) data.AddCoins(usingBonusData.coins);
     data.ClaimLevelUp(usingLevel);
+    FlyRewards();
     HideWindow();
     MainUIManager::instance->BtnCtrl();
 }

@@ -25,12 +25,13 @@ public:
 
     void ShowLevelUpBonus(int newLevel);
     void ClaimClick();
-    // One more board slot: made, laid out with the others and counted.
+    // One more board slot: made, popped in while the others glide to their new places, and counted.
     static void AddOneSlot();
 
 private:
     Engine::Routine PlayReveal();
     void ShowItems();
+    void FlyRewards();
 };
 
 }  // namespace Quillon::Lustra

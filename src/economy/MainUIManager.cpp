@@ -1,5 +1,6 @@
 #include "economy/MainUIManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -30,6 +31,9 @@ namespace T = Engine::Tweens;
 
 namespace {
 constexpr int kFreeRubiesMode = 1;
+// A granted amount waits for its first icons to arrive, then counts in.
+constexpr double kCountUpDelay = 0.6;
+constexpr double kCountUpSeconds = 0.6;
 }  // namespace
 
 void MainUIManager::Awake() {
@@ -75,16 +79,43 @@ void MainUIManager::SetMainUI() {
 }
 
 void MainUIManager::ResetCoinsTxt() {
-    const std::string coins = AmountText::General(GameDataManager::instance->GetCoinsNum());
+    const double shown = GameDataManager::instance->GetCoinsNum() - std::round(coinsCountUp.Held());
+    const std::string coins = AmountText::General(std::max(0.0, shown));
     TrimNumberText::SetText(*CoinsTxt, coins);
     TrimNumberText::SetText(*JewelShop::instance->CoinsText, coins);
+    ResetBuyBtnLook();
 }
 void MainUIManager::ResetTicketsTxt() {
-    TrimNumberText::SetText(*TicketsTxt, std::to_string(GameDataManager::instance->tickets));
+    const int64_t shown = GameDataManager::instance->tickets - std::llround(ticketsCountUp.Held());
+    TrimNumberText::SetText(*TicketsTxt, std::to_string(std::max<int64_t>(0, shown)));
+}
+
+void MainUIManager::CountUpCoins(double amount) {
+    coinsCountUp.Start(CoinsTxt->gameObject(), amount, kCountUpDelay, kCountUpSeconds, [this] { ResetCoinsTxt(); });
+}
+void MainUIManager::CountUpTickets(int amount) {
+    ticketsCountUp.Start(TicketsTxt->gameObject(), amount, kCountUpDelay, kCountUpSeconds,
+                         [this] { ResetTicketsTxt(); });
 }
 void MainUIManager::ResetLevelTxt() { LevelTxt->text = std::to_string(GameDataManager::instance->playerLevel); }
 void MainUIManager::ResetStoneCostTxt() {
-    TrimNumberText::SetText(*StoneCostTxt, AmountText::F0(GameDataManager::instance->coinsPriceList[0]));
+    const std::string price = AmountText::F0(GameDataManager::instance->coinsPriceList[0]);
+    for (Engine::Text* label : {StartCostTxt, StoneCostTxt}) TrimNumberText::SetText(*label, price);
+    ResetBuyBtnLook();
+}
+
+bool MainUIManager::CanAffordBuy() const {
+    const GameDataManager& data = *GameDataManager::instance;
+    return data.coins >= data.coinsPriceList[0];
+}
+
+// The buy button dims while the coins fall short; it still takes the press, which tells the player why.
+void MainUIManager::ResetBuyBtnLook() {
+    const bool affordable = CanAffordBuy();
+    for (Engine::GameObject* button : {StartBtn, StoneBtn})
+        button->GetComponent<Engine::Image>()->color = affordable ? buyBtnColor1 : buyBtnColor2;
+    for (Engine::Text* label : {StartCostTxt, StoneCostTxt})
+        label->color = affordable ? buyPriceColor1 : buyPriceColor2;
 }
 
 void MainUIManager::ResetEarningSpeedText() {

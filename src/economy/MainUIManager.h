@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "economy/CountUp.h"
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
 #include "platform/SingleInstance.h"
@@ -31,6 +32,15 @@ public:
     Engine::Text* CoinsTxt = nullptr;
     Engine::Text* StoneCostTxt = nullptr;
     Engine::Text* earningPerSecTxt = nullptr;
+    Engine::Text* StartCostTxt = nullptr;  // the price on the buy button's first form
+    // The buy button's look while the coins pay for the next jewel, and while they do not.
+    Engine::Color buyBtnColor1{1, 1, 1, 1};
+    Engine::Color buyBtnColor2{0.45f, 0.45f, 0.5f, 1};  // as the shop dims what cannot be bought
+    Engine::Color buyPriceColor1{1, 1, 1, 1};
+    Engine::Color buyPriceColor2{1, 0.45f, 0.4f, 1};
+    // The coins and rubies of a claimed reward still counting into their counters.
+    CountUp coinsCountUp;
+    CountUp ticketsCountUp;
     float SystemNum = 0;
     int32_t FreeRubiesBtnShowNum = 0;
     // Jewel payments to wait per board slot after the free-rubies button is pressed.
@@ -42,6 +52,9 @@ public:
     void SetMainUI();
     void ResetCoinsTxt();
     void ResetTicketsTxt();
+    // The counters count a granted amount in while its icons fly to them; the amount is already stored.
+    void CountUpCoins(double amount);
+    void CountUpTickets(int amount);
     void ResetLevelTxt();
     void ResetStoneCostTxt();
     void ResetEarningSpeedText();
@@ -73,6 +86,8 @@ public:
 
 private:
     void PlaceSellSpot();
+    void ResetBuyBtnLook();
+    bool CanAffordBuy() const;
 };
 
 }  // namespace Quillon::Lustra

@@ -4,6 +4,7 @@
 #include "core/GameDataManager.h"
 #include "economy/LevelTarget.h"
 #include "economy/MainUIManager.h"
+#include "economy/TrimNumberText.h"
 #include "economy/UIManager.h"
 
 namespace Quillon::Lustra {
@@ -43,6 +44,11 @@ void PlayerLevelManager::ResetSlider() {
     expSlider->value = data.playerLevel >= HighestLevel()
                            ? 1.0f
                            : static_cast<float>(data.levelExp) / static_cast<float>(data.levelTargetExp);
+    // The figure reads "12 / 40"; at the highest level the full bar says it all.
+    expTxt->text = data.playerLevel >= HighestLevel()
+                       ? ""
+                       : TrimNumberText::UpdateText(std::to_string(data.levelExp)) + " / " +
+                             TrimNumberText::UpdateText(std::to_string(data.levelTargetExp));
 }
 
 }  // namespace Quillon::Lustra

@@ -10,6 +10,7 @@ class PlayerLevelManager : public Engine::SingleInstance<PlayerLevelManager> {
 public:
     Engine::Slider* expSlider = nullptr;
     Engine::GameObject* BarImg = nullptr;
+    Engine::Text* expTxt = nullptr;  // the bar's figure: experience and the target of the next level
 
     void UpdateProgress(int point);
     void LevelUp();

@@ -5,6 +5,7 @@
 #include "economy/JewelShop.h"
 #include "economy/TrimNumberText.h"
 #include "economy/UiPoint.h"
+#include "services/TipsManager.h"
 
 namespace Quillon::Lustra {
 
@@ -15,6 +16,10 @@ void ShopJewelCell::SetJewelData(int32_t levelEarnings) {
 }
 
 void ShopJewelCell::SetBtnIndex() {
+    if (!onSale) {
+        TipsManager::instance->ShowMessage(unlockTxt->text, 2);
+        return;
+    }
     const Engine::Vec3 at = UiPoint::WorldCentre(buyBtn->gameObject());
     JewelShop::instance->BuyJewelClick(jewelLevel - 1, {at.x, at.y});
 }
@@ -23,17 +28,24 @@ void ShopJewelCell::UpdateJewelItem(bool visible) {
     const GameDataManager& data = *GameDataManager::instance;
     const size_t index = static_cast<size_t>(jewelLevel - 1);
     const bool forTickets = jewelLevel - 1 >= data.TicketsLevel();
+    onSale = visible;
     jewelIcon->sprite = jewelSprite;
     jewelIcon->color = visible ? jewelColor1 : jewelColor2;
     currency->gameObject().SetActive(visible);
     currency->sprite = forTickets ? ticketsSprite : coinSprite;
+    lockIcon->SetActive(!visible);
+    earningsRow->SetActive(visible);
+    unlockTxt->gameObject().SetActive(!visible);
     auto& button = *buyBtn->gameObject().GetComponent<Engine::Image>();
     if (!visible) {
         button.color = btnColor3;
+        button.sprite = btnSprite3;
         price->text.clear();
+        unlockTxt->text = JewelShop::UnlockText(index);
         return;
     }
     button.color = forTickets ? btnColor2 : btnColor1;
+    button.sprite = forTickets ? btnSprite2 : btnSprite1;
     const double amount = forTickets ? data.ticketsPriceList[index] : data.coinsPriceList[index];
     TrimNumberText::SetText(*price, AmountText::F0(amount));
 }

@@ -21,6 +21,13 @@ public:
     Engine::SpriteRef coinSprite, ticketsSprite;
     Engine::Color jewelColor1, jewelColor2;
     Engine::Color btnColor1, btnColor2, btnColor3;
+    // The buy button's picture, in the same three cases as its colours.
+    Engine::SpriteRef btnSprite1, btnSprite2, btnSprite3;
+    // A level not yet on sale shows a lock on its button and, instead of its earnings, when it goes on sale.
+    Engine::GameObject* lockIcon = nullptr;
+    Engine::GameObject* earningsRow = nullptr;
+    Engine::Text* unlockTxt = nullptr;
+    bool onSale = false;  // as last refreshed; a locked level is not bought, its button tells when it unlocks
 
     void SetJewelData(int32_t levelEarnings);
     void SetBtnIndex();

@@ -14,6 +14,7 @@
 #include "economy/UiPoint.h"
 #include "services/DataManager.h"
 #include "services/SoundManager.h"
+#include "services/TipsManager.h"
 
 namespace Quillon::Lustra {
 
@@ -71,6 +72,8 @@ void SpeedX2Dialog::BuySpeedX2() {
         TrimNumberText::SetText(*ticketsCostText, std::to_string(data.TicketsSpeedCost()));
         const Engine::Vec3 at = UiPoint::WorldCentre(*ticketBtn);
         BoardObjectManager::instance->ShowTicketEffect(at.x, at.y);
+    } else {
+        ShowTipOf("TipsNeedMoreRuby");  // the player learns why nothing happened
     }
     SetRADBtn();
 }

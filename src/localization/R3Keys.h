@@ -90,6 +90,7 @@
     KEY(TxtDay07)                      \
     KEY(TxtDelete)                     \
     KEY(TxtEarning)                    \
+    KEY(TxtEmptySlots)                 \
     KEY(TxtGetVideoRewardAnimeDetail1) \
     KEY(TxtGetVideoRewardAnimeDetail2) \
     KEY(TxtInvite)                     \
@@ -128,6 +129,7 @@
     KEY(TxtThemes)                     \
     KEY(TxtTotalEarnings)              \
     KEY(TxtTreasure)                   \
+    KEY(TxtUnlockAtJewel)              \
     KEY(TxtUnlockPlane)                \
     KEY(TxtUpgrade)                    \
     KEY(TxtVideoLoadingTips)           \

@@ -43,7 +43,8 @@ void BuildBoard() {
     home.SpeedUpObj->SetActive(false);
 
     auto& frame = The<AligningFrameManager>();
-    frame.AligningFrameObj = &WorldSprite("AligningFrame", &board, "frame_drag", {1.9f, 1.9f}, 99);
+    // Under the slots' holder, so the frame keeps to a slot's size however large the board is drawn.
+    frame.AligningFrameObj = &WorldSprite("AligningFrame", slots.pillowHolder, "frame_drag", {1.9f, 1.9f}, 99);
     frame.AligningFrameObj->SetActive(false);
 }
 

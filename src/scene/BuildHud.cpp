@@ -1,6 +1,7 @@
 #include "board/AligningFrameManager.h"
 #include "board/BoardFraming.h"
 #include "core/CanvasFit.h"
+#include "economy/MainScreenFit.h"
 #include "economy/MainUIManager.h"
 #include "economy/PlayerLevelManager.h"
 #include "scene/MainScene.h"
@@ -48,11 +49,11 @@ Engine::GameObject& Badge(Engine::GameObject& button) {
     return badge;
 }
 
-void BuildTop(Engine::GameObject& canvas, MainUIManager& ui) {
+Engine::GameObject& BuildTop(Engine::GameObject& canvas, MainUIManager& ui) {
     Engine::GameObject& top = Ui("TopBar", canvas, {0, kCounterHeight}, {0.5f, 1}, {0, -66});
-    The<BoardFraming>().top = &top;
     ui.CoinsTxt = &Counter("Coins", top, {0, 0.5f}, {290, 0}, 500, "icon_coin");
     ui.TicketsTxt = &Counter("Tickets", top, {1, 0.5f}, {-200, 0}, 340, "icon_ruby");
+    return top;
 }
 
 // The player's level and the income sit in the console under the buy row, which keeps the top bar short
@@ -70,6 +71,8 @@ void BuildInfoRow(Engine::GameObject& bottom, MainUIManager& ui) {
     auto& levels = The<PlayerLevelManager>();
     levels.expSlider = &slider;
     levels.BarImg = slider.fill;
+    levels.expTxt = &UiText(Ui("Exp", slider.gameObject(), {350, 56}), 36);
+    levels.expTxt->bold = true;
 
     Engine::GameObject& income = Ui("Income", bottom, {460, 76}, {1, 0}, {-20, -66});
     income.pivot = {1, 0.5f};
@@ -80,21 +83,23 @@ void BuildInfoRow(Engine::GameObject& bottom, MainUIManager& ui) {
 }
 
 // The dock hangs from the bottom corners: the screen fit sets the left group's anchored position to (100, -110).
-void BuildDock(Engine::GameObject& canvas, MainUIManager& ui) {
+Engine::GameObject& BuildDock(Engine::GameObject& parent, MainUIManager& ui) {
+    Engine::GameObject& dock = Fill("Dock", parent);
     const Engine::Vec2 column{kDockButton, kDockHeight * 2 + 110};
-    ui.LeftBtns = &Ui("LeftBtns", canvas, column, {0, 0}, {100, -110});
+    ui.LeftBtns = &Ui("LeftBtns", dock, column, {0, 0}, {100, -110});
     ui.LeftBtns->pivot = {0.5f, 0};
     const Engine::Vec2 row{0.5f, 0};
     const float y = kDockHeight + 110;
     Engine::GameObject& shop = RoundButton("ShopBtn", *ui.LeftBtns, row, {0, y}, "icon_shop");
     ui.ShopImg = shop.FindChild("Icon");
     UiButton(shop, LUSTRA_HANDLER(MainUIManager, ui, ShowJewelShop));
+    // The treasure and extra-box buttons stay hidden until their windows arrive and bind their handlers here.
     ui.BuffBtn = &RoundButton("BuffBtn", *ui.LeftBtns, row, {kDockStep, y}, "icon_treasure");
     ui.TreasureTipsImg = &Badge(*ui.BuffBtn);
     ui.ExtraBtn = &RoundButton("ExtraBtn", *ui.LeftBtns, row, {2 * kDockStep, y}, "icon_extrabox");
     ui.ExtraJewelTipsImg = &Badge(*ui.ExtraBtn);
 
-    Engine::GameObject& right = Ui("RightBtns", canvas, column, {1, 0}, {-100, -110});
+    Engine::GameObject& right = Ui("RightBtns", dock, column, {1, 0}, {-100, -110});
     right.pivot = {0.5f, 0};
     Engine::GameObject& missions = RoundButton("MissionBtn", right, row, {0, y}, "icon_mission");
     ui.MissionTipsImg = &Badge(missions);
@@ -103,32 +108,34 @@ void BuildDock(Engine::GameObject& canvas, MainUIManager& ui) {
     UiButton(*ui.rewardBtn, LUSTRA_HANDLER(MainUIManager, ui, ShowAds));
     Engine::GameObject& stats = RoundButton("StatsBtn", right, row, {-kDockStep, y}, "icon_stats");
     UiButton(stats, LUSTRA_HANDLER(MainUIManager, ui, ShowCauseInfo));
+    return dock;
 }
 
-void BuildBottom(Engine::GameObject& canvas, MainUIManager& ui) {
-    ui.BottomBtns = &Ui("BottomBtns", canvas, {0, 200}, {0.5f, 0.5f}, {0, -390});
+// One form of the buy button: the level-1 jewel and its price, so the price shows from the first purchase on.
+Engine::GameObject& BuyButton(const std::string& name, MainUIManager& ui, Engine::Text*& price) {
+    Engine::GameObject& button = Ui(name, *ui.BottomBtns, {440, 190});
+    UiImage(button, "btn_green", true).type = Engine::Image::Type::Sliced;
+    UiButton(button, LUSTRA_HANDLER(MainUIManager, ui, BtnBuyStone));
+    UiImage(Ui("Jewel", button, {150, 150}, {0, 0.5f}, {100, 6}), "jewel_01");
+    UiImage(Ui("Coin", button, {70, 70}, {0.5f, 0.5f}, {-10, 0}), "icon_coin");
+    price =
+        &UiText(Ui("Price", button, {210, 80}, {0.5f, 0.5f}, {120, 2}), 52, {1, 1, 1, 1}, Engine::Text::Align::Left);
+    price->bold = true;
+    price->outline = {0.05f, 0.3f, 0.05f, 0.9f};
+    return button;
+}
+
+Engine::GameObject& BuildBottom(Engine::GameObject& console, MainUIManager& ui) {
+    ui.BottomBtns = &Ui("BottomBtns", console, {0, 200}, {0.5f, 0.5f}, {0, -390});
     // A tray under the buy row reaching past the bottom edge, so the row and the dock read as one console.
     Engine::GameObject& tray = Ui("Tray", *ui.BottomBtns, {2400, 1400}, {0.5f, 1}, {0, 22});
     tray.pivot = {0.5f, 1};
-    The<BoardFraming>().bottom = &tray;
     auto& trayImage = UiImage(tray, "panel");
     trayImage.type = Engine::Image::Type::Sliced;
     trayImage.color = {1, 1, 1, 0.92f};
 
-    ui.StartBtn = &Ui("StartBtn", *ui.BottomBtns, {440, 190});
-    UiImage(*ui.StartBtn, "btn_green", true).type = Engine::Image::Type::Sliced;
-    UiButton(*ui.StartBtn, LUSTRA_HANDLER(MainUIManager, ui, BtnBuyStone));
-    UiImage(Ui("Jewel", *ui.StartBtn, {160, 160}, {0.5f, 0.5f}, {0, 6}), "jewel_01");
-
-    ui.StoneBtn = &Ui("StoneBtn", *ui.BottomBtns, {440, 190});
-    UiImage(*ui.StoneBtn, "btn_green", true).type = Engine::Image::Type::Sliced;
-    UiButton(*ui.StoneBtn, LUSTRA_HANDLER(MainUIManager, ui, BtnBuyStone));
-    UiImage(Ui("Jewel", *ui.StoneBtn, {150, 150}, {0, 0.5f}, {100, 6}), "jewel_01");
-    UiImage(Ui("Coin", *ui.StoneBtn, {70, 70}, {0.5f, 0.5f}, {-10, 0}), "icon_coin");
-    ui.StoneCostTxt = &UiText(Ui("Price", *ui.StoneBtn, {210, 80}, {0.5f, 0.5f}, {120, 2}), 52, {1, 1, 1, 1},
-                              Engine::Text::Align::Left);
-    ui.StoneCostTxt->bold = true;
-    ui.StoneCostTxt->outline = {0.05f, 0.3f, 0.05f, 0.9f};
+    ui.StartBtn = &BuyButton("StartBtn", ui, ui.StartCostTxt);
+    ui.StoneBtn = &BuyButton("StoneBtn", ui, ui.StoneCostTxt);
 
     ui.DeleteBtn = &Ui("DeleteBtn", *ui.BottomBtns, {180, 180}, {0.5f, 0.5f}, {-400, 4});
     UiImage(*ui.DeleteBtn, "sell_bag", true);
@@ -149,6 +156,7 @@ void BuildBottom(Engine::GameObject& canvas, MainUIManager& ui) {
 
     // The sell spot lives in the board's world, kept on the sell button by the main screen.
     ui.DeleteBtnPos = &Rt().scene.Create("DeleteBtnPos");
+    return tray;
 }
 
 }  // namespace
@@ -160,10 +168,17 @@ void BuildHud() {
     canvas.AddComponent<UniversalPlugins::CommonToolComponents::CanvasFit>().GameCanvas = &scaler;
     Rt().canvas = &canvas;
     Rt().RefreshLayout();
+    auto& fit = canvas.AddComponent<MainScreenFit>();
     auto& ui = The<MainUIManager>();
-    BuildTop(canvas, ui);
-    BuildBottom(canvas, ui);
-    BuildDock(canvas, ui);
+    fit.topBar = &BuildTop(canvas, ui);
+    fit.console = &Fill("Console", canvas);
+    fit.tray = &BuildBottom(*fit.console, ui);
+    fit.dock = &BuildDock(*fit.console, ui);
+    fit.levelBar = ui.BottomBtns->FindChild("LevelBar");
+    fit.income = ui.BottomBtns->FindChild("Income");
+    // An empty rectangle: the room the board may take, which the board camera frames.
+    fit.boardBand = &Ui("BoardBand", canvas, {});
+    The<BoardFraming>().band = fit.boardBand;
 }
 
 }  // namespace Quillon::Lustra::SceneParts

@@ -54,31 +54,37 @@ Engine::GameObject& WideButton(const std::string& name, Engine::GameObject& pane
 }
 
 void BuildLinks(SettingManager& s, Engine::GameObject& panel) {
-    Engine::GameObject& language =
-        WideButton("LanguageBtn", panel, 60, "btn_blue", LUSTRA_HANDLER(SettingManager, s, OpenTrans));
-    UiImage(Ui("Icon", language, {96, 96}, {0, 0.5f}, {70, 4}), "icon_language");
-    W::KeyLabel("TxtLanguage", language, {460, 100}, {0.5f, 0.5f}, {40, 4}, 52);
-    Engine::GameObject& more = WideButton("MoreBtn", panel, -95, "btn_purple", LUSTRA_HANDLER(SettingManager, s, More));
-    W::KeyLabel("TxtMoregame", more, {560, 100}, {0.5f, 0.5f}, {0, 4}, 52);
-    s.RateBtn = &WideButton("RateBtn", panel, -250, "btn_orange", LUSTRA_HANDLER(SettingManager, s, OpenRate));
-    UiImage(Ui("Icon", *s.RateBtn, {96, 96}, {0, 0.5f}, {70, 4}), "icon_rate");
-    W::KeyLabel("TxtRateUs", *s.RateBtn, {460, 100}, {0.5f, 0.5f}, {40, 4}, 52);
+    struct Wide {
+        const char* name;
+        float y;
+        const char* picture;
+        const char* icon;
+        const char* key;
+        Handler press;
+    };
+    const Wide wides[] = {
+        {"LanguageBtn", 70, "btn_blue", "icon_language", "TxtLanguage", LUSTRA_HANDLER(SettingManager, s, OpenTrans)},
+        {"MoreBtn", -75, "btn_purple", "icon_more", "TxtMoregame", LUSTRA_HANDLER(SettingManager, s, More)},
+        {"RateBtn", -220, "btn_orange", "icon_rate", "TxtRateUs", LUSTRA_HANDLER(SettingManager, s, OpenRate)}};
+    for (const Wide& wide : wides) {
+        Engine::GameObject& button = WideButton(wide.name, panel, wide.y, wide.picture, wide.press);
+        UiImage(Ui("Icon", button, {96, 96}, {0, 0.5f}, {70, 4}), wide.icon);
+        W::KeyLabel(wide.key, button, {460, 100}, {0.5f, 0.5f}, {40, 4}, 52);
+    }
+    s.RateBtn = panel.FindChild("RateBtn");
 
-    // The maker's social pages carry the networks' own names, which no language translates.
+    // The maker's social pages: round buttons that carry the networks' own marks.
     struct Social {
         const char* name;
-        const char* label;
+        const char* icon;
         Handler open;
         float x;
     };
-    const Social socials[] = {{"FacebookBtn", "Facebook", LUSTRA_HANDLER(SettingManager, s, Facebook), -215},
-                              {"TwitterBtn", "X", LUSTRA_HANDLER(SettingManager, s, Twitter), 0},
-                              {"TiktokBtn", "TikTok", LUSTRA_HANDLER(SettingManager, s, Tiktok), 215}};
-    for (const Social& social : socials) {
-        Engine::GameObject& button =
-            W::PictureButton(social.name, panel, {200, 100}, {0.5f, 0.5f}, {social.x, -400}, "btn_gray", social.open);
-        UiText(Fill("Text", button), 40).text = social.label;
-    }
+    const Social socials[] = {{"FacebookBtn", "icon_facebook", LUSTRA_HANDLER(SettingManager, s, Facebook), -200},
+                              {"TwitterBtn", "icon_x", LUSTRA_HANDLER(SettingManager, s, Twitter), 0},
+                              {"TiktokBtn", "icon_tiktok", LUSTRA_HANDLER(SettingManager, s, Tiktok), 200}};
+    for (const Social& social : socials)
+        W::IconButton(social.name, panel, {0.5f, 0.5f}, {social.x, -390}, 150, social.icon, social.open);
     s.BtnUmp =
         &W::IconButton("BtnUmp", panel, {0, 0}, {80, 80}, 110, "icon_lock", LUSTRA_HANDLER(SettingManager, s, OpenUmp));
     s.BtnUmp->SetActive(false);
@@ -100,11 +106,31 @@ void BuildSettingWindow() {
 
 // Each language under its own name, as its speakers write it.
 constexpr std::array<const char*, Localization::kLanguageCount> kEndonyms = {
-    "English",   "Français", "Español", "Italiano",         "Deutsch",    "한국어",     "简体中文", "日本語", "Русский",
-    "Português", "Polski",   "বাংলা",   "Bosanski",         "Català",     "Čeština",    "Cymraeg",  "Dansk",  "Suomi",
-    "हिन्दी",     "Hrvatski", "Magyar",  "Bahasa Indonesia", "Nederlands", "Slovenčina", "Shqip",    "Српски", "Svenska",
-    "Kiswahili", "தமிழ்",     "ไทย",     "Türkçe",           "Tiếng Việt", "العربية",    "繁體中文",
+    "English",  "Français",   "Español", "Italiano",          "Deutsch",    "한국어",
+    "简体中文", "日本語",     "Русский", "Português",         "Polski",     "বাংলা",
+    "Bosanski", "Català",     "Čeština", "Cymraeg",           "Dansk",      "Suomi",
+    "हिन्दी",    "Hrvatski",   "Magyar",  "Bahasa\nIndonesia", "Nederlands", "Slovenčina",
+    "Shqip",    "Српски",     "Svenska", "Kiswahili",         "தமிழ்",       "ไทย",
+    "Türkçe",   "Tiếng Việt", "العربية", "繁體中文",
 };
+
+// Every name at one size, as large as the longest one fits; a two-word name too wide for one line takes two.
+constexpr float kLanguageFontSize = 38;
+
+void LanguageEntry(TransManager& picker, int i) {
+    const auto language = static_cast<Localization::Language>(i);
+    const std::string name = Localization::NameOf(language);
+    const int column = i % 3, row = i / 3;  // three languages a row
+    const Engine::Vec2 at{-310.0f + 310.0f * static_cast<float>(column), 605.0f - 110.0f * static_cast<float>(row)};
+    Engine::GameObject& entry = Ui(name, *picker.TransList, {300, 104}, {0.5f, 0.5f}, at);
+    UiImage(entry, "panel_light", true).type = Engine::Image::Type::Sliced;
+    UiButton(entry, LUSTRA_HANDLER_WITH(TransManager, picker, Changelanguage, name));
+    UiImage(Ui("Flag", entry, {64, 48}, {0, 0.5f}, {44, 0}), Localization::FlagPictureName(language));
+    Engine::Text& label = UiText(Ui("Text", entry, {210, 104}, {0, 0.5f}, {189, 0}), kLanguageFontSize, kInk);
+    label.outline = {0, 0, 0, 0};
+    label.text = kEndonyms[static_cast<size_t>(i)];
+    UiImage(Ui("Check", entry, {50, 50}, {0, 0.5f}, {72, -26}), "icon_check");
+}
 
 void BuildLanguagePicker() {
     const W::Window window = W::Build("TransManager", "TxtLanguage", {1000, 1560});
@@ -112,19 +138,8 @@ void BuildLanguagePicker() {
     picker.UIObj = &window.root;
     W::CloseButton(window.panel, LUSTRA_HANDLER(TransManager, picker, UIHide));
     picker.TransList = &Ui("TransList", window.panel, {930, 1340}, {0.5f, 0}, {0, 700});
-    for (int i = 0; i < Localization::kLanguageCount; ++i) {
-        const std::string name = Localization::NameOf(static_cast<Localization::Language>(i));
-        const int column = i % 3, row = i / 3;  // three languages a row
-        const Engine::Vec2 at{-305.0f + 305.0f * static_cast<float>(column), 605.0f - 110.0f * static_cast<float>(row)};
-        Engine::GameObject& entry = Ui(name, *picker.TransList, {290, 100}, {0.5f, 0.5f}, at);
-        UiImage(entry, "panel_light", true).type = Engine::Image::Type::Sliced;
-        UiButton(entry, LUSTRA_HANDLER_WITH(TransManager, picker, Changelanguage, name));
-        UiImage(Ui("Flag", entry, {84, 63}, {0, 0.5f}, {54, 0}),
-                Localization::FlagPictureName(static_cast<Localization::Language>(i)));
-        Engine::Text& label = UiText(Ui("Text", entry, {196, 90}, {0, 0.5f}, {192, 0}), 30, kInk);
-        label.outline = {0, 0, 0, 0};
-        label.text = kEndonyms[static_cast<size_t>(i)];
-    }
+    picker.currentColor = {1, 0.84f, 0.42f, 1};  // the light card turns gold
+    for (int i = 0; i < Localization::kLanguageCount; ++i) LanguageEntry(picker, i);
     picker.BtnTamil = picker.TransList->FindChild("Tamil");
     picker.BtnThai = picker.TransList->FindChild("Thai");
     picker.BtnTamil->SetActive(false);

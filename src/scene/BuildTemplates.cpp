@@ -53,12 +53,12 @@ Engine::GameObject& BoxObj(Engine::Scene& scene) {
 Engine::GameObject& AddCoinAni(Engine::Scene& scene) {
     Engine::GameObject& root = scene.Create("AddCoinAni");
     SetKind(root, PieceKind::CoinText);
-    // The text rises 100 of its own units: a hundredth of a board unit each.
+    // The text is sized and rises in its own units, a hundredth of a board unit each.
     Engine::GameObject& units = scene.Create("Units", &root);
     units.localScale = {0.01f, 0.01f, 1};
     Engine::GameObject& anime = scene.Create("AnimeObj", &units);
     auto& text = anime.AddComponent<Engine::Text>();
-    text.fontSize = 26;
+    text.fontSize = 34;
     text.bold = true;
     text.color = {1.0f, 0.86f, 0.25f, 1};
     text.outline = {0.35f, 0.16f, 0.0f, 1};

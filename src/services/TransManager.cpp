@@ -2,6 +2,8 @@
 
 #include "core/StoredKeys.h"
 #include "localization/ISILocalization.h"
+#include "localization/Language.h"
+#include "platform/Graphics.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/SystemLanguage.h"
@@ -25,7 +27,10 @@ void TransManager::Start() {
 }
 
 // The picker opens from the settings, whose button already sounded.
-void TransManager::UIShow() { ShowWindow(false); }
+void TransManager::UIShow() {
+    MarkCurrent();
+    ShowWindow(false);
+}
 
 void TransManager::UIHide() { HideWindow(); }
 
@@ -38,6 +43,17 @@ void TransManager::Changelanguage(const std::string& name) {
     ISILocalization::ChangeLanguage(*language);
     Engine::Runtime::Get().prefs.SetString("userlanguage", name);
     Engine::Log::Info("changelanguage" + name);
+    MarkCurrent();
+}
+
+void TransManager::MarkCurrent() {
+    const std::string current = Quillon::Localization::NameOf(ISILocalization::CurrentLanguage());
+    for (Engine::GameObject* entry : TransList->children()) {
+        const bool marked = entry->name == current;
+        if (auto* background = entry->GetComponent<Engine::Image>())
+            background->color = marked ? currentColor : otherColor;
+        if (Engine::GameObject* check = entry->FindChild("Check")) check->SetActive(marked);
+    }
 }
 
 }  // namespace UniversalPlugins::CommonToolComponents

@@ -3,6 +3,7 @@
 
 #include "economy/WindowBehaviour.h"
 #include "platform/GameObject.h"
+#include "platform/Math.h"
 #include "platform/SingleInstance.h"
 
 namespace UniversalPlugins::CommonToolComponents {
@@ -14,11 +15,17 @@ public:
     Engine::GameObject* TransList = nullptr;
     Engine::GameObject* BtnTamil = nullptr;
     Engine::GameObject* BtnThai = nullptr;
+    // The entry of the current language stands out in this colour and shows its "Check" child.
+    Engine::Color currentColor{1, 1, 1, 1};
+    Engine::Color otherColor{1, 1, 1, 1};
 
     void Start() override;
     void UIShow();
     void UIHide();
     void Changelanguage(const std::string& name);
+
+private:
+    void MarkCurrent();
 };
 
 }  // namespace UniversalPlugins::CommonToolComponents

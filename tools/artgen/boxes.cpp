@@ -8,19 +8,23 @@
 
 namespace {
 
+enum class Pattern { Dots, Stripes, Diamonds, Studs, Stars };
+
 struct BoxLook {
     Rgb body_light, body_dark;
     Rgb ribbon_light, ribbon_dark;
     Metal trim;
-    int richness;  // 0 plain wood … 4 cosmic
+    int richness;  // 0 plain paper … 4 cosmic
+    Pattern pattern;
 };
 
+// Wrapping papers in the jewels' own colours, growing richer with the tier.
 const BoxLook box_looks[] = {
-    {{0.74, 0.5, 0.3}, {0.42, 0.24, 0.12}, {0.95, 0.7, 0.45}, {0.6, 0.36, 0.16}, Metal::Bronze, 0},
-    {{0.9, 0.93, 0.98}, {0.52, 0.57, 0.66}, {0.45, 0.7, 1.0}, {0.12, 0.3, 0.7}, Metal::Silver, 1},
-    {{1.0, 0.86, 0.4}, {0.75, 0.5, 0.1}, {0.95, 0.2, 0.3}, {0.55, 0.04, 0.12}, Metal::Gold, 2},
-    {{0.2, 0.75, 0.45}, {0.02, 0.32, 0.18}, {1.0, 0.9, 0.5}, {0.7, 0.48, 0.1}, Metal::Gold, 3},
-    {{0.32, 0.2, 0.65}, {0.06, 0.03, 0.2}, {0.9, 0.97, 1.0}, {0.5, 0.65, 0.95}, Metal::Silver, 4},
+    {{0.45, 0.9, 0.98}, {0.04, 0.46, 0.66}, {1.0, 0.62, 0.84}, {0.78, 0.16, 0.48}, Metal::Silver, 0, Pattern::Dots},
+    {{1.0, 0.62, 0.84}, {0.72, 0.12, 0.44}, {1.0, 1.0, 1.0}, {0.66, 0.72, 0.86}, Metal::Silver, 1, Pattern::Stripes},
+    {{1.0, 0.36, 0.4}, {0.58, 0.02, 0.12}, {1.0, 0.93, 0.52}, {0.8, 0.52, 0.08}, Metal::Gold, 2, Pattern::Diamonds},
+    {{0.24, 0.86, 0.52}, {0.02, 0.36, 0.2}, {1.0, 0.9, 0.5}, {0.7, 0.48, 0.1}, Metal::Gold, 3, Pattern::Studs},
+    {{0.42, 0.28, 0.82}, {0.08, 0.04, 0.26}, {0.9, 0.97, 1.0}, {0.5, 0.65, 0.95}, Metal::Silver, 4, Pattern::Stars},
 };
 
 void bow_loop(cairo_t* cr, const BoxLook& b, double dir) {
@@ -52,6 +56,55 @@ void draw_bow(cairo_t* cr, const BoxLook& b) {
     }
 }
 
+void print(cairo_t* cr, const BoxLook& b) {
+    const Rgb light = shade(b.body_light, 0.55);
+    switch (b.pattern) {
+        case Pattern::Dots:
+            for (int y = 0; y < 8; ++y)
+                for (int x = 0; x < 9; ++x) circle(cr, 40 + x * 24 + (y % 2) * 12, 100 + y * 20, 5);
+            set_colour(cr, light, 0.75);
+            cairo_fill(cr);
+            break;
+        case Pattern::Stripes:
+            for (int i = -6; i < 10; ++i) {
+                cairo_move_to(cr, i * 30, 240);
+                cairo_line_to(cr, i * 30 + 150, 90);
+            }
+            set_colour(cr, light, 0.45);
+            cairo_set_line_width(cr, 10);
+            cairo_stroke(cr);
+            break;
+        case Pattern::Diamonds:
+            for (int y = 0; y < 7; ++y)
+                for (int x = 0; x < 8; ++x) {
+                    const double cx = 44 + x * 26 + (y % 2) * 13, cy = 104 + y * 20;
+                    polygon(cr, {{cx, cy - 7}, {cx + 5, cy}, {cx, cy + 7}, {cx - 5, cy}});
+                }
+            set_colour(cr, shade(b.ribbon_light, 0.2), 0.8);
+            cairo_fill(cr);
+            break;
+        case Pattern::Studs:
+            break;
+        case Pattern::Stars:
+            for (const Pt p : {Pt{70, 150}, Pt{186, 200}, Pt{80, 206}, Pt{176, 146}, Pt{62, 180}, Pt{70, 110}})
+                sparkle(cr, p.x, p.y, 9, 0.9);
+            break;
+    }
+}
+
+// The paper's print and a glossy sheen, kept inside one face of the box.
+void paper(cairo_t* cr, const BoxLook& b, void (*face)(cairo_t*)) {
+    cairo_save(cr);
+    face(cr);
+    cairo_clip(cr);
+    print(cr, b);
+    polygon(cr, {{30, 90}, {120, 90}, {50, 240}, {30, 240}});
+    fill_radial(cr, {40, 100}, 150, {1, 1, 1}, 0.45, {1, 1, 1}, 0);
+    cairo_restore(cr);
+    face(cr);
+    ink_stroke(cr, 3.5);
+}
+
 void draw_box(cairo_t* cr, const BoxLook& b) {
     if (b.richness >= 4)
         glow(
@@ -62,23 +115,14 @@ void draw_box(cairo_t* cr, const BoxLook& b) {
     rounded_rect(cr, 48, 118, 160, 112, 8);
     fill_linear(cr, {48, 118}, {208, 230}, b.body_light, b.body_dark, true);
     ink_stroke(cr, 3.5);
-    if (b.richness == 0)
-        for (int i = 0; i < 5; ++i) {
-            cairo_move_to(cr, 52, 136 + i * 20);
-            cairo_curve_to(cr, 90, 130 + i * 20, 150, 142 + i * 20, 204, 134 + i * 20);
-            set_colour(cr, b.body_dark, 0.45);
-            cairo_set_line_width(cr, 2);
-            cairo_stroke(cr);
-        }
-    if (b.richness >= 4)
-        for (const Pt p : {Pt{70, 150}, Pt{186, 200}, Pt{80, 206}, Pt{176, 146}, Pt{62, 180}})
-            sparkle(cr, p.x, p.y, 9, 0.9);
+    paper(cr, b, [](cairo_t* m) { rounded_rect(m, 48, 118, 160, 112, 8); });
     polygon(cr, {{50, 76}, {206, 76}, {222, 96}, {34, 96}});
     fill_linear(cr, {0, 76}, {0, 96}, shade(b.body_light, 0.35), b.body_light, true);
     ink_stroke(cr, 3);
     rounded_rect(cr, 34, 94, 188, 34, 6);
     fill_linear(cr, {34, 94}, {34, 128}, b.body_light, b.body_dark, true);
     ink_stroke(cr, 3.5);
+    paper(cr, b, [](cairo_t* m) { rounded_rect(m, 34, 94, 188, 34, 6); });
     // Ribbon down the front and across the lid.
     polygon(cr, {{116, 76}, {140, 76}, {146, 96}, {110, 96}});
     fill_linear(cr, {0, 76}, {0, 96}, shade(b.ribbon_light, 0.3), b.ribbon_light, true);
@@ -91,7 +135,7 @@ void draw_box(cairo_t* cr, const BoxLook& b) {
         set_metal(cr, b.trim, {34, 120}, {222, 130});
         cairo_fill(cr);
     }
-    if (b.richness >= 3)
+    if (b.pattern == Pattern::Studs)
         for (const Pt p : {Pt{58, 218}, Pt{198, 218}, Pt{46, 110}, Pt{210, 110}}) {
             circle(cr, p.x, p.y, 7);
             set_metal(cr, b.trim, {p.x - 7, p.y - 7}, {p.x + 7, p.y + 7});

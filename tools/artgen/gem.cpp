@@ -57,6 +57,21 @@ std::vector<Pt> trillion(int per_side) {
     return out;
 }
 
+// A flat top with a dip, straight shoulders and a rounded point below, like a heraldic shield.
+std::vector<Pt> shield() {
+    const int steps = 10;
+    std::vector<Pt> side;
+    for (int k = 0; k <= steps; ++k) {
+        const double a = pi / 2 * k / steps;
+        side.push_back({0.86 * std::cos(a), -0.5 + 1.5 * std::sin(a)});
+    }
+    std::vector<Pt> out{{-0.86, -1}, {0, -0.9}, {0.86, -1}};
+    out.insert(out.end(), side.begin(), side.end());
+    for (int k = steps - 1; k >= 0; --k)
+        out.push_back({-side[static_cast<size_t>(k)].x, side[static_cast<size_t>(k)].y});
+    return out;
+}
+
 std::vector<Pt> unit_outline(Cut cut, int n) {
     const int sides = std::max(1, n / 4);
     switch (cut) {
@@ -104,6 +119,12 @@ std::vector<Pt> unit_outline(Cut cut, int n) {
             }
             return star;
         }
+        case Cut::Shield:
+            return shield();
+        case Cut::Baguette:
+            return {{-0.36, -1}, {0.36, -1}, {0.36, 1}, {-0.36, 1}};
+        case Cut::Profile:
+            return {{-0.52, -0.7}, {0.52, -0.7}, {1, -0.22}, {0, 0.9}, {-1, -0.22}};
         case Cut::Cluster:
             break;
     }
@@ -205,6 +226,25 @@ void star_cut(const Cutter& c, const std::vector<Pt>& p) {
     for (size_t k = 0; k < p.size(); ++k) {
         const std::vector<Pt> tri{c.centre, p[k], p[(k + 1) % p.size()]};
         c.lit(tri, k % 2 ? 0.12 : -0.12);
+    }
+}
+
+// Side view: crown facets zigzag between the table edge and the girdle, pavilion facets meet at the point.
+void profile_cut(const Cutter& c, const std::vector<Pt>& p) {
+    const Pt table_l = p[0], table_r = p[1], girdle_r = p[2], culet = p[3], girdle_l = p[4];
+    std::vector<Pt> zigzag;
+    for (int k = 0; k <= 4; ++k) {
+        zigzag.push_back(lerp(girdle_l, girdle_r, k / 4.0));
+        if (k < 4) zigzag.push_back(lerp(table_l, table_r, k / 3.0));
+    }
+    for (size_t k = 0; k + 2 < zigzag.size(); ++k)
+        c.facet({zigzag[k], zigzag[k + 1], zigzag[k + 2]}, 0.82 - 0.09 * static_cast<double>(k) + (k % 2 ? 0.1 : 0));
+    for (int k = 0; k < 4; ++k) {
+        const Pt a = lerp(girdle_l, girdle_r, k / 4.0), b = lerp(girdle_l, girdle_r, (k + 1) / 4.0);
+        const Pt mid = lerp(lerp(a, b, 0.5), culet, 0.45);
+        c.facet({a, mid, culet}, 0.62 - 0.12 * k);
+        c.facet({a, b, mid}, 0.5 - 0.1 * k + 0.12);
+        c.facet({b, culet, mid}, 0.36 - 0.06 * k);
     }
 }
 
@@ -338,10 +378,14 @@ void draw_gem(cairo_t* cr, Cut cut, const Stone& s, Pt c, double r, int detail) 
     switch (cut) {
         case Cut::Emerald:
         case Cut::Hexagon:
+        case Cut::Baguette:
             step_cut(cutter, outline, 2 + detail / 12);
             break;
         case Cut::Star:
             star_cut(cutter, outline);
+            break;
+        case Cut::Profile:
+            profile_cut(cutter, outline);
             break;
         default:
             brilliant(cutter, outline);

@@ -5,8 +5,24 @@
 
 #include "shapes.hpp"
 
-enum class Cut { Round, Oval, Pear, Marquise, Heart, Emerald, Princess, Trillion, Cushion, Hexagon, Star, Cluster };
-inline constexpr int cut_count = 12;
+enum class Cut {
+    Round,
+    Oval,
+    Pear,
+    Marquise,
+    Heart,
+    Emerald,
+    Princess,
+    Trillion,
+    Cushion,
+    Hexagon,
+    Star,
+    Cluster,
+    Shield,
+    Baguette,
+    Profile  // Profile: a brilliant seen from the side, crown above and point below
+};
+inline constexpr int cut_count = 12;  // the cuts the lower levels cycle through
 
 enum class Hue { Ruby, Peridot, Sapphire, Citrine, Amethyst, Aquamarine, Topaz, Emerald, Rose, Diamond, Onyx, Prism };
 inline constexpr int gem_hue_count = 10;  // the hues jewel levels cycle through

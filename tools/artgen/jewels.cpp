@@ -1,7 +1,9 @@
 // The fifty jewel levels: each level has its own cut and hue, and grander settings as it climbs.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "families.hpp"
 #include "jewel.hpp"
@@ -11,20 +13,21 @@ namespace {
 struct Look {
     Cut cut;
     Hue hue;
-    int tier;    // 0 bare stone, 1 bezel, 2 prongs, 3 halo, 4 crown; 50 goes beyond
+    int tier;    // 0 bare stone, 1 bezel, 2 prongs and side stones, 3 halo
     int detail;  // outline points: more facets as the level climbs
-    bool top;
 };
 
 Look look(int level) {
-    const bool top = level == jewel_levels;
-    const Cut cut = static_cast<Cut>((level - 1) % cut_count);
+    // A bare square stone reads as a floor tile, so the first square level is shown in profile instead.
+    const Cut cycled = static_cast<Cut>((level - 1) % cut_count);
+    const Cut cut = cycled == Cut::Princess && level < 10 ? Cut::Profile : cycled;
     // Hearts and pears need enough points to keep their curves.
     const int least = cut == Cut::Heart || cut == Cut::Pear ? 18 : 12;
-    return {cut, jewel_hue(level), (level - 1) / 10, std::max(least, std::min(32, 8 + 2 * ((level + 1) / 4))), top};
+    return {cut, jewel_hue(level), (level - 1) / 10, std::max(least, std::min(32, 8 + 2 * ((level + 1) / 4)))};
 }
 
-// Points spaced evenly along a closed outline.
+}  // namespace
+
 std::vector<Pt> resample(const std::vector<Pt>& pts, int count) {
     std::vector<double> acc{0};
     for (size_t i = 0; i < pts.size(); ++i) {
@@ -43,6 +46,8 @@ std::vector<Pt> resample(const std::vector<Pt>& pts, int count) {
     return out;
 }
 
+namespace {
+
 double perimeter(const std::vector<Pt>& pts) {
     double sum = 0;
     for (size_t i = 0; i < pts.size(); ++i) {
@@ -52,7 +57,8 @@ double perimeter(const std::vector<Pt>& pts) {
     return sum;
 }
 
-// Moves every point away from c by d, keeping the silhouette's character.
+}  // namespace
+
 std::vector<Pt> grow(const std::vector<Pt>& pts, Pt c, double d) {
     std::vector<Pt> out;
     for (const Pt& p : pts) {
@@ -62,6 +68,8 @@ std::vector<Pt> grow(const std::vector<Pt>& pts, Pt c, double d) {
     return out;
 }
 
+namespace {
+
 // Halos and bezels follow the stone where it is convex enough, a circle otherwise.
 std::vector<Pt> setting_outline(Cut cut, Pt c, double r, int detail) {
     const bool follows = cut != Cut::Star && cut != Cut::Trillion && cut != Cut::Cluster && cut != Cut::Hexagon;
@@ -70,28 +78,26 @@ std::vector<Pt> setting_outline(Cut cut, Pt c, double r, int detail) {
 
 Hue accent(Hue main) { return main == Hue::Diamond ? Hue::Sapphire : Hue::Diamond; }
 
-void stroke_metal(cairo_t* cr, const std::vector<Pt>& pts, Pt c, double r, double width) {
+}  // namespace
+
+void stroke_metal(cairo_t* cr, const std::vector<Pt>& pts, Pt c, double r, double width, Metal metal) {
     polygon(cr, pts);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_width(cr, width + 2);
     set_colour(cr, {0.32, 0.18, 0.02}, 0.9);
     cairo_stroke_preserve(cr);
     cairo_set_line_width(cr, width);
-    set_metal(cr, Metal::Gold, {c.x - r, c.y - r}, {c.x + r, c.y + r});
+    set_metal(cr, metal, {c.x - r, c.y - r}, {c.x + r, c.y + r});
     cairo_stroke(cr);
 }
 
-void draw_halo(cairo_t* cr, const Look& l, Pt c, double r, double gem_r, int ring) {
-    const std::vector<Pt> base = setting_outline(l.cut, c, r, l.detail);
-    const std::vector<Pt> path = grow(base, c, gem_r * (1.6 + ring * 2.3));
+namespace {
+
+void draw_halo(cairo_t* cr, const Look& l, Pt c, double r, double gem_r) {
+    const std::vector<Pt> path = grow(setting_outline(l.cut, c, r, l.detail), c, gem_r * 1.6);
     stroke_metal(cr, path, c, r, gem_r * 2.7);
     const int count = std::max(8, static_cast<int>(perimeter(path) / (gem_r * 2.3)));
-    const std::vector<Pt> spots = resample(path, count);
-    for (size_t i = 0; i < spots.size(); ++i) {
-        const bool alt = l.tier >= 4 && i % 2;
-        const Hue h = ring == 1 ? (i % 2 ? Hue::Ruby : Hue::Sapphire) : alt ? l.hue : accent(l.hue);
-        draw_gem(cr, Cut::Round, stone(h == Hue::Prism ? Hue::Diamond : h), spots[i], gem_r, 8);
-    }
+    for (const Pt& p : resample(path, count)) draw_gem(cr, Cut::Round, stone(accent(l.hue)), p, gem_r, 8);
 }
 
 void draw_prongs(cairo_t* cr, const Look& l, Pt c, double r, double size) {
@@ -143,6 +149,8 @@ void draw_side_stones(cairo_t* cr, const Look& l, Pt c, double r, double size) {
     }
 }
 
+}  // namespace
+
 void draw_sparkles(cairo_t* cr, int count, double size) {
     static const double spots[][3] = {{0.3, 0.3, 0.1},   {0.72, 0.26, 0.07}, {0.78, 0.7, 0.08}, {0.22, 0.74, 0.06},
                                       {0.5, 0.14, 0.06}, {0.88, 0.48, 0.05}, {0.12, 0.5, 0.05}};
@@ -150,9 +158,9 @@ void draw_sparkles(cairo_t* cr, int count, double size) {
         sparkle(cr, spots[i][0] * size, spots[i][1] * size, spots[i][2] * size, 0.95);
 }
 
-}  // namespace
-
-Hue jewel_hue(int level) { return level == jewel_levels ? Hue::Prism : static_cast<Hue>((level - 1) % gem_hue_count); }
+Hue jewel_hue(int level) {
+    return level >= first_showpiece ? showpiece_hue(level) : static_cast<Hue>((level - 1) % gem_hue_count);
+}
 
 namespace {
 
@@ -200,42 +208,86 @@ void draw_crown(cairo_t* cr, Pt base, double width, double height, Hue jewels) {
     }
 }
 
-void draw_jewel(cairo_t* cr, int level, double size) {
-    const Look l = look(level);
-    static const double radius[] = {0.41, 0.355, 0.32, 0.265, 0.235};
-    const double r = size * (l.top ? 0.2 : radius[l.tier]);
-    const double mini = size * (l.top ? 0.03 : 0.042);
-    const Pt c{size / 2, size * (l.top ? 0.585 : l.tier >= 4 ? 0.57 : 0.5)};
-    const Stone& s = stone(l.hue);
-    const double reach = l.tier >= 3 ? r + mini * (l.top ? 6.5 : 3) : l.tier >= 1 ? r * 1.08 : r;
+namespace {
 
-    if (l.tier >= 3)
-        rays(cr, c, size * 0.5, l.top ? 16 : 12, l.top ? Rgb{1, 0.9, 0.5} : s.light, l.top ? 0.9 : 0.35, level * 0.1);
+// A loose or set stone of the lower levels, without its shadow.
+void draw_stone_level(cairo_t* cr, int level, double size) {
+    const Look l = look(level);
+    static const double radius[] = {0.41, 0.355, 0.32, 0.265};
+    const double r = size * radius[l.tier];
+    const double mini = size * 0.042;
+    const Pt c{size / 2, size / 2};
+    const Stone& s = stone(l.hue);
+    const double reach = l.tier >= 3 ? r + mini * 3 : l.tier >= 1 ? r * 1.08 : r;
+
+    if (l.tier >= 3) rays(cr, c, size * 0.5, 12, s.light, 0.35, level * 0.1);
     if (level >= 6)
         glow(
             cr, [&](cairo_t* m) { circle(m, c.x, c.y, reach * 1.05); }, size * 0.08, s.light,
             std::min(0.8, 0.15 + level * 0.013));
-    const double crown_base = c.y - reach + mini * 0.6;
-    if (l.tier >= 4 && l.cut != Cut::Cluster)
-        draw_crown(cr, {c.x, crown_base}, size * 0.5, std::min(size * 0.2, crown_base - size * 0.015), l.hue);
-    glow(
-        cr, [&](cairo_t* m) { gem_path(m, l.cut, c, reach, l.detail); }, size * 0.035, {0.05, 0, 0.08}, 0.5, 0,
-        size * 0.035);
-    if (l.top) draw_halo(cr, l, c, r, mini, 1);
-    if (l.tier >= 3) draw_halo(cr, l, c, r, mini, 0);
+    if (l.tier >= 3) draw_halo(cr, l, c, r, mini);
     if (l.tier == 2) draw_side_stones(cr, l, c, r, size);
     if (l.tier >= 1 && l.cut != Cut::Cluster)
         stroke_metal(cr, grow(gem_silhouette(l.cut, c, r, l.detail), c, size * 0.012), c, r, size * 0.03);
     draw_gem(cr, l.cut, s, c, r, l.detail);
     if (l.tier >= 1 && l.cut == Cut::Cluster) draw_cup(cr, c, r);
     if (l.tier >= 2 && l.cut != Cut::Cluster) draw_prongs(cr, l, c, r, size);
-    draw_sparkles(cr, l.top ? 7 : l.tier + (level % 10 >= 5 ? 1 : 0), size);
+    draw_sparkles(cr, l.tier + (level % 10 >= 5 ? 1 : 0), size);
+}
+
+struct Bounds {
+    double x0, y0, x1, y1;
+};
+
+// The box around a picture's solid pixels; soft glows fall outside it.
+Bounds solid_bounds(cairo_surface_t* s) {
+    cairo_surface_flush(s);
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const std::ptrdiff_t stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    Bounds b{static_cast<double>(w), static_cast<double>(h), 0, 0};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            std::uint32_t px;
+            std::memcpy(&px, data + y * stride + std::ptrdiff_t{x} * 4, sizeof px);
+            if ((px >> 24) < 160) continue;
+            b = {std::min(b.x0, 1.0 * x), std::min(b.y0, 1.0 * y), std::max(b.x1, x + 1.0), std::max(b.y1, y + 1.0)};
+        }
+    return b;
+}
+
+}  // namespace
+
+void draw_jewel(cairo_t* cr, int level, double size) {
+    const int px = static_cast<int>(std::ceil(size));
+    const Canvas art(px, px);
+    if (level >= first_showpiece) {
+        cairo_scale(art.cr(), size / 256, size / 256);
+        draw_showpiece(art.cr(), level);
+    } else {
+        draw_stone_level(art.cr(), level, size);
+    }
+    // A dark rim below the whole jewel lifts it off any backdrop.
+    shadow_of(cr, art.surface(), size * 0.03, {0.05, 0, 0.08}, 0.5, 0, size * 0.03);
+    cairo_set_source_surface(cr, art.surface(), 0, 0);
+    cairo_paint(cr);
 }
 
 void make_jewels(Sink& sink) {
+    const double size = 256, inner = 0.84;
     for (int level = 1; level <= jewel_levels; ++level) {
+        // The jewel keeps a margin inside its slot and stands a little high, over its contact shadow.
+        const Canvas art(256, 256);
+        cairo_translate(art.cr(), std::round(size * (1 - inner) / 2), std::round(size * (1 - inner) * 0.36));
+        draw_jewel(art.cr(), level, size * inner);
+        const Bounds b = solid_bounds(art.surface());
         const Canvas canvas(256, 256);
-        draw_jewel(canvas.cr(), level, 256);
+        const double cx = (b.x0 + b.x1) / 2, rx = std::max(size * 0.16, (b.x1 - b.x0) * 0.38);
+        glow(
+            canvas.cr(), [&](cairo_t* m) { ellipse(m, cx, b.y1 - size * 0.015, rx, size * 0.045); }, size * 0.035,
+            {0.08, 0, 0.1}, 0.7);
+        cairo_set_source_surface(canvas.cr(), art.surface(), 0, 0);
+        cairo_paint(canvas.cr());
         sink.save(numbered_name("jewel_", level), canvas);
     }
 }

@@ -140,6 +140,21 @@ void glow(cairo_t* cr, const PathFn& shape, double radius, Rgb colour, double al
     cairo_surface_destroy(mask);
 }
 
+void shadow_of(cairo_t* cr, cairo_surface_t* picture, double radius, Rgb colour, double alpha, double dx, double dy) {
+    const int w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+    cairo_t* mc = cairo_create(mask);
+    cairo_set_source_surface(mc, picture, 0, 0);
+    cairo_paint(mc);
+    cairo_destroy(mc);
+    cairo_surface_flush(mask);
+    blur_alpha(mask, {0, 0, w, h}, radius);
+    cairo_surface_mark_dirty(mask);
+    set_colour(cr, colour, alpha);
+    cairo_mask_surface(cr, mask, dx, dy);
+    cairo_surface_destroy(mask);
+}
+
 void sparkle(cairo_t* cr, double cx, double cy, double r, double alpha) {
     fill_radial(cr, {cx, cy}, r * 0.9, {1, 1, 1}, 0.55 * alpha, {1, 1, 1}, 0);
     circle(cr, cx, cy, r * 0.9);

@@ -30,6 +30,9 @@ void fill_radial(cairo_t* cr, Pt c, double r, Rgb inner, double inner_alpha, Rgb
 // Soft blurred copy of a shape painted under the current drawing (shadows, glows); radius in pixels.
 void glow(cairo_t* cr, const PathFn& shape, double radius, Rgb colour, double alpha, double dx = 0, double dy = 0);
 
+// Soft blurred copy of a finished picture's silhouette, painted at (dx, dy); radius in the picture's pixels.
+void shadow_of(cairo_t* cr, cairo_surface_t* picture, double radius, Rgb colour, double alpha, double dx, double dy);
+
 // A four-pointed glint with a soft halo.
 void sparkle(cairo_t* cr, double cx, double cy, double r, double alpha = 1.0);
 

@@ -19,6 +19,7 @@ const ButtonColour buttons[] = {
     {"green", {0.55, 0.92, 0.3}, {0.12, 0.55, 0.12}}, {"blue", {0.45, 0.75, 1.0}, {0.1, 0.3, 0.8}},
     {"orange", {1.0, 0.78, 0.3}, {0.9, 0.4, 0.05}},   {"purple", {0.8, 0.5, 1.0}, {0.42, 0.15, 0.7}},
     {"red", {1.0, 0.5, 0.45}, {0.75, 0.08, 0.12}},    {"gray", {0.72, 0.72, 0.76}, {0.42, 0.42, 0.47}},
+    {"ruby", {1.0, 0.42, 0.66}, {0.62, 0.02, 0.3}},  // prices in rubies: the ruby's own crimson, bluer than red
 };
 
 constexpr double btn_w = 256, btn_h = 112, btn_r = 28, btn_edge = 10;
@@ -229,6 +230,90 @@ void counter_bg(cairo_t* cr) {
     cairo_fill(cr);
 }
 
+// The round icons of the maker's pages, each a disc of its own colour that sits inside the round button.
+void disc(cairo_t* cr, Rgb light, Rgb dark) {
+    circle(cr, 64, 64, 54);
+    fill_linear(cr, {0, 10}, {0, 118}, light, dark, true);
+    set_colour(cr, {1, 1, 1}, 0.85);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+}
+
+void round_stroke(cairo_t* cr, Rgb colour, double width) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    set_colour(cr, colour);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+// More games: four game tiles, the last one a plus.
+void icon_more(cairo_t* cr) {
+    const Rgb tiles[][2] = {{{0.55, 0.8, 1}, {0.1, 0.3, 0.8}},
+                            {{0.55, 0.95, 0.35}, {0.1, 0.5, 0.1}},
+                            {{1, 0.6, 0.55}, {0.7, 0.08, 0.15}},
+                            {{1, 0.9, 0.4}, {0.85, 0.5, 0.05}}};
+    for (int i = 0; i < 4; ++i) {
+        const double x = 14 + (i % 2) * 54, y = 14 + (i / 2) * 54;
+        rounded_rect(cr, x, y, 46, 46, 12);
+        paint_fill(cr, tiles[i][0], tiles[i][1], {x, y}, {x, y + 46}, 3.5);
+    }
+    draw_gem(cr, Cut::Round, stone(Hue::Sapphire), {37, 37}, 13, 8);
+    draw_gem(cr, Cut::Heart, stone(Hue::Emerald), {91, 37}, 13, 8);
+    draw_gem(cr, Cut::Cushion, stone(Hue::Ruby), {37, 91}, 13, 8);
+    rounded_rect(cr, 86.5, 76, 9, 30, 4.5);
+    rounded_rect(cr, 76, 86.5, 30, 9, 4.5);
+    set_colour(cr, {1, 1, 1});
+    cairo_fill(cr);
+}
+
+void icon_facebook(cairo_t* cr) {
+    disc(cr, {0.35, 0.6, 1}, {0.06, 0.32, 0.85});
+    cairo_move_to(cr, 70, 112);
+    cairo_line_to(cr, 70, 50);
+    cairo_curve_to(cr, 70, 34, 78, 28, 94, 28);
+    cairo_move_to(cr, 50, 62);
+    cairo_line_to(cr, 90, 62);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    set_colour(cr, {1, 1, 1});
+    cairo_set_line_width(cr, 15);
+    cairo_stroke(cr);
+}
+
+// The X network: a broad stroke crossed by a thin one.
+void icon_x(cairo_t* cr) {
+    disc(cr, {0.3, 0.3, 0.34}, {0.02, 0.02, 0.04});
+    polygon(cr, {{34, 32}, {56, 32}, {94, 96}, {72, 96}});
+    set_colour(cr, {1, 1, 1});
+    cairo_fill(cr);
+    cairo_move_to(cr, 90, 32);
+    cairo_line_to(cr, 38, 96);
+    round_stroke(cr, {1, 1, 1}, 6);
+}
+
+// TikTok: a note drawn three times, the cyan and red copies just off the white one.
+void tiktok_note(cairo_t* cr, double dx, double dy, Rgb colour) {
+    cairo_save(cr);
+    cairo_translate(cr, dx, dy);
+    cairo_new_path(cr);
+    cairo_arc(cr, 52, 84, 16, 0, 2 * pi);
+    cairo_set_line_width(cr, 9);
+    set_colour(cr, colour);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 68, 84);
+    cairo_line_to(cr, 68, 28);
+    cairo_curve_to(cr, 72, 42, 80, 50, 94, 52);
+    round_stroke(cr, colour, 10);
+    cairo_restore(cr);
+}
+
+void icon_tiktok(cairo_t* cr) {
+    disc(cr, {0.3, 0.3, 0.34}, {0.02, 0.02, 0.04});
+    tiktok_note(cr, -3, -3, {0.15, 0.95, 0.95});
+    tiktok_note(cr, 3, 3, {1, 0.2, 0.4});
+    tiktok_note(cr, 0, 0, {1, 1, 1});
+}
+
 struct Part {
     const char* name;
     int w, h;
@@ -247,6 +332,10 @@ const Part parts[] = {
     {"bar_bg", 512, 48, bar_bg},
     {"bar_fill", 512, 48, bar_fill},
     {"counter_bg", 384, 96, counter_bg},
+    {"icon_more", 128, 128, icon_more},
+    {"icon_facebook", 128, 128, icon_facebook},
+    {"icon_x", 128, 128, icon_x},
+    {"icon_tiktok", 128, 128, icon_tiktok},
 };
 
 }  // namespace

@@ -11,6 +11,8 @@ namespace {
 
 // Opened fonts are cheap to keep, but text that shrinks to fit asks for many sizes; start over past this.
 constexpr size_t kMaxOpenFonts = 160;
+// Which glyphs a face has does not depend on size; coverage is asked of the face opened at this one.
+constexpr int kCoveragePixels = 16;
 
 std::string FamilyOf(Script script, CjkVariant variant) {
     switch (script) {
@@ -139,6 +141,11 @@ TTF_Font* FontLibrary::Open(Script script, CjkVariant variant, bool bold, int pi
     TTF_SetFontDirection(font, script == Script::Arabic ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
     fonts.emplace(key, font);
     return font;
+}
+
+bool FontLibrary::Has(Script script, CjkVariant variant, bool bold, char32_t c) {
+    TTF_Font* font = Open(script, variant, bold, kCoveragePixels, 0);
+    return font && TTF_GlyphIsProvided32(font, c) != 0;
 }
 
 }  // namespace Engine::Sdl

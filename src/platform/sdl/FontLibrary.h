@@ -31,6 +31,9 @@ public:
     // An open font of `pixels` height, drawn with an outline `outline` pixels thick (0: none). Null when unusable.
     TTF_Font* Open(Script script, CjkVariant variant, bool bold, int pixels, int outline);
 
+    // Whether the face for a script has a glyph for the character.
+    bool Has(Script script, CjkVariant variant, bool bold, char32_t c);
+
 private:
     using FaceKey = std::tuple<Script, CjkVariant, bool>;
     using FontKey = std::tuple<std::string, int, int, int, Script>;  // file, face, pixels, outline, script

@@ -73,6 +73,18 @@ int PictureSize(float pixels) {
     return static_cast<int>(size);
 }
 
+// The four edges of a nine-sliced picture along one axis, in texels of the picture and in screen pixels.
+struct SliceEdges {
+    int texel[4];
+    int pixel[4];
+};
+
+SliceEdges SliceEdgesOf(float start, float length, float border, int texels, int texelBorder) {
+    const int first = static_cast<int>(std::lround(start)), last = static_cast<int>(std::lround(start + length));
+    const int edge = std::min(static_cast<int>(std::lround(border)), (last - first) / 2);
+    return {{0, texelBorder, texels - texelBorder, texels}, {first, first + edge, last - edge, last}};
+}
+
 // Constant button looks: a held button sinks a little and darkens, a disabled one turns grey.
 constexpr float kPressedScale = 0.94f;
 constexpr Color kPressedTint{0.82f, 0.82f, 0.82f, 1};
@@ -280,18 +292,20 @@ void SceneRenderer::DrawSliced(const Image& image, const Rect& screen, Color tin
         cache.Picture(sprite, static_cast<float>(sprite.width) * shrink, static_cast<float>(sprite.height) * shrink);
     if (!t.texture) return;
     Prepare(t, c);
-    const float texelBorder =
-        std::min(image.sliceBorder * static_cast<float>(t.width) / static_cast<float>(sprite.width),
-                 static_cast<float>(std::min(t.width, t.height)) / 2);
-    const float sx[4] = {0, texelBorder, static_cast<float>(t.width) - texelBorder, static_cast<float>(t.width)};
-    const float sy[4] = {0, texelBorder, static_cast<float>(t.height) - texelBorder, static_cast<float>(t.height)};
-    const float dx[4] = {screen.x, screen.x + border, screen.x + screen.w - border, screen.x + screen.w};
-    const float dy[4] = {screen.y, screen.y + border, screen.y + screen.h - border, screen.y + screen.h};
+    // Slice edges on whole pixels, in the picture and on screen, so neighbouring slices share each edge exactly:
+    // edges cut at fractions leave uncovered pixel lines between slices that show as dark seams.
+    const int texelBorder = std::min(static_cast<int>(std::lround(image.sliceBorder * static_cast<float>(t.width) /
+                                                                  static_cast<float>(sprite.width))),
+                                     std::min(t.width, t.height) / 2);
+    const SliceEdges across = SliceEdgesOf(screen.x, screen.w, border, t.width, texelBorder);
+    const SliceEdges down = SliceEdgesOf(screen.y, screen.h, border, t.height, texelBorder);
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
-            const SDL_Rect src{static_cast<int>(sx[col]), static_cast<int>(sy[row]),
-                               static_cast<int>(sx[col + 1] - sx[col]), static_cast<int>(sy[row + 1] - sy[row])};
-            const SDL_FRect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            const SDL_Rect src{across.texel[col], down.texel[row], across.texel[col + 1] - across.texel[col],
+                               down.texel[row + 1] - down.texel[row]};
+            const SDL_FRect dst{static_cast<float>(across.pixel[col]), static_cast<float>(down.pixel[row]),
+                                static_cast<float>(across.pixel[col + 1] - across.pixel[col]),
+                                static_cast<float>(down.pixel[row + 1] - down.pixel[row])};
             if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0)
                 CopyTurned(renderer, t.texture, &src, dst, rotation, screen.Center());
         }

@@ -44,6 +44,14 @@ SDL_Surface* TextPainter::Render(const std::string& utf8, const TextStyle& style
     return RenderAt(utf8, style, std::max(6, static_cast<int>(std::floor(static_cast<float>(style.pixels) * fit))));
 }
 
+std::u32string TextPainter::Uncovered(const std::string& utf8, bool bold) {
+    return UncoveredCharacters(utf8, Coverage(CjkVariantOf(utf8, cjkFallback), bold));
+}
+
+GlyphCheck TextPainter::Coverage(CjkVariant variant, bool bold) {
+    return [this, variant, bold](Script face, char32_t c) { return fonts.Has(face, variant, bold, c); };
+}
+
 SDL_Surface* TextPainter::RenderAt(const std::string& utf8, const TextStyle& style, int pixels) {
     const CjkVariant variant = CjkVariantOf(utf8, cjkFallback);
     const int outline = style.outline.a > 0 ? std::max(1, pixels / 14) : 0;
@@ -51,10 +59,14 @@ SDL_Surface* TextPainter::RenderAt(const std::string& utf8, const TextStyle& sty
     TTF_Font* latin = fonts.Open(Script::Latin, variant, style.bold, pixels, 0);
     const int lineSkip = (latin ? TTF_FontLineSkip(latin) : pixels) + 2 * outline;
 
+    const GlyphCheck has = Coverage(variant, style.bold);
     std::vector<Line> lines;
     for (const TextLine& source : SplitText(utf8)) {
         Line& line = lines.emplace_back();
-        for (const TextRun& run : source.runs) {
+        std::vector<TextRun> pieces;
+        for (const TextRun& run : source.runs)
+            for (TextRun& piece : SplitByFace(run, has)) pieces.push_back(std::move(piece));
+        for (const TextRun& run : pieces) {
             TTF_Font* font = fonts.Open(run.script, variant, style.bold, pixels, 0);
             SDL_Surface* fill = font ? TTF_RenderUTF8_Blended(font, run.utf8.c_str(), fillColor) : nullptr;
             if (!fill) continue;

@@ -23,10 +23,13 @@ public:
     explicit TextPainter(FontLibrary& library) : fonts(library) {}
     // A 32-bit ARGB picture the caller frees; null for empty text.
     SDL_Surface* Render(const std::string& utf8, const TextStyle& style);
+    // The characters of the text that no face the painter tries has: drawn, each would show as an empty box.
+    std::u32string Uncovered(const std::string& utf8, bool bold = false);
     // The regional form of Chinese characters when the text itself does not settle it.
     CjkVariant cjkFallback = CjkVariant::SimplifiedChinese;
 
 private:
+    GlyphCheck Coverage(CjkVariant variant, bool bold);
     SDL_Surface* RenderAt(const std::string& utf8, const TextStyle& style, int pixels);
     FontLibrary& fonts;
 };

@@ -96,6 +96,15 @@ TextLine SplitLine(std::string_view line) {
     return out;
 }
 
+// The first face that has the character: the run's own, then the Latin one, then the CJK one.
+std::optional<Script> FaceWith(char32_t c, Script own, const GlyphCheck& has) {
+    for (const Script face : {own, Script::Latin, Script::Cjk})
+        if (has(face, c)) return face;
+    return std::nullopt;
+}
+
+bool Drawn(char32_t c) { return c >= 0x20 && c != 0x7F; }
+
 }  // namespace
 
 std::vector<TextLine> SplitText(std::string_view utf8) {
@@ -108,6 +117,31 @@ std::vector<TextLine> SplitText(std::string_view utf8) {
         if (end == std::string_view::npos) return lines;
         start = end + 1;
     }
+}
+
+std::vector<TextRun> SplitByFace(const TextRun& run, const GlyphCheck& has) {
+    std::vector<TextRun> pieces;
+    for (const auto& p : Decode(run.utf8)) {
+        const Script face = Drawn(p.value) ? FaceWith(p.value, run.script, has).value_or(run.script) : run.script;
+        const std::string_view character = std::string_view(run.utf8).substr(p.begin, p.end - p.begin);
+        if (!pieces.empty() && pieces.back().script == face)
+            pieces.back().utf8 += character;
+        else
+            pieces.push_back({std::string(character), face, face == Script::Arabic});
+    }
+    if (run.rightToLeft) std::reverse(pieces.begin(), pieces.end());
+    return pieces;
+}
+
+std::u32string UncoveredCharacters(std::string_view utf8, const GlyphCheck& has) {
+    std::u32string missing;
+    for (const TextLine& line : SplitText(utf8))
+        for (const TextRun& run : line.runs)
+            for (const auto& p : Decode(run.utf8))
+                if (Drawn(p.value) && !FaceWith(p.value, run.script, has) &&
+                    missing.find(p.value) == std::u32string::npos)
+                    missing += p.value;
+    return missing;
 }
 
 CjkVariant CjkVariantForLanguage(std::string_view tag) {

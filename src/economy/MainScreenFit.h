@@ -1,0 +1,36 @@
+#pragma once
+#include "platform/GameObject.h"
+
+namespace Quillon::Lustra {
+
+// Fits the main screen to the screen's shape and marks the board's band, the room left to the board.
+// Upright screens: the console spans the bottom and the board fills the band between it and the top bar; the buy
+// row stands where the aspect table of the main screen puts it, and the console's other rows share the height
+// under it evenly, so no gap opens above or below the dock.
+// Wide screens: the console is a framed panel at the right, centred under the top bar, and the board takes all the
+// height to its left.
+class MainScreenFit : public Engine::Behaviour {
+public:
+    Engine::GameObject* topBar = nullptr;
+    Engine::GameObject* console = nullptr;  // holds the buy row and the dock
+    Engine::GameObject* tray = nullptr;     // the console's panel
+    Engine::GameObject* dock = nullptr;     // the row of feature buttons at the bottom
+    Engine::GameObject* levelBar = nullptr;
+    Engine::GameObject* income = nullptr;
+    Engine::GameObject* boardBand = nullptr;  // set here, framed by the board camera
+
+    // Added to the canvas after its scaler's fit, so a new screen size is measured in the new canvas units.
+    void Awake() override;
+    void Start() override { Fit(); }
+    void OnScreenResize() override { Fit(); }
+
+private:
+    void Fit();
+    void SpreadRows();
+    void FitUpright(Engine::Vec2 canvas);
+    void FitWide(Engine::Vec2 canvas);
+    void SetBand(float left, float bottom, float right, float top);
+    Engine::Vec2 traySize;
+};
+
+}  // namespace Quillon::Lustra

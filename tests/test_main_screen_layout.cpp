@@ -1,0 +1,278 @@
+// The main screen at every screen shape, from the scene's own geometry: the board keeps to its band and fills it,
+// the console holds its buttons, the floating amounts keep to the band and apart, and merge copies to their slot.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+
+#include "GameHarness.h"
+#include "board/AligningFrameManager.h"
+#include "board/BoardFraming.h"
+#include "board/BoardGeometry.h"
+#include "board/Recover.h"
+#include "economy/CoinsAniManager.h"
+#include "economy/MainUIManager.h"
+#include "platform/Graphics.h"
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/TextPainter.h"
+
+using namespace LustraTest;
+using namespace Quillon::Lustra;
+using Engine::Rect;
+
+namespace {
+
+struct Shape {
+    int width, height;
+};
+// Phones of 9:16, 9:19.5, 9:20 and 9:21, a 3:4 tablet, a 16:9 screen, and desktop windows: a small landscape one,
+// a square one and a very tall one.
+constexpr Shape kShapes[] = {{1080, 1920}, {1080, 2340}, {1080, 2400}, {1080, 2520}, {1536, 2048},
+                             {1920, 1080}, {1280, 720},  {1000, 1000}, {600, 1800}};
+
+std::string Name(const Shape& s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
+
+std::string Show(const Rect& r) {
+    std::ostringstream out;
+    out << "(" << r.x << ", " << r.y << ", " << r.w << " x " << r.h << ")";
+    return out.str();
+}
+
+// Screen rectangles (x, y the top-left corner), with half a pixel of rounding allowed.
+bool Inside(const Rect& inner, const Rect& outer) {
+    constexpr float kSlack = 0.5f;
+    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+           inner.x + inner.w <= outer.x + outer.w + kSlack && inner.y + inner.h <= outer.y + outer.h + kSlack;
+}
+bool Overlap(const Rect& a, const Rect& b) {
+    constexpr float kSlack = 0.5f;
+    return a.x < b.x + b.w - kSlack && b.x < a.x + a.w - kSlack && a.y < b.y + b.h - kSlack && b.y < a.y + a.h - kSlack;
+}
+
+// The size of a floating amount as the window draws it, measured with the game's own fonts.
+class TextSizes {
+public:
+    Engine::Vec2 Of(const Engine::Text& text, float pixels) {
+        const auto key = std::make_pair(text.text, static_cast<int>(std::ceil(pixels)));
+        auto found = sizes.find(key);
+        if (found == sizes.end()) {
+            Engine::Sdl::TextStyle style;
+            style.pixels = key.second;
+            style.bold = text.bold;
+            style.outline = text.outline;
+            SDL_Surface* picture = painter.Render(text.text, style);
+            const float shrink = pixels / static_cast<float>(key.second);
+            const Engine::Vec2 size{static_cast<float>(picture ? picture->w : 0) * shrink,
+                                    static_cast<float>(picture ? picture->h : 0) * shrink};
+            SDL_FreeSurface(picture);
+            found = sizes.emplace(key, size).first;
+        }
+        return found->second;
+    }
+
+private:
+    Engine::Sdl::FontLibrary fonts;
+    Engine::Sdl::TextPainter painter{fonts};
+    std::map<std::pair<std::string, int>, Engine::Vec2> sizes;
+};
+
+class MainScreenShapes : public GameHarness {
+protected:
+    void SetUp() override {
+        GameHarness::SetUp();
+        Advance(0.5);  // the loading window has closed
+    }
+    MainUIManager& ui() { return *MainUIManager::instance; }
+    const Engine::UiLayout& layout() { return rt().layout; }
+    BoardFraming& framing() { return *rt().mainCamera->gameObject().GetComponent<BoardFraming>(); }
+    Rect Screen() { return {0, 0, static_cast<float>(rt().screenWidth()), static_cast<float>(rt().screenHeight())}; }
+    Rect OnScreen(const Engine::GameObject& uiObject) { return layout().ToScreen(layout().RectOf(uiObject)); }
+    float PixelsPerUnit() { return static_cast<float>(rt().screenHeight()) / (2 * rt().mainCamera->orthographicSize); }
+
+    // A new run on the same store, its screen of this shape from the start.
+    void StartOn(const Shape& shape) {
+        game.reset();
+        HeadlessGame::Options options;
+        options.dataDir = dir->str();
+        options.clock = kClock;
+        options.assetDir = LUSTRA_ASSET_DIR;
+        options.screenWidth = shape.width;
+        options.screenHeight = shape.height;
+        game = std::make_unique<HeadlessGame>(options);
+        Advance(0.5);
+    }
+    void GrowTo(int slots) {
+        while (data().pillows < slots) ui().BtnTest();
+        ui().BtnCtrl();
+    }
+    void ShowOn(const Shape& shape) {
+        rt().SetScreenSize(shape.width, shape.height);
+        Advance(0.2);  // the board is framed anew and the sell spot settles
+    }
+    // Jewels on every slot but the last, all placed at once so they pay together, with payments from a few coins
+    // to hundreds of millions.
+    void FillBoard() {
+        const int slots = static_cast<int>(board().pillowsList.size());
+        for (int i = 0; i < slots - 1; ++i)
+            if (LevelOn(i) == 0) Place(1 + (i * 7) % 30, i);
+        Advance(0.5);
+    }
+
+    void ExpectBoardInItsBand(int slots);
+    void ExpectConsoleHoldsItsButtons();
+    void ExpectAmountsInTheBandAndApart(TextSizes& sizes);
+};
+
+void MainScreenShapes::ExpectBoardInItsBand(int slots) {
+    const Rect screen = Screen(), band = framing().Band();
+    EXPECT_TRUE(Inside(band, screen)) << "band " << Show(band);
+    EXPECT_FALSE(Overlap(band, OnScreen(*rt().scene.Find("TopBar"))))
+        << "the band " << Show(band) << " runs under the counters " << Show(OnScreen(*rt().scene.Find("TopBar")));
+    EXPECT_FALSE(Overlap(band, OnScreen(*rt().scene.Find("Tray"))))
+        << "the band " << Show(band) << " runs under the console " << Show(OnScreen(*rt().scene.Find("Tray")));
+    Rect outline{band.x + band.w, band.y + band.h, 0, 0};  // the slots' top-left corner, grown below
+    float right = band.x, bottom = band.y;
+    Engine::GameObject& frame = *AligningFrameManager::instance->AligningFrameObj;
+    for (const Pillow* slot : board().pillowsList) {
+        const Rect picture = BoardFraming::OnScreen(*slot->pillowImg);
+        EXPECT_TRUE(Inside(picture, band))
+            << "slot " << slot->pillowID << " at " << Show(picture) << " band " << Show(band);
+        frame.SetPosition(slot->gameObject().position());
+        const Rect dragFrame = BoardFraming::OnScreen(*frame.GetComponent<Engine::SpriteRenderer>());
+        EXPECT_TRUE(Inside(dragFrame, band)) << "drag frame on slot " << slot->pillowID << " at " << Show(dragFrame);
+        outline.x = std::min(outline.x, picture.x);
+        outline.y = std::min(outline.y, picture.y);
+        right = std::max(right, picture.x + picture.w);
+        bottom = std::max(bottom, picture.y + picture.h);
+    }
+    if (slots < 20) return;
+    // The full board is as large as its band allows: it fills the band's width or its height.
+    const float wide = (right - outline.x) / band.w, high = (bottom - outline.y) / band.h;
+    EXPECT_GT(std::max(wide, high), 0.85f)
+        << "the board takes " << wide << " of the band's width and " << high << " of its height";
+}
+
+void MainScreenShapes::ExpectConsoleHoldsItsButtons() {
+    const Rect screen = Screen(), tray = OnScreen(*rt().scene.Find("Tray"));
+    std::vector<Engine::GameObject*> buttons = {ui().StartBtn,
+                                                ui().StoneBtn,
+                                                ui().DeleteBtn,
+                                                ui().SpeedBtn,
+                                                ui().BottomBtns->FindChild("LevelBar"),
+                                                ui().BottomBtns->FindChild("Income")};
+    for (Engine::GameObject* group : {ui().LeftBtns, ui().rewardBtn->parent()})
+        for (size_t i = 0; group->child(i); ++i) buttons.push_back(group->child(i));
+    for (Engine::GameObject* button : buttons) {
+        const Rect r = OnScreen(*button);
+        EXPECT_TRUE(Inside(r, tray)) << button->name << " at " << Show(r) << " outside the console " << Show(tray);
+        EXPECT_TRUE(Inside(r, screen)) << button->name << " at " << Show(r) << " off the screen";
+    }
+    for (const char* counter : {"Coins", "Tickets", "SettingBtn"}) {
+        const Rect r = OnScreen(*rt().scene.Find(counter));
+        EXPECT_TRUE(Inside(r, screen)) << counter << " at " << Show(r);
+    }
+    // On an upright phone (up to 9:21) the rows under the buy row share the console's height: no wide gap opens
+    // above, between or below them.
+    if (screen.h > screen.w && screen.h <= 2.4f * screen.w) {
+        const Rect buy = OnScreen(*ui().BottomBtns), level = OnScreen(*ui().BottomBtns->FindChild("LevelBar"));
+        const Rect dock = OnScreen(*ui().LeftBtns->child(0));
+        const float gaps[] = {level.y - (buy.y + buy.h), dock.y - (level.y + level.h), screen.h - (dock.y + dock.h)};
+        const auto [least, most] = std::minmax({gaps[0], gaps[1], gaps[2]});
+        EXPECT_LT(most - least, 2) << "gaps " << gaps[0] << ", " << gaps[1] << ", " << gaps[2];
+        EXPECT_LT(most, 0.06f * screen.h) << "gaps " << gaps[0] << ", " << gaps[1] << ", " << gaps[2];
+    }
+}
+
+void MainScreenShapes::ExpectAmountsInTheBandAndApart(TextSizes& sizes) {
+    const Rect screen = Screen(), band = framing().Band();
+    int seen = 0;
+    for (int frame = 0; frame < 48; ++frame) {  // more than one pulse, one payment each
+        rt().Frame(1.0 / 60);
+        std::vector<std::pair<std::string, Rect>> shown;
+        for (const auto& o : rt().scene.objects()) {
+            const auto* amount = o->GetComponent<CoinsAniManager>();
+            if (!amount || !o->activeInHierarchy()) continue;
+            const Engine::Text& text = *amount->CoinsText;
+            const float pixels = text.fontSize * std::abs(amount->AnimeObj->lossyScale().y) * PixelsPerUnit();
+            const Engine::Vec2 size = sizes.Of(text, pixels);
+            const Engine::Vec2 at = rt().WorldToScreen(amount->AnimeObj->position());
+            shown.push_back({text.text, {at.x - size.x / 2, at.y - size.y / 2, size.x, size.y}});
+        }
+        for (size_t i = 0; i < shown.size(); ++i) {
+            const auto& [text, r] = shown[i];
+            EXPECT_TRUE(Inside(r, screen)) << text << " at " << Show(r) << " off the screen";
+            EXPECT_TRUE(Inside(r, band)) << text << " at " << Show(r) << " outside the band " << Show(band);
+            for (size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(Overlap(r, shown[j].second))
+                    << text << " at " << Show(r) << " runs into " << shown[j].first << " at " << Show(shown[j].second);
+        }
+        seen += static_cast<int>(shown.size());
+    }
+    EXPECT_GT(seen, static_cast<int>(board().pillowsList.size())) << "too few floating amounts to judge";
+}
+
+// One run resized through every shape, the board growing from 4 to 13 to 20 slots.
+TEST_F(MainScreenShapes, EveryShapeAndBoardSizeFits) {
+    TextSizes sizes;
+    for (const int slots : {4, 13, 20}) {
+        GrowTo(slots);
+        FillBoard();
+        for (const Shape& shape : kShapes) {
+            SCOPED_TRACE(std::to_string(slots) + " slots on " + Name(shape));
+            ShowOn(shape);
+            ExpectBoardInItsBand(slots);
+            ExpectConsoleHoldsItsButtons();
+            ExpectAmountsInTheBandAndApart(sizes);
+        }
+    }
+}
+
+// A game started on a wide or a tall screen is laid out from its first frame, not only after a resize.
+TEST_F(MainScreenShapes, WideAndTallScreensFitFromTheStart) {
+    for (const Shape& shape : {Shape{1920, 1080}, Shape{1080, 2520}}) {
+        SCOPED_TRACE(Name(shape));
+        StartOn(shape);
+        ExpectBoardInItsBand(4);
+        ExpectConsoleHoldsItsButtons();
+    }
+}
+
+// The two copies of a merging jewel part and meet again over the merge slot, a corner slot too.
+TEST_F(MainScreenShapes, MergeCopiesStayOverTheirSlot) {
+    GrowTo(20);
+    for (const Shape shape : {Shape{1080, 2400}, Shape{1920, 1080}})
+        for (const auto& [from, to] : {std::pair{1, 0}, std::pair{18, 19}}) {
+            SCOPED_TRACE(Name(shape) + ", slot " + std::to_string(from) + " onto " + std::to_string(to));
+            ShowOn(shape);
+            Place(3, from);
+            Place(3, to);
+            Advance(0.5);
+            Jewel& moving = *JewelOn(from);
+            Drag(from, to);
+            ASSERT_EQ(LevelOn(to), 4);
+            const Engine::Vec3 centre = Slot(to).gameObject().position();
+            const float scale = Slot(to).gameObject().lossyScale().x;
+            const Engine::Vec2 halfCell{BoardGeometry::kColumnStep * 0.5f * scale,
+                                        BoardGeometry::kRowStep * 0.5f * scale};
+            const Engine::Vec2 topLeft = ScreenOf(centre + Engine::Vec3{-halfCell.x, halfCell.y, 0});
+            const Engine::Vec2 bottomRight = ScreenOf(centre + Engine::Vec3{halfCell.x, -halfCell.y, 0});
+            const Rect cell{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+            int seen = 0;
+            for (int frame = 0; frame < 30; ++frame) {
+                for (const Engine::GameObject* copy : {moving.jewelCell01, moving.jewelCell02}) {
+                    if (!copy->activeInHierarchy()) continue;
+                    ++seen;
+                    const Rect r = BoardFraming::OnScreen(*copy->GetComponent<Engine::SpriteRenderer>());
+                    EXPECT_TRUE(Inside(r, cell)) << "copy at " << Show(r) << " leaves its slot " << Show(cell);
+                }
+                rt().Frame(1.0 / 60);
+            }
+            EXPECT_GT(seen, 20) << "the merge copies were not shown";
+            Advance(1);
+            Recover::instance->SetInPool(JewelOn(to)->gameObject());  // the slot is free for the next case
+        }
+}
+
+}  // namespace

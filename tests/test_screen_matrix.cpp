@@ -1,0 +1,334 @@
+// The main screen, the shop and the settings at every screen shape a phone, a tablet or a desktop window has,
+// drawn by the SDL backend offscreen and held to rules read off the pixels: what the board draws stays inside
+// the screen and the board's band, no two floating amounts overlap, every text stays inside its panel and no
+// character of a text lacks a face to draw it.
+// Each frame is also written to screen-matrix/ in the build folder, to be judged side by side.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/BoardFraming.h"
+#include "board/BoardObjectManager.h"
+#include "board/HomeController.h"
+#include "economy/CoinsAniManager.h"
+#include "platform/sdl/OffscreenView.h"
+#include "services/TransManager.h"
+#include "test_economy_harness.h"
+
+namespace {
+
+using Engine::Sdl::Pixels;
+
+struct Shape {
+    const char* name;
+    int width, height;
+};
+
+// Phones at 9:16, 9:19.5, 9:20 and 9:21, a tablet at 3:4 and a landscape window at 16:9.
+const Shape kShapes[] = {{"9x16", 540, 960},  {"9x19_5", 540, 1170}, {"9x20", 540, 1200},
+                         {"9x21", 540, 1260}, {"3x4", 768, 1024},    {"16x9", 1280, 720}};
+const int kSlotCounts[] = {4, 13, 20};
+
+// A box of screen pixels, x and y from the top left, both ends included; empty while left > right.
+struct Box {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+    bool empty() const { return left > right; }
+    void Add(int x, int y) {
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+    bool Inside(const Box& outer, int slack) const {
+        return empty() || (left >= outer.left - slack && right <= outer.right + slack && top >= outer.top - slack &&
+                           bottom <= outer.bottom + slack);
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Box& b) {
+    return out << "[" << b.left << "," << b.top << " – " << b.right << "," << b.bottom << "]";
+}
+
+bool Differs(uint32_t a, uint32_t b) {
+    for (int shift = 0; shift < 24; shift += 8)
+        if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 24) return true;
+    return false;
+}
+
+// The pixels that differ between two frames of the same size.
+std::vector<bool> Changed(const Pixels& a, const Pixels& b) {
+    std::vector<bool> mask(a.argb.size());
+    for (size_t i = 0; i < mask.size(); ++i) mask[i] = Differs(a.argb[i], b.argb[i]);
+    return mask;
+}
+
+Box BoxOf(const std::vector<bool>& mask, int width) {
+    Box box;
+    for (size_t i = 0; i < mask.size(); ++i)
+        if (mask[i]) box.Add(static_cast<int>(i) % width, static_cast<int>(i) / width);
+    return box;
+}
+
+// Makes graphics invisible for as long as it lives, by their colour's alpha (no object changes state).
+class Hidden {
+public:
+    void Add(Engine::Graphic& g) {
+        kept.push_back({&g, g.color.a});
+        g.color.a = 0;
+    }
+    void AddOwn(Engine::GameObject& object) {
+        for (const auto& c : object.allComponents())
+            if (auto* g = dynamic_cast<Engine::Graphic*>(c.get())) Add(*g);
+    }
+    void AddTree(Engine::GameObject& root) {
+        AddOwn(root);
+        for (auto* child : root.children()) AddTree(*child);
+    }
+    ~Hidden() {
+        for (auto it = kept.rbegin(); it != kept.rend(); ++it) it->first->color.a = it->second;
+    }
+
+private:
+    std::vector<std::pair<Engine::Graphic*, float>> kept;
+};
+
+void ForEachText(Engine::GameObject& root, const std::function<void(Engine::Text&)>& call) {
+    if (!root.activeSelf()) return;
+    if (auto* t = root.GetComponent<Engine::Text>(); t && !t->text.empty() && t->color.a > 0) call(*t);
+    for (auto* child : root.children()) ForEachText(*child, call);
+}
+
+void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name; }
+
+// A whole game drawn offscreen at one screen shape, its board grown to a number of slots and filled.
+class DrawnGame : public LustraTest::Economy {
+protected:
+    void SetUp() override {}
+    void Open(const Shape& shape, int slots, const std::string& caseName) {
+        name = caseName;
+        Quillon::Lustra::HeadlessGame::Options options;
+        options.dataDir = dir->str();
+        options.clock = LustraTest::kClock;
+        options.assetDir = LUSTRA_ASSET_DIR;
+        options.screenWidth = shape.width;
+        options.screenHeight = shape.height;
+        game = std::make_unique<Quillon::Lustra::HeadlessGame>(options);
+        Advance(0.5);
+        view = std::make_unique<Engine::Sdl::OffscreenView>(rt());
+        ASSERT_TRUE(view->isOpen());
+        GrowTo(slots);
+        // Jewels from the cheapest to the dearest, one slot left empty for drops.
+        for (int i = 0; i + 1 < slots; ++i) Place(1 + (i * 49) / std::max(1, slots - 2), i);
+        Advance(2.5);  // slots placed, purchase and merge effects over
+    }
+
+    Pixels Capture() { return view->Capture(); }
+    void Save(const std::string& what) {
+        const auto folder = std::filesystem::current_path() / "screen-matrix";
+        std::filesystem::create_directories(folder);
+        view->SavePng((folder / (name + "_" + what + ".png")).string());
+    }
+    Box ScreenBox(const Engine::GameObject& ui) {
+        const Engine::Rect r = rt().layout.ToScreen(rt().layout.RectOf(ui));
+        return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.x + r.w) - 1,
+                static_cast<int>(r.y + r.h) - 1};
+    }
+    Box WholeScreen() { return {0, 0, rt().screenWidth() - 1, rt().screenHeight() - 1}; }
+
+    // The band the board owns: under the top counters, beside or over the console.
+    Box Band() {
+        const auto& framing = *rt().mainCamera->gameObject().GetComponent<Quillon::Lustra::BoardFraming>();
+        const Engine::Rect r = framing.Band();
+        return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.x + r.w) - 1,
+                static_cast<int>(r.y + r.h) - 1};
+    }
+
+    // The ink of each text under `root`: the pixels that change when that text alone is hidden.
+    std::vector<std::pair<Engine::Text*, Box>> TextInk(Engine::GameObject& root) {
+        std::vector<Engine::Text*> texts;
+        ForEachText(root, [&](Engine::Text& t) { texts.push_back(&t); });
+        const Pixels all = Capture();
+        std::vector<std::pair<Engine::Text*, Box>> ink;
+        for (auto* t : texts) {
+            Hidden hidden;
+            hidden.Add(*t);
+            ink.push_back({t, BoxOf(Changed(all, Capture()), all.width)});
+        }
+        return ink;
+    }
+
+    // The characters of a text that no face has: each would be drawn as an empty box.
+    std::u32string Uncovered(const Engine::Text& text) {
+        return view->sceneRenderer()->textures().painter().Uncovered(text.text, text.bold);
+    }
+
+    std::unique_ptr<Engine::Sdl::OffscreenView> view;
+    std::string name;
+};
+
+// The nearest ancestor drawn as a sliced picture (a panel, a row, a button, a counter): the text's own panel.
+const Engine::GameObject* PanelOf(const Engine::Text& text) {
+    for (const Engine::GameObject* o = text.gameObject().parent(); o; o = o->parent())
+        if (const auto* image = o->GetComponent<Engine::Image>(); image && image->type == Engine::Image::Type::Sliced)
+            return o;
+    return nullptr;
+}
+
+class ScreenMatrix : public DrawnGame, public ::testing::WithParamInterface<std::tuple<Shape, int>> {
+protected:
+    void SetUp() override {
+        const auto& [shape, slots] = GetParam();
+        Open(shape, slots, std::string(shape.name) + "_" + std::to_string(slots));
+    }
+};
+
+TEST_P(ScreenMatrix, TheBoardDrawsInsideTheScreenAndItsBand) {
+    Save("main");
+    const Pixels all = Capture();
+    Pixels bare;
+    {
+        Hidden hidden;
+        hidden.AddTree(*board().pillowHolder);
+        bare = Capture();
+    }
+    const Box drawn = BoxOf(Changed(all, bare), all.width);
+    // A board cut by the screen's edge draws up to the edge: it must keep off it.
+    EXPECT_TRUE(drawn.Inside(WholeScreen(), -2)) << "the board reaches " << drawn;
+    EXPECT_TRUE(drawn.Inside(Band(), 0)) << "the board at " << drawn << " leaves its band " << Band();
+    Box first;
+    for (size_t i = 0; i < board().pillowsList.size(); ++i) {
+        // Each slot is seen whole: as large as every other slot, so not cut by an edge or covered by the console.
+        Hidden hidden;
+        hidden.AddOwn(Slot(static_cast<int>(i)).gameObject());
+        const Box slot = BoxOf(Changed(all, Capture()), all.width);
+        ASSERT_FALSE(slot.empty()) << "slot " << i << " is not seen";
+        if (i == 0) first = slot;
+        // Within a few pixels: where the backdrop's pattern matches the slot's edge, no change is seen.
+        const int slack = 2 + (first.right - first.left) / 16;
+        EXPECT_NEAR(slot.right - slot.left, first.right - first.left, slack) << "slot " << i << " at " << slot;
+        EXPECT_NEAR(slot.bottom - slot.top, first.bottom - first.top, slack) << "slot " << i << " at " << slot;
+    }
+}
+
+TEST_P(ScreenMatrix, FloatingAmountsStayInTheBandAndApart) {
+    auto& home = *Quillon::Lustra::HomeController::instance;
+    std::vector<Engine::Text*> before;
+    ForEachText(home.gameObject(), [&](Engine::Text& t) { before.push_back(&t); });
+    for (int i = 0; i < static_cast<int>(board().pillowsList.size()); ++i)
+        if (JewelOn(i))
+            Quillon::Lustra::BoardObjectManager::instance->PlayAddCoinsAni(Slot(i).gameObject().position(),
+                                                                           987654321.0);
+    std::vector<Engine::Text*> amounts;
+    ForEachText(home.gameObject(), [&](Engine::Text& t) {
+        if (std::find(before.begin(), before.end(), &t) == before.end()) amounts.push_back(&t);
+    });
+    ASSERT_EQ(static_cast<int>(amounts.size()), static_cast<int>(board().pillowsList.size()) - 1);
+    Advance(0.1);  // the amounts at their largest
+    Save("amounts");
+
+    Hidden others;  // every floating amount, also those the pulses raised meanwhile
+    ForEachText(home.gameObject(), [&](Engine::Text& t) { others.Add(t); });
+    const Pixels none = Capture();
+    std::vector<std::vector<bool>> ink;
+    const Box band = Band();
+    for (auto* amount : amounts) {
+        const float alpha = amount->color.a;
+        amount->color.a = 1;
+        ink.push_back(Changed(none, Capture()));
+        amount->color.a = alpha;
+        const Box box = BoxOf(ink.back(), none.width);
+        EXPECT_FALSE(box.empty()) << "\"" << amount->text << "\" is not seen";
+        EXPECT_TRUE(box.Inside(band, 0)) << "\"" << amount->text << "\" at " << box << ", the band " << band;
+    }
+    for (size_t a = 0; a < ink.size(); ++a)
+        for (size_t b = a + 1; b < ink.size(); ++b) {
+            size_t shared = 0;
+            for (size_t p = 0; p < ink[a].size(); ++p) shared += ink[a][p] && ink[b][p];
+            EXPECT_EQ(shared, 0u) << "amounts " << a << " and " << b << " overlap";
+        }
+}
+
+TEST_P(ScreenMatrix, MainScreenTextsStayInsideTheScreenAndTheirPanels) {
+    for (const auto& [text, ink] : TextInk(*rt().canvas)) {
+        EXPECT_TRUE(ink.Inside(WholeScreen(), -1)) << "\"" << text->text << "\" at " << ink;
+        EXPECT_TRUE(Uncovered(*text).empty()) << "\"" << text->text << "\" would draw empty boxes";
+        if (const auto* own = PanelOf(*text)) {
+            EXPECT_TRUE(ink.Inside(ScreenBox(*own), 2))
+                << "\"" << text->text << "\" at " << ink << " leaves " << own->name << " " << ScreenBox(*own);
+        }
+    }
+}
+
+struct WindowCase {
+    const char* name;
+    const char* owner;   // the window's class
+    const char* opener;  // the button that opens it
+};
+
+const WindowCase kWindows[] = {{"Shop", "JewelShop", "MainUIManager.ShowJewelShop"},
+                               {"Settings", "SettingManager", "SettingManager.UIShow"},
+                               {"Picker", "TransManager", "SettingManager.OpenTrans"},
+                               {"Speed", "SpeedX2Dialog", "MainUIManager.ShowSpeedX2"},
+                               {"Stats", "CauseInfo", "MainUIManager.ShowCauseInfo"}};
+const Shape kWindowShapes[] = {kShapes[0], kShapes[3], kShapes[5]};
+const char* const kLanguages[] = {"English", "German", "Thai"};
+
+void PrintTo(const WindowCase& w, std::ostream* out) { *out << w.name; }
+
+class WindowMatrix : public DrawnGame,
+                     public ::testing::WithParamInterface<std::tuple<Shape, WindowCase, const char*>> {
+protected:
+    void SetUp() override {
+        const auto& [shape, window, language] = GetParam();
+        Open(shape, 13, std::string(shape.name));
+    }
+};
+
+TEST_P(WindowMatrix, EveryTextStaysInsideItsPanel) {
+    const auto& [shape, window, language] = GetParam();
+    Quillon::Lustra::TransManager::instance->Changelanguage(language);
+    if (std::string(window.owner) == "TransManager") {
+        ASSERT_TRUE(Press("SettingManager.UIShow"));
+    }
+    Advance(1);
+    ASSERT_TRUE(Press(window.opener)) << window.opener;
+    Advance(1.5);  // slid in
+    Engine::GameObject* root = rt().scene.Find(std::string(window.owner) + "Window");
+    ASSERT_TRUE(root && root->activeInHierarchy());
+    Engine::GameObject* panel = root->FindChild("Panel");
+    ASSERT_NE(panel, nullptr);
+    Save(std::string(window.name) + "_" + language);
+    // The window is its panel and the title ribbon that rises above it.
+    Box panelBox = ScreenBox(*panel);
+    const Box ribbon = ScreenBox(*panel->FindChild("Header"));
+    panelBox.Add(ribbon.left, ribbon.top), panelBox.Add(ribbon.right, ribbon.bottom);
+    for (const auto& [text, ink] : TextInk(*root)) {
+        EXPECT_FALSE(ink.empty()) << "\"" << text->text << "\" is not seen";
+        EXPECT_TRUE(Uncovered(*text).empty()) << "\"" << text->text << "\" would draw empty boxes";
+        EXPECT_TRUE(ink.Inside(WholeScreen(), -1)) << "\"" << text->text << "\" at " << ink;
+        EXPECT_TRUE(ink.Inside(panelBox, 2))
+            << "\"" << text->text << "\" at " << ink << " leaves the window " << panelBox;
+        if (const auto* own = PanelOf(*text); own && own != panel) {
+            EXPECT_TRUE(ink.Inside(ScreenBox(*own), 2))
+                << "\"" << text->text << "\" at " << ink << " leaves " << own->name << " " << ScreenBox(*own);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowMatrix,
+                         ::testing::Combine(::testing::ValuesIn(kWindowShapes), ::testing::ValuesIn(kWindows),
+                                            ::testing::ValuesIn(kLanguages)),
+                         [](const auto& test) {
+                             return std::string(std::get<0>(test.param).name) + "_" + std::get<1>(test.param).name +
+                                    "_" + std::get<2>(test.param);
+                         });
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenMatrix,
+                         ::testing::Combine(::testing::ValuesIn(kShapes), ::testing::ValuesIn(kSlotCounts)),
+                         [](const auto& test) {
+                             return std::string(std::get<0>(test.param).name) + "_" +
+                                    std::to_string(std::get<1>(test.param)) + "slots";
+                         });
+
+}  // namespace
