@@ -297,8 +297,9 @@ TEST_F(CrashLoop, SalesPayStonesOnlyForJewelsThatAreGone) {
 
 namespace {
 
-// Runs a first start under strace, counting its syncs, or killing it at sync `killAt` (0: no kill).
-int StraceFirstStart(const std::string& dataDir, int killAt, const std::string& tracePath) {
+// Runs a start and `script` under strace, counting its syncs, or killing it at sync `killAt` (0: no kill).
+int StraceFirstStart(const std::string& dataDir, int killAt, const std::string& tracePath,
+                     const std::string& script = "state\n") {
     std::vector<std::string> argv = {"/usr/bin/strace",
                                      "-f",
                                      "-qq",
@@ -311,7 +312,7 @@ int StraceFirstStart(const std::string& dataDir, int killAt, const std::string& 
     if (killAt > 0) argv.insert(argv.end(), {"-e", "inject=fdatasync:signal=KILL:when=" + std::to_string(killAt)});
     argv.insert(argv.end(), {Executable(), "--headless", "--data-dir", dataDir, "--clock", kClock, "--script", "-"});
     ChildProcess traced(argv, dataDir + "/strace-stderr.txt");
-    traced.Send("state\n");
+    traced.Send(script);
     traced.CloseInput();
     while (traced.ReadLine(Clock::now() + std::chrono::seconds(60))) {
     }
@@ -347,5 +348,67 @@ TEST_F(CrashLoop, AKillAtAnySyncOfTheFirstStartLeavesAStoreThatStarts) {
                 Fail("integrity check", when, ": " + integrity);
         StartsCleanly(when);
     }
+    Report(syncs);
+}
+
+// The exploit empties the board and pays its stones: a kill at any sync of a run that exploits leaves the old run
+// untouched or the new one with every stone, never the empty board without them.
+TEST_F(CrashLoop, AKillAtAnySyncOfAnExploitKeepsTheOldRunOrTheNewOneWithItsStones) {
+    ASSERT_TRUE(std::filesystem::exists("/usr/bin/strace")) << "strace is missing: run scripts/install-deps.sh";
+    const std::string board = "24,20,3,0,0,0,0,0";
+    const std::string script =
+        "advance 0.5\npress MainUIManager.BtnShowTreasureUI\npress TreasureManager.BtnExploit\n"
+        "press ExploitManager.BtnExploit\nadvance 1\nstate\n";
+    const auto setUp = [&] {
+        std::filesystem::remove_all(dir.path);
+        std::filesystem::create_directories(dir.path);
+        if (!StartsCleanly("setting up")) return false;
+        LustraTest::WritePrefs(Db(), {{"guide", int64_t{5}},
+                                      {"pillows", int64_t{kSlots}},
+                                      {"lastUnlock", int64_t{24}},
+                                      {"bestUnlock", int64_t{24}},
+                                      {"leavingTime", std::string(kClock)},
+                                      {"jewelString", board},
+                                      {"boxString", std::string(kEmptyBoard)}});
+        return true;
+    };
+    // r = 3: 3 x (24 + the stones of levels 24, 20 and 3).
+    const std::array<std::string, 7> yields = {"120", "105", "90", "75", "72", "72", "72"};
+    ASSERT_TRUE(setUp());
+    const std::string counted = dir.str() + "/count.trace";
+    ASSERT_EQ(StraceFirstStart(dir.str(), 0, counted, script), 0) << "strace cannot trace here";
+    const int syncs = SyncCount(counted);
+    ASSERT_GT(syncs, 0);
+    int newRuns = 0;
+    for (int n = 1; n <= syncs; ++n) {
+        const std::string when = "sync " + std::to_string(n) + " of " + std::to_string(syncs);
+        if (!setUp()) continue;
+        if (StraceFirstStart(dir.str(), n, dir.str() + "/kill.trace", script) != -SIGKILL) {
+            Fail("the sync to kill at never came", when);
+            continue;
+        }
+        const auto prefs = LustraTest::ReadPrefs(Db());
+        const auto value = [&prefs](const std::string& key) {
+            const auto found = prefs.find(key);
+            return found == prefs.end() ? std::string() : found->second;
+        };
+        bool paid = true, unpaid = true;
+        for (size_t k = 0; k < 7; ++k) {
+            paid = paid && value("stone" + std::to_string(k)) == yields[k];
+            unpaid =
+                unpaid && (value("stone" + std::to_string(k)).empty() || value("stone" + std::to_string(k)) == "0");
+        }
+        const bool oldRun = value("lastUnlock") == "24" && value("jewelString") == board && unpaid &&
+                            (value("exploit").empty() || value("exploit") == "0");
+        const bool newRun = value("lastUnlock") == "1" && value("jewelString") == kEmptyBoard && paid &&
+                            value("exploit") == "1" && value("coins") == "50000";
+        newRuns += newRun;
+        if (!oldRun && !newRun)
+            Fail("a kill left neither the old run nor the new one with its stones", when,
+                 ": lastUnlock " + value("lastUnlock") + ", board " + value("jewelString") + ", stone0 " +
+                     value("stone0") + ", exploit " + value("exploit"));
+        StartsCleanly(when);
+    }
+    EXPECT_GT(newRuns, 0) << "no kill came after the exploit was stored: the loop tested nothing";
     Report(syncs);
 }

@@ -270,7 +270,11 @@ const WindowCase kWindows[] = {{"Shop", "JewelShop", "MainUIManager.ShowJewelSho
                                {"Settings", "SettingManager", "SettingManager.UIShow"},
                                {"Picker", "TransManager", "SettingManager.OpenTrans"},
                                {"Speed", "SpeedX2Dialog", "MainUIManager.ShowSpeedX2"},
-                               {"Stats", "CauseInfo", "MainUIManager.ShowCauseInfo"}};
+                               {"Stats", "CauseInfo", "MainUIManager.ShowCauseInfo"},
+                               {"Treasures", "TreasureManager", "MainUIManager.BtnShowTreasureUI"},
+                               {"TreasureList", "TreasureList", "TreasureManager.BtnDisplay"},
+                               {"Exploit", "ExploitManager", "TreasureManager.BtnExploit"},
+                               {"ExtraBox", "ExtraBoxManager", "MainUIManager.ShowExtraBoxUI"}};
 const Shape kWindowShapes[] = {kShapes[0], kShapes[3], kShapes[5]};
 const char* const kLanguages[] = {"English", "German", "Thai"};
 
@@ -290,6 +294,16 @@ TEST_P(WindowMatrix, EveryTextStaysInsideItsPanel) {
     Quillon::Lustra::TransManager::instance->Changelanguage(language);
     if (std::string(window.owner) == "TransManager") {
         ASSERT_TRUE(Press("SettingManager.UIShow"));
+    }
+    // The long game's windows wait for a run past level 23; the list and the exploit open from the treasures.
+    const std::string opener = window.opener;
+    if (opener.rfind("TreasureManager.", 0) == 0 || opener == "MainUIManager.BtnShowTreasureUI" ||
+        opener == "MainUIManager.ShowExtraBoxUI") {
+        data().lastUnlock = data().bestUnlock = 24;
+        ui().BtnCtrl();
+    }
+    if (opener.rfind("TreasureManager.", 0) == 0) {
+        ASSERT_TRUE(Press("MainUIManager.BtnShowTreasureUI"));
     }
     Advance(1);
     ASSERT_TRUE(Press(window.opener)) << window.opener;
@@ -319,16 +333,16 @@ TEST_P(WindowMatrix, EveryTextStaysInsideItsPanel) {
 INSTANTIATE_TEST_SUITE_P(Windows, WindowMatrix,
                          ::testing::Combine(::testing::ValuesIn(kWindowShapes), ::testing::ValuesIn(kWindows),
                                             ::testing::ValuesIn(kLanguages)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name +
-                                    "_" + std::get<2>(info.param);
+                         [](const auto& test) {
+                             return std::string(std::get<0>(test.param).name) + "_" + std::get<1>(test.param).name +
+                                    "_" + std::get<2>(test.param);
                          });
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenMatrix,
                          ::testing::Combine(::testing::ValuesIn(kShapes), ::testing::ValuesIn(kSlotCounts)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" +
-                                    std::to_string(std::get<1>(info.param)) + "slots";
+                         [](const auto& test) {
+                             return std::string(std::get<0>(test.param).name) + "_" +
+                                    std::to_string(std::get<1>(test.param)) + "slots";
                          });
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "economy/MainUIManager.h"
 #include "economy/PlayerLevelManager.h"
 #include "platform/Runtime.h"
+#include "progression/ExtraBoxManager.h"
 #include "services/TipsManager.h"
 
 namespace Quillon::Lustra {
@@ -97,6 +98,9 @@ void HomeController::CheckAndShowOfflineEarning() {
 void HomeController::ActiveSpeedUpObj() { SpeedUpObj->SetActive(true); }
 void HomeController::DisActiveSpeedUpObj() { SpeedUpObj->SetActive(false); }
 
-void HomeController::ShowGetCoinAnimation() { MainUIManager::instance->RewardBtnAutoShowCount(); }
+void HomeController::ShowGetCoinAnimation() {
+    MainUIManager::instance->RewardBtnAutoShowCount();
+    ExtraBoxManager::instance->AddExp();
+}
 
 }  // namespace Quillon::Lustra

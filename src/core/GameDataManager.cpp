@@ -22,6 +22,8 @@
 #include "economy/SpeedX2Dialog.h"
 #include "economy/UIManager.h"
 #include "platform/Runtime.h"
+#include "progression/ExtraBoxManager.h"
+#include "progression/TreasureList.h"
 #include "services/SoundManager.h"
 
 namespace Quillon::Lustra {
@@ -74,6 +76,7 @@ void GameDataManager::RunStartUp() {
     loading.ShowLoadingByNum(35);
     JewelShop::instance->InitShopJewelList();
     loading.ShowLoadingByNum(40);
+    TreasureList::instance->InitTreasureList();
     loading.ShowLoadingByNum(45);
     loading.ShowLoadingByNum(46);
     loading.ShowLoadingByNum(47);
@@ -82,6 +85,7 @@ void GameDataManager::RunStartUp() {
     LoadAllJewel();
     MainUIManager::instance->ResetEarningSpeedText();  // the set-up above ran before the saved jewels were back
     loading.ShowLoadingByNum(60);
+    ExtraBoxManager::instance->ResetExtraJewelUI();
     loading.ShowLoadingByNum(65);
     HomeController::instance->CheckAndShowOfflineEarning();
     loading.ShowLoadingByNum(70);

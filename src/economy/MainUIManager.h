@@ -79,6 +79,8 @@ public:
     void ShowJewelShop();
     void ShowCauseInfo();
     void ShowSpeedX2();
+    void BtnShowTreasureUI();
+    void ShowExtraBoxUI();
     void ShowAds();
     void BtnTest();
 

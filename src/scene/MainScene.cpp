@@ -15,6 +15,8 @@ void BuildMainScene() {
     SceneParts::BuildShop();
     SceneParts::BuildSpeed();
     SceneParts::BuildStats();
+    SceneParts::BuildTreasure();
+    SceneParts::BuildExtraBox();
     SceneParts::BuildLevelUp();
     SceneParts::BuildFly();
     // The loading screen covers the whole main screen while the game starts.

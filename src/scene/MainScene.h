@@ -14,6 +14,8 @@ void BuildHud();
 void BuildShop();
 void BuildSpeed();
 void BuildStats();
+void BuildTreasure();
+void BuildExtraBox();
 void BuildLevelUp();
 void BuildFly();
 void BuildLoading();
