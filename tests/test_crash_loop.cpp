@@ -161,7 +161,8 @@ protected:
                    {"pillows", static_cast<int64_t>(Quillon::Lustra::StoredLists::ParseInts(board).size())},
                    {"coins", std::string("1000000000000")},
                    {"jewelString", board},
-                   {"boxString", std::string(kEmptyBoard)}});
+                   {"boxString", std::string(kEmptyBoard)},
+                   {"adConsent", int64_t{1}}});
     }
 
     // Plays until the kill moment, then kills the game with no notice. Buying kills may fall in the start-up

@@ -127,6 +127,11 @@ protected:
                  const SettingManager& s = *SettingManager::instance;
                  return s.noticeBtn->sprite == s.noticeon ? 1 : 0;
              }},
+            {"adConsent",
+             [this] {
+                 const Engine::DesktopAds& ads = game->ads();
+                 return ads.PersonalisedAdsAllowed() ? 1 : ads.CanRequestAds() ? 2 : 0;
+             }},
         };
         for (int k = 0; k < 7; ++k) held["stone" + std::to_string(k)] = [&d, k] { return d.Stone(k); };
         return held;

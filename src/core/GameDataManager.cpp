@@ -22,6 +22,7 @@
 #include "economy/SpeedX2Dialog.h"
 #include "economy/UIManager.h"
 #include "platform/Runtime.h"
+#include "services/ADManager.h"
 #include "services/SoundManager.h"
 
 namespace Quillon::Lustra {
@@ -65,6 +66,7 @@ void GameDataManager::Start() {
 void GameDataManager::RunStartUp() {
     LoadingManager& loading = *LoadingManager::instance;
     loading.InitLoading();
+    ADManager::instance->InitAdsSetting();
     loading.ShowLoadingByNum(10);
     LoadData();
     loading.ShowLoadingByNum(15);

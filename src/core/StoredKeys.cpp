@@ -83,6 +83,8 @@ std::vector<Key> All(const Tables& t) {
         {"___APPLICATION_LANGUAGE___", Form::Text, ""},
         // The desktop's installation id, read by the platform layer.
         {"installId", Form::Text, ""},
+        // The desktop ad stand-in's record of the consent answer: 0 none yet, 1 personalised, 2 not personalised.
+        {"adConsent", Form::Integer, "0", 0, 2},
     };
     keys.insert(keys.end(), rest.begin(), rest.end());
     return keys;

@@ -11,7 +11,6 @@
 #include "economy/CauseInfo.h"
 #include "economy/JewelShop.h"
 #include "economy/LevelUpBonus.h"
-#include "economy/RewardedVideo.h"
 #include "economy/SpeedX2Dialog.h"
 #include "economy/TrimNumberText.h"
 #include "economy/UiPoint.h"
@@ -19,16 +18,13 @@
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/Tween.h"
+#include "services/ADManager.h"
 #include "services/SoundManager.h"
 #include "services/TipsManager.h"
 
 namespace Quillon::Lustra {
 
 namespace T = Engine::Tweens;
-
-namespace {
-constexpr int kFreeRubiesMode = 1;
-}  // namespace
 
 void MainUIManager::Awake() {
     SingleInstance::Awake();
@@ -129,7 +125,7 @@ void MainUIManager::PlaceSellSpot() { DeleteBtnPos->SetPosition(UiPoint::WorldCe
 
 void MainUIManager::RewardBtnAutoShowCount() {
     if (FreeRubiesBtnShowNum == 0)
-        rewardBtn->SetActive(RewardedVideo::isRADReady());
+        rewardBtn->SetActive(ADManager::instance->isRADReady());
     else
         --FreeRubiesBtnShowNum;
 }
@@ -182,7 +178,7 @@ void MainUIManager::ShowCauseInfo() { CauseInfo::instance->UIShow(); }
 void MainUIManager::ShowSpeedX2() { SpeedX2Dialog::instance->UIShow(); }
 
 void MainUIManager::ShowAds() {
-    RewardedVideo::PlayModeVideo(kFreeRubiesMode);
+    ADManager::instance->PlayMode1Video();
     FreeRubiesBtnShowNum = GameDataManager::instance->pillows * kRubiesWaitPerSlot;
 }
 

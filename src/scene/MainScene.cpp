@@ -16,10 +16,13 @@ void BuildMainScene() {
     SceneParts::BuildSpeed();
     SceneParts::BuildStats();
     SceneParts::BuildLevelUp();
+    // The reward celebration shows over the window whose reward it is.
+    SceneParts::BuildRewardAnime();
     SceneParts::BuildFly();
     // The loading screen covers the whole main screen while the game starts.
     SceneParts::BuildLoading();
     SceneParts::BuildTips();
+    SceneParts::BuildAds();
     SceneKit::Rt().scene.AwakePending();
 }
 

@@ -20,6 +20,8 @@ void BuildLoading();
 void BuildLocalization();
 void BuildSettings();
 void BuildTips();
+void BuildRewardAnime();
+void BuildAds();
 }  // namespace SceneParts
 
 }  // namespace Quillon::Lustra
