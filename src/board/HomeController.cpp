@@ -10,6 +10,7 @@
 #include "core/PlayerAction.h"
 #include "economy/JewelShop.h"
 #include "economy/MainUIManager.h"
+#include "economy/OfflineEarning.h"
 #include "economy/PlayerLevelManager.h"
 #include "platform/Runtime.h"
 #include "services/TipsManager.h"
@@ -86,7 +87,10 @@ void HomeController::ShowMergeNewJewel(int /*fromIndex*/) {
 void HomeController::CheckAndShowOfflineEarning() {
     const GameDataManager& data = *GameDataManager::instance;
     const double away = data.GetCurrentTime() - data.leavingTime;
-    if (away >= 60 && PillowsManager::instance->GetEarnNum() > 0) offlineSecondsOffered = away;
+    if (away >= 60 && PillowsManager::instance->GetEarnNum() > 0) {
+        offlineSecondsOffered = away;
+        OfflineEarning::instance->ShowEarning(away);
+    }
 }
 
 void HomeController::ActiveSpeedUpObj() { SpeedUpObj->SetActive(true); }

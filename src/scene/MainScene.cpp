@@ -16,6 +16,7 @@ void BuildMainScene() {
     SceneParts::BuildSpeed();
     SceneParts::BuildStats();
     SceneParts::BuildLevelUp();
+    SceneParts::BuildOffline();
     // The reward celebration shows over the window whose reward it is.
     SceneParts::BuildRewardAnime();
     SceneParts::BuildFly();

@@ -20,6 +20,7 @@ void BuildLoading();
 void BuildLocalization();
 void BuildSettings();
 void BuildTips();
+void BuildOffline();
 void BuildRewardAnime();
 void BuildAds();
 }  // namespace SceneParts

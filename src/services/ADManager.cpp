@@ -4,6 +4,7 @@
 
 #include "economy/GetVideoRewardAnime.h"
 #include "economy/MainUIManager.h"
+#include "economy/OfflineEarning.h"
 #include "economy/SpeedX2Dialog.h"
 #include "platform/Log.h"
 #include "services/DataManager.h"
@@ -22,6 +23,10 @@ void ADManager::InitAdsSetting() {
 
 bool ADManager::isRADReady() const { return isAdReady && RAD::RADs->readyToShow(); }
 
+void ADManager::PlayMode0Video() {
+    mode = 0;
+    PlayVideo();
+}
 void ADManager::PlayMode1Video() {
     mode = 1;
     PlayVideo();
@@ -42,6 +47,9 @@ void ADManager::PlayVideo() {
 // The reward always goes to the feature that set the mode last.
 void ADManager::GetVideoReward() {
     switch (mode) {
+        case 0:
+            OfflineEarning::instance->Double();
+            break;
         case 1:
             GetVideoRewardAnime::instance->UIShow(1, 0);
             MainUIManager::instance->HideFreeRubiesBtn();

@@ -7,7 +7,7 @@
 namespace UniversalPlugins::CommonToolComponents {
 
 // Remembers which feature asked for a rewarded video and hands out that feature's reward once the video has
-// been watched to the end. Modes: 1 free rubies, 2 free boost.
+// been watched to the end. Modes: 0 offline earnings doubled, 1 free rubies, 2 free boost.
 class ADManager : public Engine::SingleInstance<ADManager> {
 public:
     int32_t mode = 0;
@@ -15,6 +15,7 @@ public:
 
     void InitAdsSetting();
     bool isRADReady() const;
+    void PlayMode0Video();
     void PlayMode1Video();
     void PlayMode2Video();
     void PlayVideo();

@@ -132,8 +132,8 @@ void DesktopAds::LoadRewardedAd(const std::string& unitId,
     Note("request " + unitId);
     const Settings& s = Current();
     const bool known = std::find(s.units.begin(), s.units.end(), unitId) != s.units.end();
-    const bool filled = std::uniform_real_distribution<double>(0, 1)(random) < s.fillRate;
-    Later(s.loadSeconds, [this, unitId, known, filled, done = std::move(done)] {
+    Later(s.loadSeconds, [this, unitId, known, done = std::move(done)] {
+        const bool filled = std::uniform_real_distribution<double>(0, 1)(random) < settings.fillRate;
         if (!CanRequestAds()) {
             Note("load " + unitId + " refused: no consent");
             done(nullptr, AdError{"no consent to request ads"});
