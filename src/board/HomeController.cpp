@@ -8,6 +8,7 @@
 #include "board/PillowsManager.h"
 #include "core/GameDataManager.h"
 #include "core/PlayerAction.h"
+#include "economy/BounsManager.h"
 #include "economy/JewelShop.h"
 #include "economy/MainUIManager.h"
 #include "economy/OfflineEarning.h"
@@ -96,6 +97,9 @@ void HomeController::CheckAndShowOfflineEarning() {
 void HomeController::ActiveSpeedUpObj() { SpeedUpObj->SetActive(true); }
 void HomeController::DisActiveSpeedUpObj() { SpeedUpObj->SetActive(false); }
 
-void HomeController::ShowGetCoinAnimation() { MainUIManager::instance->RewardBtnAutoShowCount(); }
+void HomeController::ShowGetCoinAnimation() {
+    MainUIManager::instance->RewardBtnAutoShowCount();
+    BounsManager::instance->BounsAutoShow();
+}
 
 }  // namespace Quillon::Lustra

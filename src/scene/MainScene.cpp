@@ -17,6 +17,7 @@ void BuildMainScene() {
     SceneParts::BuildStats();
     SceneParts::BuildLevelUp();
     SceneParts::BuildOffline();
+    SceneParts::BuildBonus();
     // The reward celebration shows over the window whose reward it is.
     SceneParts::BuildRewardAnime();
     SceneParts::BuildFly();

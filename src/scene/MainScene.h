@@ -21,6 +21,7 @@ void BuildLocalization();
 void BuildSettings();
 void BuildTips();
 void BuildOffline();
+void BuildBonus();
 void BuildRewardAnime();
 void BuildAds();
 }  // namespace SceneParts

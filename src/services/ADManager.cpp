@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/BounsManager.h"
 #include "economy/GetVideoRewardAnime.h"
 #include "economy/MainUIManager.h"
 #include "economy/OfflineEarning.h"
@@ -35,6 +36,10 @@ void ADManager::PlayMode2Video() {
     mode = 2;
     PlayVideo();
 }
+void ADManager::PlayMode3Video() {
+    mode = 3;
+    PlayVideo();
+}
 
 // Before consent has started the loaders no video may even be requested: the player only hears it is coming.
 void ADManager::PlayVideo() {
@@ -56,6 +61,9 @@ void ADManager::GetVideoReward() {
             break;
         case 2:
             SpeedX2Dialog::instance->FreeSpeedUp();
+            break;
+        case 3:
+            BounsManager::instance->DoubleValue();
             break;
         default:
             Engine::Log::Warning("no reward for video mode " + std::to_string(mode));

@@ -7,7 +7,7 @@
 namespace UniversalPlugins::CommonToolComponents {
 
 // Remembers which feature asked for a rewarded video and hands out that feature's reward once the video has
-// been watched to the end. Modes: 0 offline earnings doubled, 1 free rubies, 2 free boost.
+// been watched to the end. Modes: 0 offline earnings doubled, 1 free rubies, 2 free boost, 3 bonus raise.
 class ADManager : public Engine::SingleInstance<ADManager> {
 public:
     int32_t mode = 0;
@@ -18,6 +18,7 @@ public:
     void PlayMode0Video();
     void PlayMode1Video();
     void PlayMode2Video();
+    void PlayMode3Video();
     void PlayVideo();
     void GetVideoReward();
     void VideoLoadingTips();
