@@ -1,4 +1,7 @@
 // The bonus offer: the payments that bring its button, the raises and their prices, and taking the gift.
+#include <functional>
+#include <string>
+
 #include "GameHarness.h"
 #include "economy/BounsManager.h"
 #include "economy/GetVideoRewardAnime.h"
@@ -113,4 +116,44 @@ TEST_F(Bonus, TakingTheGiftAddsEachStoneOnceAndStoresThem) {
     }
     Advance(1);
     EXPECT_FALSE(Shown(bonus().UIObj));
+}
+
+// Killed right after it, each reward restores whole: what it cost and what it gave are stored together.
+TEST_F(Bonus, RewardsKilledRightAfterAreKeptWhole) {
+    const auto Gift = [&](bool open) {
+        return open ? "; open, raises " + std::to_string(bonus().TimesNum) : "; taken";
+    };
+    const auto snapshot = [&] {
+        std::string line = "tickets " + std::to_string(data().tickets) + "; exp " + std::to_string(data().levelExp);
+        for (int k = 0; k < 7; ++k) line += "; stone" + std::to_string(k) + " " + std::to_string(data().Stone(k));
+        return line;
+    };
+    const struct {
+        const char* action;
+        std::function<void()> act;
+    } cases[] = {
+        {"a raise for rubies", [&] { ASSERT_TRUE(Press("BounsManager.RubyDoubleBtn")); }},
+        {"taking the gift",
+         [&] {
+             ASSERT_TRUE(Press("BounsManager.RubyDoubleBtn"));
+             ASSERT_TRUE(Press("BounsManager.UIHide"));
+         }},
+        {"the free rubies",
+         [&] {
+             GetVideoRewardAnime::instance->UIShow(1, 0);
+             Advance(1.9);
+         }},
+    };
+    for (const auto& c : cases) {
+        Reinstall();
+        Advance(0.5);
+        data().AddTickets(10);
+        Open(15);
+        c.act();
+        const std::string after = snapshot() + Gift(!bonus().isHide);
+        game.reset();
+        Start();
+        Advance(0.5);
+        EXPECT_EQ(snapshot() + Gift(Shown(bonus().UIObj)), after) << c.action;
+    }
 }

@@ -157,3 +157,23 @@ TEST_F(Offline, ComingBackAfterAnEveningByDriverScript) {
     EXPECT_EQ(shown["windows"], Json::array({"OfflineEarning"})) << shown;
     EXPECT_EQ(taken["coins"].get<double>() - shown["coins"].get<double>(), std::nearbyint(7200 * perPulse * 5 / 100));
 }
+
+// Killed right after it pays, the dialog's payment restores whole and is not offered again.
+TEST_F(Offline, APaymentKilledRightAfterIsKeptWhole) {
+    for (const char* button : {"OfflineEarning.ClaimClick", "OfflineEarning.TicketsDoubleBtn"}) {
+        Reinstall();
+        Place(8, 0);
+        data().AddTickets(5);
+        ComeBackAfter(7200);
+        ASSERT_TRUE(Press(button));
+        const double coins = data().coins;
+        const int tickets = data().tickets, exp = data().levelExp;
+        const double clock = data().GetCurrentTime();
+        game.reset();
+        Start(clock);
+        EXPECT_EQ(data().coins, coins) << button;
+        EXPECT_EQ(data().tickets, tickets) << button;
+        EXPECT_EQ(data().levelExp, exp) << button;
+        EXPECT_FALSE(Open()) << button;
+    }
+}

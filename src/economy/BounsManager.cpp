@@ -6,10 +6,12 @@
 #include "board/BoardObjectManager.h"
 #include "core/GameDataManager.h"
 #include "core/PlayerAction.h"
+#include "core/StoredKeys.h"
 #include "economy/FlyAniManager.h"
 #include "economy/GetVideoRewardAnime.h"
 #include "economy/PlayerLevelManager.h"
 #include "economy/UiPoint.h"
+#include "platform/Runtime.h"
 #include "services/ADManager.h"
 
 namespace Quillon::Lustra {
@@ -34,15 +36,26 @@ void BounsManager::BounsAutoShow() {
     }
 }
 
-void BounsManager::UIShow() {
+void BounsManager::Start() {
+    const int stored = StoredKeys::ReadInt(Engine::Runtime::Get().prefs, kOpenKey);
+    if (stored > 0) Open(stored - 1);
+}
+
+void BounsManager::UIShow() { Open(0); }
+
+void BounsManager::Open(int raises) {
     isHide = false;
-    TimesNum = 0;
+    TimesNum = raises;
     BtnUI->SetActive(false);
     BtnAds->SetActive(ADManager::instance->isRADReady());
     BtnCost->SetActive(true);
     ResetUI();
     ShowWindow();
+    SaveOpening();
 }
+
+// The gift and its raises are kept until taken, so rubies paid for a raise are never lost with the run.
+void BounsManager::SaveOpening() { Engine::Runtime::Get().prefs.SetInt(kOpenKey, isHide ? 0 : TimesNum + 1); }
 
 void BounsManager::ResetUI() {
     const int n = TimesNum;
@@ -76,6 +89,7 @@ void BounsManager::DoubleValue() {
     ++TimesNum;
     GetVideoRewardAnime::instance->UIShow(kRaiseMode, TimesNum);
     ResetUI();
+    SaveOpening();
 }
 
 void BounsManager::UIHide() {
@@ -85,6 +99,7 @@ void BounsManager::UIHide() {
     const int n = stoneNum;
     GameDataManager::instance->AddStones(n, n, n, n, n, n, n);
     FlyAniManager::instance->CreateItemList(0, n, n, n, n, n, n, n);
+    SaveOpening();
     HideWindow();
 }
 

@@ -31,6 +31,8 @@ public:
 
     // The rubies the next raise costs: 2, 4, 8, 16, 32.
     int RaisePrice() const;
+    // A gift left open when the game ended comes back with its raises.
+    void Start() override;
     void BounsAutoShow();
     void UIShow();
     void ResetUI();
@@ -38,6 +40,13 @@ public:
     void AdsDoubleBtn();
     void DoubleValue();
     void UIHide();
+
+    // The store key of the open gift: 0 none, else its raises + 1.
+    static constexpr const char* kOpenKey = "bonusOpen";
+
+private:
+    void Open(int raises);
+    void SaveOpening();
 };
 
 }  // namespace Quillon::Lustra
