@@ -8,6 +8,7 @@
 #include "economy/MainUIManager.h"
 #include "economy/SpeedX2Dialog.h"
 #include "services/ADManager.h"
+#include "services/DataManager.h"
 #include "services/RAD.h"
 #include "services/SettingManager.h"
 #include "services/UmpManager.h"
@@ -129,6 +130,7 @@ TEST_F(Ads, TheRewardGoesToTheModeSetLast) {
     const int tickets = Tickets();
     ASSERT_TRUE(ads().EndVideo(Ending::Earned));
     EXPECT_EQ(GetVideoRewardAnime::instance->VideoMode, 1);
+    EXPECT_EQ(DataManager::instance->requested.back(), "RewardVideo-1");
     Advance(2);
     EXPECT_EQ(Tickets(), tickets + 5);
     EXPECT_FALSE(data().IsSpeedX2()) << "no boost was given";

@@ -31,9 +31,10 @@ void RAD::LoadRewardedAd() {
     CancelInvoke();
     DestroyAd();
     if (Engine::Advertising* sdk = Sdk())
-        sdk->LoadRewardedAd(
-            IDToLoad[static_cast<size_t>(NextID)],
-            [this](std::shared_ptr<Engine::RewardedAd> ad, Engine::AdResult error) { OnLoaded(std::move(ad), error); });
+        sdk->LoadRewardedAd(IDToLoad[static_cast<size_t>(NextID)],
+                            [this](std::shared_ptr<Engine::RewardedAd> ad, const Engine::AdResult& error) {
+                                OnLoaded(std::move(ad), error);
+                            });
     SetNextID();
     Invoke("RequestAds", kCheckSeconds, [this] { RequestAds(); });
 }

@@ -18,7 +18,7 @@ void UmpManager::InitUmp() {
         Engine::Log::Warning("no advertising service on this platform: no videos");
         return;
     }
-    sdk->RequestConsentInfoUpdate(false, [this](Engine::AdResult error) { OnConsentInfoUpdated(error); });
+    sdk->RequestConsentInfoUpdate(false, [this](const Engine::AdResult& error) { OnConsentInfoUpdated(error); });
 }
 
 void UmpManager::OnConsentInfoUpdated(const Engine::AdResult& error) {
@@ -26,7 +26,7 @@ void UmpManager::OnConsentInfoUpdated(const Engine::AdResult& error) {
         Engine::Log::Error("consent information update failed: " + error->message);
         return;
     }
-    Sdk()->LoadAndShowConsentFormIfRequired([this](Engine::AdResult formError) { OnFormDismissed(formError); });
+    Sdk()->LoadAndShowConsentFormIfRequired([this](const Engine::AdResult& formError) { OnFormDismissed(formError); });
 }
 
 void UmpManager::OnFormDismissed(const Engine::AdResult& error) {

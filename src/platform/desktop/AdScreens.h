@@ -25,11 +25,11 @@ public:
     static AdScreens& Make(Runtime& runtime, AdScreens*& self);
     ~AdScreens() override;
 
-    void ShowVideo(double seconds, const Texts& texts, VideoCalls calls);
+    void ShowVideo(double seconds, const Texts& withTexts, VideoCalls with);
     void HideVideo();
     bool VideoShown() const { return video && video->activeSelf(); }
 
-    void ShowConsent(const Texts& texts, std::function<void(bool personalised)> answered);
+    void ShowConsent(const Texts& withTexts, std::function<void(bool personalised)> onAnswer);
     bool ConsentShown() const { return consent && consent->activeSelf(); }
     // The player's answer, as its two buttons give it.
     void Answer(bool personalised);
