@@ -57,18 +57,21 @@ TEST_F(Ads, WithNoFillTheChainStepsDownAndStaysOnTheLastUnit) {
 TEST_F(Ads, AnEarnedVideoStartsTheNextLoadsFromTheHighUnit) {
     ReadyAVideo();
     ASSERT_TRUE(manager().isRADReady());
-    for (const Ending ending : {Ending::Earned, Ending::Closed}) {
+    for (const Ending ending : {Ending::Earned, Ending::Closed, Ending::Failed}) {
         // A video that loaded from the high unit leaves the chain on the middle unit.
         Advance(5);
         ASSERT_TRUE(manager().isRADReady());
         const size_t before = ads().Calls().size();
+        const int tickets = Tickets();
         manager().PlayMode1Video();
         ASSERT_TRUE(ads().EndVideo(ending));
+        Advance(2);
+        EXPECT_EQ(Tickets(), tickets + (ending == Ending::Earned ? 5 : 0)) << "only a video watched to the end pays";
         const auto after = CallsOf("request ", before);
         if (ending == Ending::Earned)
             EXPECT_EQ(after, Requests({"high", "middle"})) << "after a reward";
         else
-            EXPECT_EQ(after, Requests({"all", "all"})) << "after a video closed early the chain goes on";
+            EXPECT_EQ(after, Requests({"all", "all"})) << "after a video closed early or failed the chain goes on";
     }
 }
 
