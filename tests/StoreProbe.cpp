@@ -81,6 +81,7 @@ StoredCounters CountersOf(const std::map<std::string, std::string>& prefs) {
     for (const int32_t level : Quillon::Lustra::StoredLists::ParseInts(c.boxString)) c.boardValue += LevelValue(level);
     for (int k = 0; k < 7; ++k) c.stones[static_cast<size_t>(k)] = IntOf(prefs, "stone" + std::to_string(k));
     c.tickets = IntOf(prefs, "tickets");
+    c.bonusOpen = IntOf(prefs, "bonusOpen");
     return c;
 }
 

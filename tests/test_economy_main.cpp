@@ -4,10 +4,10 @@
 #include "core/ConfigManager.h"
 #include "economy/AmountText.h"
 #include "economy/CauseInfo.h"
-#include "economy/RewardedVideo.h"
 #include "economy/SpeedX2Dialog.h"
 #include "economy/TrimNumberText.h"
 #include "economy/UIManager.h"
+#include "services/ADManager.h"
 #include "test_economy_harness.h"
 
 using namespace LustraTest;
@@ -153,14 +153,15 @@ TEST_F(Economy, CountersShowShortAmounts) {
 }
 
 TEST_F(Economy, FreeRubiesWaitThirtyPaymentsPerSlot) {
-    RewardedVideo::isRADReady = [] { return true; };
-    std::vector<int> modes;
-    RewardedVideo::PlayModeVideo = [&modes](int mode) { modes.push_back(mode); };
+    using Ending = Engine::DesktopAds::Ending;
+    ReadyAVideo();
     GrowTo(8);
     ui().RewardBtnAutoShowCount();
     EXPECT_TRUE(Shown(ui().rewardBtn));
     ui().ShowAds();
-    EXPECT_EQ(modes, std::vector<int>{1});
+    EXPECT_EQ(ADManager::instance->mode, 1);
+    ASSERT_TRUE(game->ads().EndVideo(Ending::Closed)) << "the button shows a video";
+    Advance(5);  // the next video loads
     ui().HideFreeRubiesBtn();
     for (int payment = 0; payment < 240; ++payment) {
         ui().RewardBtnAutoShowCount();
@@ -168,8 +169,11 @@ TEST_F(Economy, FreeRubiesWaitThirtyPaymentsPerSlot) {
     }
     ui().RewardBtnAutoShowCount();
     EXPECT_TRUE(Shown(ui().rewardBtn));
-    RewardedVideo::isRADReady = [] { return false; };
-    RewardedVideo::PlayModeVideo = [](int) {};
+    game->ads().SetFillRate(0);
+    ui().ShowAds();
+    ASSERT_TRUE(game->ads().EndVideo(Ending::Closed));
+    Advance(10);
+    ui().FreeRubiesBtnShowNum = 0;
     ui().RewardBtnAutoShowCount();
     EXPECT_FALSE(Shown(ui().rewardBtn)) << "no video, no button";
 }

@@ -2,9 +2,10 @@
 // following the run back up after an exploit.
 #include "StoreProbe.h"
 #include "core/ConfigManager.h"
-#include "economy/RewardedVideo.h"
+#include "economy/GetVideoRewardAnime.h"
 #include "localization/ISILocalization.h"
 #include "progression/ExtraBoxManager.h"
+#include "services/ADManager.h"
 #include "services/TipsManager.h"
 #include "test_economy_harness.h"
 
@@ -192,29 +193,24 @@ TEST_F(ExtraBox, TheStoneUpgradeNeedsEveryKind) {
 
 // The video button shows only with a video ready; a watched video fills the box at once, once.
 TEST_F(ExtraBox, AWatchedVideoFillsTheBox) {
-    std::vector<int> modes;
-    std::vector<std::pair<int, int>> dialogs;
-    RewardedVideo::isRADReady = [] { return true; };
-    RewardedVideo::PlayModeVideo = [&modes](int mode) { modes.push_back(mode); };
-    RewardedVideo::ShowRewardAnime = [&dialogs](int mode, int amount) { dialogs.emplace_back(mode, amount); };
+    ReadyAVideo();
     Open();
     target() = 20;
     data().extraJewelExp = 3;
     box().ResetProgress();
     ASSERT_TRUE(Shown(box().RewardVedioBtn));
     ASSERT_TRUE(Press("ExtraBoxManager.ShowRewardVedio"));
-    EXPECT_EQ(modes, std::vector<int>{ExtraBoxManager::kVideoMode});
+    EXPECT_EQ(ADManager::instance->mode, ExtraBoxManager::kVideoMode);
     EXPECT_FALSE(Shown(box().RewardVedioBtn));
-    box().AddAllExp();
+    Advance(1);
+    ASSERT_TRUE(game->ads().EndVideo(Engine::DesktopAds::Ending::Earned));
+    Advance(0.1);
     EXPECT_EQ(box().progressTxt->text, "20/20");
     EXPECT_EQ(Stored().at("extraJewelExp"), "20") << "the fill is stored with the video's reward";
     box().AddAllExp();
     EXPECT_EQ(data().extraJewelExp, 20);
-    EXPECT_EQ(dialogs.front(), std::make_pair(ExtraBoxManager::kVideoMode, 0));
+    EXPECT_TRUE(GetVideoRewardAnime::instance->IsShown());
     EXPECT_TRUE(Shown(box().RewardBtn));
-    RewardedVideo::isRADReady = [] { return false; };
-    RewardedVideo::PlayModeVideo = [](int) {};
-    RewardedVideo::ShowRewardAnime = [](int, int) {};
 }
 
 // The start-up refresh lights the badge of a box saved full before the player sees the board.

@@ -114,6 +114,7 @@ protected:
         options.screenWidth = shape.width;
         options.screenHeight = shape.height;
         game = std::make_unique<Quillon::Lustra::HeadlessGame>(options);
+        game->ads().AnswerConsent(true);  // the first start's consent form
         Advance(0.5);
         view = std::make_unique<Engine::Sdl::OffscreenView>(rt());
         ASSERT_TRUE(view->isOpen());

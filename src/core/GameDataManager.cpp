@@ -24,6 +24,7 @@
 #include "platform/Runtime.h"
 #include "progression/ExtraBoxManager.h"
 #include "progression/TreasureList.h"
+#include "services/ADManager.h"
 #include "services/SoundManager.h"
 
 namespace Quillon::Lustra {
@@ -67,6 +68,7 @@ void GameDataManager::Start() {
 void GameDataManager::RunStartUp() {
     LoadingManager& loading = *LoadingManager::instance;
     loading.InitLoading();
+    ADManager::instance->InitAdsSetting();
     loading.ShowLoadingByNum(10);
     LoadData();
     loading.ShowLoadingByNum(15);

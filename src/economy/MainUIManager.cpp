@@ -12,7 +12,6 @@
 #include "economy/CauseInfo.h"
 #include "economy/JewelShop.h"
 #include "economy/LevelUpBonus.h"
-#include "economy/RewardedVideo.h"
 #include "economy/SpeedX2Dialog.h"
 #include "economy/TrimNumberText.h"
 #include "economy/UiPoint.h"
@@ -22,6 +21,7 @@
 #include "platform/Tween.h"
 #include "progression/ExtraBoxManager.h"
 #include "progression/TreasureManager.h"
+#include "services/ADManager.h"
 #include "services/SoundManager.h"
 #include "services/TipsManager.h"
 
@@ -162,7 +162,7 @@ void MainUIManager::PlaceSellSpot() { DeleteBtnPos->SetPosition(UiPoint::WorldCe
 
 void MainUIManager::RewardBtnAutoShowCount() {
     if (FreeRubiesBtnShowNum == 0)
-        rewardBtn->SetActive(RewardedVideo::isRADReady());
+        rewardBtn->SetActive(ADManager::instance->isRADReady());
     else
         --FreeRubiesBtnShowNum;
 }
@@ -217,7 +217,7 @@ void MainUIManager::BtnShowTreasureUI() { TreasureManager::instance->UIShow(); }
 void MainUIManager::ShowExtraBoxUI() { ExtraBoxManager::instance->UIShow(); }
 
 void MainUIManager::ShowAds() {
-    RewardedVideo::PlayModeVideo(kFreeRubiesMode);
+    ADManager::instance->PlayMode1Video();
     FreeRubiesBtnShowNum = GameDataManager::instance->pillows * kRubiesWaitPerSlot;
 }
 

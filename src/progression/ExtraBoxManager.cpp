@@ -8,13 +8,14 @@
 #include "core/ConfigManager.h"
 #include "core/GameDataManager.h"
 #include "core/PlayerAction.h"
+#include "economy/GetVideoRewardAnime.h"
 #include "economy/MainUIManager.h"
 #include "economy/PlayerLevelManager.h"
-#include "economy/RewardedVideo.h"
 #include "economy/TrimNumberText.h"
 #include "economy/UiPoint.h"
 #include "platform/Tween.h"
 #include "progression/StoneCounts.h"
+#include "services/ADManager.h"
 #include "services/SoundManager.h"
 #include "services/TipsManager.h"
 
@@ -76,7 +77,7 @@ void ExtraBoxManager::ResetProgress() {
     if (full)
         RewardVedioBtn->SetActive(false);
     else if (IsShown())
-        RewardVedioBtn->SetActive(RewardedVideo::isRADReady());
+        RewardVedioBtn->SetActive(ADManager::instance->isRADReady());
     if (full)
         MainUIManager::instance->ShowExtraJewelTips();
     else
@@ -116,13 +117,13 @@ void ExtraBoxManager::AddExp() {
 // A watched mode-4 video fills the box at once; the fill is stored with the video's reward.
 void ExtraBoxManager::AddAllExp() {
     const PlayerAction action;
-    RewardedVideo::ShowRewardAnime(kVideoMode, 0);
+    GetVideoRewardAnime::instance->UIShow(kVideoMode, 0);
     Data().extraJewelExp = Target();
     ResetProgress();
 }
 
 void ExtraBoxManager::ShowRewardVedio() {
-    RewardedVideo::PlayModeVideo(kVideoMode);
+    ADManager::instance->PlayMode4Video();
     RewardVedioBtn->SetActive(false);
 }
 

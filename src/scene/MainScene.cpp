@@ -18,10 +18,15 @@ void BuildMainScene() {
     SceneParts::BuildTreasure();
     SceneParts::BuildExtraBox();
     SceneParts::BuildLevelUp();
+    SceneParts::BuildOffline();
+    SceneParts::BuildBonus();
+    // The reward celebration shows over the window whose reward it is.
+    SceneParts::BuildRewardAnime();
     SceneParts::BuildFly();
     // The loading screen covers the whole main screen while the game starts.
     SceneParts::BuildLoading();
     SceneParts::BuildTips();
+    SceneParts::BuildAds();
     SceneKit::Rt().scene.AwakePending();
 }
 

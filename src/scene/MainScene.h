@@ -22,6 +22,10 @@ void BuildLoading();
 void BuildLocalization();
 void BuildSettings();
 void BuildTips();
+void BuildOffline();
+void BuildBonus();
+void BuildRewardAnime();
+void BuildAds();
 }  // namespace SceneParts
 
 }  // namespace Quillon::Lustra
