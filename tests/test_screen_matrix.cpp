@@ -13,7 +13,9 @@
 #include "board/BoardFraming.h"
 #include "board/BoardObjectManager.h"
 #include "board/HomeController.h"
+#include "economy/BounsManager.h"
 #include "economy/CoinsAniManager.h"
+#include "economy/OfflineEarning.h"
 #include "platform/sdl/OffscreenView.h"
 #include "services/TransManager.h"
 #include "test_economy_harness.h"
@@ -263,19 +265,25 @@ TEST_P(ScreenMatrix, MainScreenTextsStayInsideTheScreenAndTheirPanels) {
 
 struct WindowCase {
     const char* name;
-    const char* owner;   // the window's class
-    const char* opener;  // the button that opens it
+    const char* owner;                 // the window's class
+    std::vector<const char*> presses;  // the buttons that lead to it, in order
+    int reached = 1;                   // the jewel level the run has reached: the long game's windows wait for one
+    void (*open)() = nullptr;          // for a window the game opens by itself
 };
 
-const WindowCase kWindows[] = {{"Shop", "JewelShop", "MainUIManager.ShowJewelShop"},
-                               {"Settings", "SettingManager", "SettingManager.UIShow"},
-                               {"Picker", "TransManager", "SettingManager.OpenTrans"},
-                               {"Speed", "SpeedX2Dialog", "MainUIManager.ShowSpeedX2"},
-                               {"Stats", "CauseInfo", "MainUIManager.ShowCauseInfo"},
-                               {"Treasures", "TreasureManager", "MainUIManager.BtnShowTreasureUI"},
-                               {"TreasureList", "TreasureList", "TreasureManager.BtnDisplay"},
-                               {"Exploit", "ExploitManager", "TreasureManager.BtnExploit"},
-                               {"ExtraBox", "ExtraBoxManager", "MainUIManager.ShowExtraBoxUI"}};
+const WindowCase kWindows[] = {
+    {"Shop", "JewelShop", {"MainUIManager.ShowJewelShop"}},
+    {"Settings", "SettingManager", {"SettingManager.UIShow"}},
+    {"Picker", "TransManager", {"SettingManager.UIShow", "SettingManager.OpenTrans"}},
+    {"Speed", "SpeedX2Dialog", {"MainUIManager.ShowSpeedX2"}},
+    {"Stats", "CauseInfo", {"MainUIManager.ShowCauseInfo"}},
+    {"Treasures", "TreasureManager", {"MainUIManager.BtnShowTreasureUI"}, 24},
+    {"TreasureList", "TreasureList", {"MainUIManager.BtnShowTreasureUI", "TreasureManager.BtnDisplay"}, 24},
+    {"Exploit", "ExploitManager", {"MainUIManager.BtnShowTreasureUI", "TreasureManager.BtnExploit"}, 24},
+    {"ExtraBox", "ExtraBoxManager", {"MainUIManager.ShowExtraBoxUI"}, 24},
+    {"Offline", "OfflineEarning", {}, 1, [] { Quillon::Lustra::OfflineEarning::instance->ShowEarning(7200); }},
+    {"Bonus", "BounsManager", {}, 1, [] { Quillon::Lustra::BounsManager::instance->UIShow(); }},
+};
 const Shape kWindowShapes[] = {kShapes[0], kShapes[3], kShapes[5]};
 const char* const kLanguages[] = {"English", "German", "Thai"};
 
@@ -293,21 +301,15 @@ protected:
 TEST_P(WindowMatrix, EveryTextStaysInsideItsPanel) {
     const auto& [shape, window, language] = GetParam();
     Quillon::Lustra::TransManager::instance->Changelanguage(language);
-    if (std::string(window.owner) == "TransManager") {
-        ASSERT_TRUE(Press("SettingManager.UIShow"));
-    }
-    // The long game's windows wait for a run past level 23; the list and the exploit open from the treasures.
-    const std::string opener = window.opener;
-    if (opener.rfind("TreasureManager.", 0) == 0 || opener == "MainUIManager.BtnShowTreasureUI" ||
-        opener == "MainUIManager.ShowExtraBoxUI") {
-        data().lastUnlock = data().bestUnlock = 24;
+    if (window.reached > 1) {
+        data().lastUnlock = data().bestUnlock = window.reached;
         ui().BtnCtrl();
     }
-    if (opener.rfind("TreasureManager.", 0) == 0) {
-        ASSERT_TRUE(Press("MainUIManager.BtnShowTreasureUI"));
+    for (const char* press : window.presses) {
+        Advance(1);
+        ASSERT_TRUE(Press(press)) << press;
     }
-    Advance(1);
-    ASSERT_TRUE(Press(window.opener)) << window.opener;
+    if (window.open) window.open();
     Advance(1.5);  // slid in
     Engine::GameObject* root = rt().scene.Find(std::string(window.owner) + "Window");
     ASSERT_TRUE(root && root->activeInHierarchy());
