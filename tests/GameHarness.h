@@ -38,6 +38,8 @@ class GameHarness : public ::testing::Test {
 protected:
     std::unique_ptr<TempDir> dir = std::make_unique<TempDir>();
     std::unique_ptr<Quillon::Lustra::HeadlessGame> game;
+    // Cleared by the tests of the consent form itself.
+    bool answerConsent = true;
 
     void SetUp() override { Start(); }
 
@@ -48,6 +50,8 @@ protected:
         options.clock = clock;
         options.assetDir = LUSTRA_ASSET_DIR;
         game = std::make_unique<Quillon::Lustra::HeadlessGame>(options);
+        // The consent form of a first start covers the board until the player answers it.
+        if (answerConsent) game->ads().AnswerConsent(true);
     }
     // A new install: an empty store.
     void Reinstall() {
@@ -103,6 +107,12 @@ protected:
         rt().Frame(1.0 / 60);
     }
     bool Press(const std::string& handler);
+    // The player answers the first start's consent form, every load brings a video, and one has loaded.
+    void ReadyAVideo(bool personalised = true) {
+        game->ads().SetFillRate(1);
+        game->ads().AnswerConsent(personalised);
+        Advance(5);
+    }
 };
 
 }  // namespace LustraTest

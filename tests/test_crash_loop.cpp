@@ -30,6 +30,8 @@ namespace {
 constexpr int kSlots = 8;
 constexpr const char* kEmptyBoard = "0,0,0,0,0,0,0,0";
 constexpr const char* kClock = "1773576000";
+// The stones of each kind in a bonus gift with no raise, for a best jewel of level 25.
+constexpr int64_t kBonusBase = 3;
 
 std::string Setting(const char* name, const std::string& fallback) {
     const char* value = std::getenv(name);
@@ -61,11 +63,17 @@ std::vector<Piece> BoardOf(const std::string& state) {
     return board;
 }
 
-enum class Play { BuysAndMerges, Sales };
+enum class Play { BuysAndMerges, Sales, Bonus };
 
 // One player's move on the board as it is now: merge a pair or buy into a free slot; or sell a jewel (sales only,
 // so that the stones due follow from the jewels gone).
 std::string NextMove(const std::vector<Piece>& board, Play play, std::mt19937& rng) {
+    // The bonus gift: opened from its button once a payment shows it, raised for rubies, taken.
+    if (play == Play::Bonus) {
+        static const char* const moves[] = {"press BounsManager.UIShow\n", "press BounsManager.RubyDoubleBtn\n",
+                                            "press BounsManager.UIHide\n"};
+        return moves[std::uniform_int_distribution<int>(0, 2)(rng)];
+    }
     std::vector<std::pair<size_t, size_t>> pairs;
     std::vector<size_t> jewels;
     bool freeSlot = false;
@@ -161,7 +169,8 @@ protected:
                    {"pillows", static_cast<int64_t>(Quillon::Lustra::StoredLists::ParseInts(board).size())},
                    {"coins", std::string("1000000000000")},
                    {"jewelString", board},
-                   {"boxString", std::string(kEmptyBoard)}});
+                   {"boxString", std::string(kEmptyBoard)},
+                   {"adConsent", int64_t{1}}});
     }
 
     // Plays until the kill moment, then kills the game with no notice. Buying kills may fall in the start-up
@@ -195,11 +204,12 @@ protected:
             stonesDown = stonesDown || after.stones[k] < before.stones[k];
             detail << (k ? "," : ", stones ") << before.stones[k] << "->" << after.stones[k];
         }
-        if (after.tickets < before.tickets) Fail("tickets fell without a purchase", when, detail.str());
         if (stonesDown) Fail("stones fell without a spending", when, detail.str());
         detail << ", pieces " << before.pieces << "->" << after.pieces << ", merges " << before.missions[0] << "->"
                << after.missions[0] << ", purchases " << before.missions[3] << "->" << after.missions[3] << ", sales "
                << before.missions[4] << "->" << after.missions[4];
+        if (play == Play::Bonus) return CompareBonus(before, after, when, detail.str());
+        if (after.tickets < before.tickets) Fail("tickets fell without a purchase", when, detail.str());
         if (play == Play::BuysAndMerges) {
             if (after.boardValue < before.boardValue) Fail("board value fell in buys and merges", when, detail.str());
             if (stonesUp) Fail("stones rose without a sale", when, detail.str());
@@ -236,6 +246,20 @@ protected:
         if (fewer) Fail("a jewel is gone but its stones are not stored", when, detail);
     }
 
+    // The bonus gift only: a gift is taken whole (the same stones of every kind, a whole number of base gifts),
+    // and rubies spent on a raise are stored with the raise, kept in the open gift or in the stones it gave.
+    void CompareBonus(const StoredCounters& before, const StoredCounters& after, const std::string& when,
+                      const std::string& detail) {
+        const int64_t gained = after.stones[0] - before.stones[0];
+        bool whole = gained % kBonusBase == 0;
+        for (size_t k = 1; k < 7; ++k) whole = whole && after.stones[k] - before.stones[k] == gained;
+        if (!whole) Fail("a bonus gift was not stored whole", when, detail);
+        if (after.tickets < before.tickets && gained == 0 && after.bonusOpen < 2)
+            Fail("rubies spent on a raise that is not stored", when,
+                 detail + ", open " + std::to_string(before.bonusOpen) + "->" + std::to_string(after.bonusOpen));
+        if (after.bonusOpen < 0 || after.bonusOpen > 6) Fail("an open gift out of range", when, detail);
+    }
+
     // One kill: play, kill, check the file, the counterparts across the kill and across the next start.
     void KillOnce(Play play, int index) {
         const std::string when = "kill " + std::to_string(index);
@@ -244,7 +268,8 @@ protected:
         const std::string integrity = LustraTest::IntegrityCheck(Db());
         if (integrity != "ok") Fail("integrity check", when, ": " + integrity);
         const StoredCounters killed = LustraTest::CountersOf(LustraTest::ReadPrefs(Db()));
-        changedSaves += killed.jewelString != before.jewelString || killed.stones != before.stones;
+        changedSaves += killed.jewelString != before.jewelString || killed.stones != before.stones ||
+                        killed.tickets != before.tickets;
         if (std::getenv("DBG"))
             std::printf("%s: %s s0=%lld -> %s s0=%lld\n", when.c_str(), before.jewelString.c_str(),
                         (long long)before.stones[0], killed.jewelString.c_str(), (long long)killed.stones[0]);
@@ -305,10 +330,25 @@ TEST_F(CrashLoop, SalesPayStonesOnlyForJewelsThatAreGone) {
     Report(kills);
 }
 
+// Each run starts with the bonus button due at the next payment and rubies for many raises.
+TEST_F(CrashLoop, BonusRaisesAreStoredWithTheirRubies) {
+    NewSave("1,2,3,4,5,6,7,8");
+    const int kills = KillsPerTest();
+    for (int i = 0; i < kills; ++i) {
+        LustraTest::WritePrefs(Db(), {{"bounsAutoShowCount", int64_t{kSlots * 180}},
+                                      {"tickets", int64_t{1000000}},
+                                      {"bestUnlock", int64_t{25}}});
+        KillOnce(Play::Bonus, i);
+    }
+    EXPECT_GT(changedSaves, 0) << "no kill came after a save of the play: the loop tested nothing";
+    Report(kills);
+}
+
 namespace {
 
-// Runs a first start under strace, counting its syncs, or killing it at sync `killAt` (0: no kill).
-int StraceFirstStart(const std::string& dataDir, int killAt, const std::string& tracePath) {
+// Runs a start and `script` under strace, counting its syncs, or killing it at sync `killAt` (0: no kill).
+int StraceFirstStart(const std::string& dataDir, int killAt, const std::string& tracePath,
+                     const std::string& script = "state\n") {
     std::vector<std::string> argv = {"/usr/bin/strace",
                                      "-f",
                                      "-qq",
@@ -321,7 +361,7 @@ int StraceFirstStart(const std::string& dataDir, int killAt, const std::string& 
     if (killAt > 0) argv.insert(argv.end(), {"-e", "inject=fdatasync:signal=KILL:when=" + std::to_string(killAt)});
     argv.insert(argv.end(), {Executable(), "--headless", "--data-dir", dataDir, "--clock", kClock, "--script", "-"});
     ChildProcess traced(argv, dataDir + "/strace-stderr.txt");
-    traced.Send("state\n");
+    traced.Send(script);
     traced.CloseInput();
     while (traced.ReadLine(Clock::now() + std::chrono::seconds(60))) {
     }
@@ -357,5 +397,67 @@ TEST_F(CrashLoop, AKillAtAnySyncOfTheFirstStartLeavesAStoreThatStarts) {
                 Fail("integrity check", when, ": " + integrity);
         StartsCleanly(when);
     }
+    Report(syncs);
+}
+
+// The exploit empties the board and pays its stones: a kill at any sync of a run that exploits leaves the old run
+// untouched or the new one with every stone, never the empty board without them.
+TEST_F(CrashLoop, AKillAtAnySyncOfAnExploitKeepsTheOldRunOrTheNewOneWithItsStones) {
+    ASSERT_TRUE(std::filesystem::exists("/usr/bin/strace")) << "strace is missing: run scripts/install-deps.sh";
+    const std::string board = "24,20,3,0,0,0,0,0";
+    const std::string script =
+        "advance 0.5\npress MainUIManager.BtnShowTreasureUI\npress TreasureManager.BtnExploit\n"
+        "press ExploitManager.BtnExploit\nadvance 1\nstate\n";
+    const auto setUp = [&] {
+        std::filesystem::remove_all(dir.path);
+        std::filesystem::create_directories(dir.path);
+        if (!StartsCleanly("setting up")) return false;
+        LustraTest::WritePrefs(Db(), {{"guide", int64_t{5}},
+                                      {"pillows", int64_t{kSlots}},
+                                      {"lastUnlock", int64_t{24}},
+                                      {"bestUnlock", int64_t{24}},
+                                      {"leavingTime", std::string(kClock)},
+                                      {"jewelString", board},
+                                      {"boxString", std::string(kEmptyBoard)}});
+        return true;
+    };
+    // r = 3: 3 x (24 + the stones of levels 24, 20 and 3).
+    const std::array<std::string, 7> yields = {"120", "105", "90", "75", "72", "72", "72"};
+    ASSERT_TRUE(setUp());
+    const std::string counted = dir.str() + "/count.trace";
+    ASSERT_EQ(StraceFirstStart(dir.str(), 0, counted, script), 0) << "strace cannot trace here";
+    const int syncs = SyncCount(counted);
+    ASSERT_GT(syncs, 0);
+    int newRuns = 0;
+    for (int n = 1; n <= syncs; ++n) {
+        const std::string when = "sync " + std::to_string(n) + " of " + std::to_string(syncs);
+        if (!setUp()) continue;
+        if (StraceFirstStart(dir.str(), n, dir.str() + "/kill.trace", script) != -SIGKILL) {
+            Fail("the sync to kill at never came", when);
+            continue;
+        }
+        const auto prefs = LustraTest::ReadPrefs(Db());
+        const auto value = [&prefs](const std::string& key) {
+            const auto found = prefs.find(key);
+            return found == prefs.end() ? std::string() : found->second;
+        };
+        bool paid = true, unpaid = true;
+        for (size_t k = 0; k < 7; ++k) {
+            paid = paid && value("stone" + std::to_string(k)) == yields[k];
+            unpaid =
+                unpaid && (value("stone" + std::to_string(k)).empty() || value("stone" + std::to_string(k)) == "0");
+        }
+        const bool oldRun = value("lastUnlock") == "24" && value("jewelString") == board && unpaid &&
+                            (value("exploit").empty() || value("exploit") == "0");
+        const bool newRun = value("lastUnlock") == "1" && value("jewelString") == kEmptyBoard && paid &&
+                            value("exploit") == "1" && value("coins") == "50000";
+        newRuns += newRun;
+        if (!oldRun && !newRun)
+            Fail("a kill left neither the old run nor the new one with its stones", when,
+                 ": lastUnlock " + value("lastUnlock") + ", board " + value("jewelString") + ", stone0 " +
+                     value("stone0") + ", exploit " + value("exploit"));
+        StartsCleanly(when);
+    }
+    EXPECT_GT(newRuns, 0) << "no kill came after the exploit was stored: the loop tested nothing";
     Report(syncs);
 }

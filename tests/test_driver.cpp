@@ -70,7 +70,7 @@ TEST(Driver, FreshStoreStateEventsAndRestart) {
 TEST(Driver, BuyTwiceMergeAndRestore) {
     TempDir dir;
     const std::string script =
-        "advance 0.5\npress MainUIManager.BtnBuyStone\npress MainUIManager.BtnBuyStone\nadvance 1\n"
+        "consent agree\nadvance 0.5\npress MainUIManager.BtnBuyStone\npress MainUIManager.BtnBuyStone\nadvance 1\n"
         "drag 0 1\nadvance 1\nstate\nquit\n";
     const RunResult run = Lustra(dir.str(), script);
     ASSERT_EQ(run.status, 0) << run.out;

@@ -15,7 +15,8 @@ TEST(EconomyDriver, MergingToLevelTwoAndClaimingTheBonus) {
     TempDir dir;
     HeadlessGame game({.dataDir = dir.str(), .clock = kClock, .assetDir = LUSTRA_ASSET_DIR});
     // Merges of levels 1, 1, 2, 1, 1, 2 and 3 give 1 + 1 + 2 + 1 + 1 + 2 + 3 = 11 of the 10 points level 2 needs.
-    const char* script = R"(advance 0.5
+    const char* script = R"(consent agree
+advance 0.5
 press MainUIManager.BtnBuyStone
 press MainUIManager.BtnBuyStone
 press MainUIManager.BtnBuyStone

@@ -4,17 +4,16 @@
 #include "core/ConfigManager.h"
 #include "economy/AmountText.h"
 #include "economy/CauseInfo.h"
-#include "economy/RewardedVideo.h"
 #include "economy/SpeedX2Dialog.h"
 #include "economy/TrimNumberText.h"
 #include "economy/UIManager.h"
+#include "services/ADManager.h"
 #include "test_economy_harness.h"
 
 using namespace LustraTest;
 using namespace Quillon::Lustra;
 
-// The extra-box and treasure buttons stay hidden until their features bind a handler to them; from then on they
-// follow the unlock levels like the other buttons.
+// The dock and console buttons follow the board's slots and the jewel levels reached.
 TEST_F(Economy, ButtonsFollowSlotsAndLevels) {
     const struct {
         int slots, lastUnlock, bestUnlock;
@@ -26,32 +25,25 @@ TEST_F(Economy, ButtonsFollowSlotsAndLevels) {
         {6, 9, 14, false, true, true, true, false, false, false},
         {6, 24, 24, false, true, true, true, true, true, true},
     };
-    for (const bool arrived : {false, true}) {
-        if (arrived) {
-            Reinstall();  // back to four slots
-            Advance(0.5);
-            for (Engine::GameObject* button : {ui().ExtraBtn, ui().BuffBtn})
-                button->AddComponent<Engine::Button>().onClick = [] {};
-        }
-        for (const auto& c : cases) {
-            GrowTo(c.slots);
-            data().lastUnlock = c.lastUnlock;
-            data().bestUnlock = c.bestUnlock;
-            ui().rewardBtn->SetActive(true);
-            ui().BtnCtrl();
-            const std::string where = std::to_string(c.slots) + " slots, last " + std::to_string(c.lastUnlock) +
-                                      (arrived ? ", features arrived" : ", features to come");
-            EXPECT_EQ(Shown(ui().StartBtn), c.start) << where;
-            EXPECT_EQ(Shown(ui().StoneBtn), c.stone) << where;
-            EXPECT_EQ(Shown(ui().DeleteBtn), c.sell) << where;
-            EXPECT_EQ(Shown(ui().DeleteBtnPos), c.sell) << where;
-            EXPECT_EQ(Shown(ui().SpeedBtn), c.speed) << where;
-            EXPECT_EQ(Shown(ui().ExtraBtn), arrived && c.extra) << where;
-            EXPECT_EQ(Shown(ui().BuffBtn), arrived && c.buff) << where;
-            EXPECT_EQ(Shown(ui().TreasureTipsImg), arrived && c.treasureBadge) << where;
-            EXPECT_EQ(ui().TreasureTipsImg->activeSelf(), c.treasureBadge) << where;
-            EXPECT_FALSE(Shown(ui().rewardBtn)) << where;
-        }
+    // Both buttons open their windows, so they follow the thresholds alone.
+    EXPECT_EQ(ui().ExtraBtn->GetComponent<Engine::Button>()->handler, "MainUIManager.ShowExtraBoxUI");
+    EXPECT_EQ(ui().BuffBtn->GetComponent<Engine::Button>()->handler, "MainUIManager.BtnShowTreasureUI");
+    for (const auto& c : cases) {
+        GrowTo(c.slots);
+        data().lastUnlock = c.lastUnlock;
+        data().bestUnlock = c.bestUnlock;
+        ui().rewardBtn->SetActive(true);
+        ui().BtnCtrl();
+        const std::string where = std::to_string(c.slots) + " slots, last " + std::to_string(c.lastUnlock);
+        EXPECT_EQ(Shown(ui().StartBtn), c.start) << where;
+        EXPECT_EQ(Shown(ui().StoneBtn), c.stone) << where;
+        EXPECT_EQ(Shown(ui().DeleteBtn), c.sell) << where;
+        EXPECT_EQ(Shown(ui().DeleteBtnPos), c.sell) << where;
+        EXPECT_EQ(Shown(ui().SpeedBtn), c.speed) << where;
+        EXPECT_EQ(Shown(ui().ExtraBtn), c.extra) << where;
+        EXPECT_EQ(Shown(ui().BuffBtn), c.buff) << where;
+        EXPECT_EQ(Shown(ui().TreasureTipsImg), c.treasureBadge) << where;
+        EXPECT_FALSE(Shown(ui().rewardBtn)) << where;
     }
 }
 
@@ -161,14 +153,15 @@ TEST_F(Economy, CountersShowShortAmounts) {
 }
 
 TEST_F(Economy, FreeRubiesWaitThirtyPaymentsPerSlot) {
-    RewardedVideo::isRADReady = [] { return true; };
-    std::vector<int> modes;
-    RewardedVideo::PlayModeVideo = [&modes](int mode) { modes.push_back(mode); };
+    using Ending = Engine::DesktopAds::Ending;
+    ReadyAVideo();
     GrowTo(8);
     ui().RewardBtnAutoShowCount();
     EXPECT_TRUE(Shown(ui().rewardBtn));
     ui().ShowAds();
-    EXPECT_EQ(modes, std::vector<int>{1});
+    EXPECT_EQ(ADManager::instance->mode, 1);
+    ASSERT_TRUE(game->ads().EndVideo(Ending::Closed)) << "the button shows a video";
+    Advance(5);  // the next video loads
     ui().HideFreeRubiesBtn();
     for (int payment = 0; payment < 240; ++payment) {
         ui().RewardBtnAutoShowCount();
@@ -176,8 +169,11 @@ TEST_F(Economy, FreeRubiesWaitThirtyPaymentsPerSlot) {
     }
     ui().RewardBtnAutoShowCount();
     EXPECT_TRUE(Shown(ui().rewardBtn));
-    RewardedVideo::isRADReady = [] { return false; };
-    RewardedVideo::PlayModeVideo = [](int) {};
+    game->ads().SetFillRate(0);
+    ui().ShowAds();
+    ASSERT_TRUE(game->ads().EndVideo(Ending::Closed));
+    Advance(10);
+    ui().FreeRubiesBtnShowNum = 0;
     ui().RewardBtnAutoShowCount();
     EXPECT_FALSE(Shown(ui().rewardBtn)) << "no video, no button";
 }

@@ -3,7 +3,7 @@
 #include "core/ConfigManager.h"
 #include "economy/AmountText.h"
 #include "economy/BoostTime.h"
-#include "economy/RewardedVideo.h"
+#include "economy/GetVideoRewardAnime.h"
 #include "economy/SpeedUpManager.h"
 #include "economy/SpeedX2Dialog.h"
 #include "economy/UIManager.h"
@@ -93,16 +93,17 @@ TEST_F(Speed, BoostTimeAddsUp) {
 }
 
 TEST_F(Speed, TwoFreeBoostsGiveFourMinutesAndNoExperience) {
-    std::vector<std::pair<int, int>> shown;
-    RewardedVideo::ShowRewardAnime = [&shown](int mode, int amount) { shown.emplace_back(mode, amount); };
+    const GetVideoRewardAnime& anime = *GetVideoRewardAnime::instance;
     const int expBefore = data().levelExp;
-    dialog().FreeSpeedUp();
-    dialog().FreeSpeedUp();
-    RewardedVideo::ShowRewardAnime = [](int, int) {};
+    for (int boost = 0; boost < 2; ++boost) {
+        dialog().FreeSpeedUp();
+        EXPECT_TRUE(Shown(anime.UIObj));
+        EXPECT_EQ(anime.VideoMode, 2);
+        EXPECT_EQ(anime.rewardCountTxt->text, "+120s");
+    }
     EXPECT_NEAR(Left(), 240, 1e-3);
     EXPECT_EQ(data().levelExp, expBefore);
-    EXPECT_EQ(shown, (std::vector<std::pair<int, int>>{{2, 120}, {2, 120}}));
-    EXPECT_FALSE(Shown(dialog().RADBtn)) << "no video is ready without the ad service";
+    EXPECT_FALSE(Shown(dialog().RADBtn)) << "no video is ready before the player has answered the consent form";
 }
 
 TEST_F(Speed, DialogTimerAndBar) {

@@ -113,8 +113,10 @@ TEST_F(GameData, FullSaveAndRestartRestoreEveryValue) {
     Advance(1);
     data().coins = 123456.75;
     data().totalCoins = 9.87654321e20;
-    data().lastUnlock = 4;
-    data().bestUnlock = 6;
+    // A run catching up with the best one, whose extra box already holds what the catch-up rule gives it
+    // (lastUnlock - 7, at most its upgrades), so the start-up refresh keeps it.
+    data().lastUnlock = 10;
+    data().bestUnlock = 12;
     data().levelExp = 7;
     data().speedUpTime = data().GetCurrentTime() + 42.5;
     data().coinsPriceList[0] = 133.1;
@@ -123,15 +125,15 @@ TEST_F(GameData, FullSaveAndRestartRestoreEveryValue) {
     data().bounsAutoShowCount = 3;
     data().extraJewelLevel = 2;
     data().extraJewelExp = 5;
-    data().extraJewelUnlocked = 1;
+    data().extraJewelUnlocked = 2;
     data().ticketsSpeedCount = 2;
     data().dailyRewardTime = "3_14";
     data().dailyRewardCount = 3;
     Restart(kClock + 100);
     EXPECT_EQ(data().coins, 123456.75);
     EXPECT_EQ(data().totalCoins, 9.87654321e20);
-    EXPECT_EQ(data().lastUnlock, 4);
-    EXPECT_EQ(data().bestUnlock, 6);
+    EXPECT_EQ(data().lastUnlock, 10);
+    EXPECT_EQ(data().bestUnlock, 12);
     EXPECT_EQ(data().levelExp, 7);
     EXPECT_EQ(data().speedUpSec, 42.5);
     EXPECT_EQ(data().coinsPriceList[0], 133.1);
@@ -140,7 +142,7 @@ TEST_F(GameData, FullSaveAndRestartRestoreEveryValue) {
     EXPECT_EQ(data().bounsAutoShowCount, 3);
     EXPECT_EQ(data().extraJewelLevel, 2);
     EXPECT_EQ(data().extraJewelExp, 5);
-    EXPECT_EQ(data().extraJewelUnlocked, 1);
+    EXPECT_EQ(data().extraJewelUnlocked, 2);
     EXPECT_EQ(data().ticketsSpeedCount, 2);
     EXPECT_EQ(data().dailyRewardTime, "3_14");
     EXPECT_EQ(data().dailyRewardCount, 3);

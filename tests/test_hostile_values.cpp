@@ -11,6 +11,7 @@
 #include "GameHarness.h"
 #include "core/LoadingManager.h"
 #include "core/StoredKeys.h"
+#include "economy/BounsManager.h"
 #include "progression/MissionItem.h"
 #include "progression/MissionManager.h"
 #include "services/MusicManager.h"
@@ -128,6 +129,16 @@ protected:
              [] {
                  const SettingManager& s = *SettingManager::instance;
                  return s.noticeBtn->sprite == s.noticeon ? 1 : 0;
+             }},
+            {"bonusOpen",
+             [] {
+                 const Quillon::Lustra::BounsManager& bonus = *Quillon::Lustra::BounsManager::instance;
+                 return bonus.UIObj->activeSelf() ? bonus.TimesNum + 1 : 0;
+             }},
+            {"adConsent",
+             [this] {
+                 const Engine::DesktopAds& ads = game->ads();
+                 return ads.PersonalisedAdsAllowed() ? 1 : ads.CanRequestAds() ? 2 : 0;
              }},
         };
         for (int k = 0; k < 7; ++k) held["stone" + std::to_string(k)] = [&d, k] { return d.Stone(k); };

@@ -101,6 +101,7 @@ protected:
         options.screenWidth = shape.width;
         options.screenHeight = shape.height;
         game = std::make_unique<HeadlessGame>(options);
+        game->ads().AnswerConsent(true);  // the first start's consent form
         Advance(0.5);
     }
     void GrowTo(int slots) {

@@ -3,11 +3,12 @@
 #include <functional>
 
 #include "economy/MainUIManager.h"
-#include "economy/RewardedVideo.h"
 #include "progression/MissionData.h"
 #include "progression/MissionItem.h"
 #include "progression/MissionManager.h"
 #include "progression/MissionRewardAnime.h"
+#include "services/ADManager.h"
+#include "services/DataManager.h"
 #include "test_economy_harness.h"
 
 using namespace LustraTest;
@@ -17,22 +18,11 @@ namespace {
 
 class MissionReward : public Economy {
 protected:
-    std::function<bool()> wasReady = RewardedVideo::isRADReady;
-    std::function<void(int)> wasPlay = RewardedVideo::PlayModeVideo;
-    std::vector<int> played;  // the video modes asked for
-
-    void TearDown() override {
-        RewardedVideo::isRADReady = wasReady;
-        RewardedVideo::PlayModeVideo = wasPlay;
-        Economy::TearDown();
-    }
-    // A video service with a video ready; `watched` says whether the player watches it to the end.
-    void VideoReady(bool watched) {
-        RewardedVideo::isRADReady = [] { return true; };
-        RewardedVideo::PlayModeVideo = [this, watched](int mode) {
-            played.push_back(mode);
-            if (watched && mode == 5) MissionRewardAnime::instance->GetVideoReward();
-        };
+    // The video now showing ends: watched to the end, or closed early.
+    void EndVideo(bool watched) {
+        ASSERT_TRUE(
+            game->ads().EndVideo(watched ? Engine::DesktopAds::Ending::Earned : Engine::DesktopAds::Ending::Closed));
+        rt().Frame(1.0 / 60);
     }
     MissionRewardAnime& dialog() { return *MissionRewardAnime::instance; }
     // The detail lines wait shown at scale 0 until their turn.
@@ -60,7 +50,7 @@ protected:
 using Labels = std::vector<std::string>;
 
 TEST_F(MissionReward, TenRubiesCountUpSinkAndDoubleWithAVideo) {
-    VideoReady(true);
+    ReadyAVideo();
     const int tickets = data().tickets;
     ClaimStage(0);
     EXPECT_EQ(data().tickets, tickets + 10) << "stored with the claim";
@@ -68,10 +58,13 @@ TEST_F(MissionReward, TenRubiesCountUpSinkAndDoubleWithAVideo) {
     EXPECT_EQ(BarLabels(4.2), (Labels{"2/10", "4/10", "6/10", "8/10", "10/10", "10/13", "10/17", "10/20"}));
     ASSERT_TRUE(Shown(dialog().videoBtn));
     ASSERT_TRUE(Press("MissionRewardAnime.BtnShowVideo"));
-    EXPECT_EQ(played, std::vector<int>{5});
+    EXPECT_EQ(ADManager::instance->mode, 5);
+    EXPECT_EQ(data().tickets, tickets + 10) << "nothing before the video is watched";
+    EndVideo(true);
     EXPECT_EQ(data().tickets, tickets + 20) << "the watched video pays the reward again";
     EXPECT_EQ(prefs().GetInt("tickets", -1), tickets + 20);
     EXPECT_EQ(BarLabels(1.5), (Labels{"10/20", "12/20", "14/20", "16/20", "18/20", "20/20"}));
+    EXPECT_EQ(DataManager::instance->requested.back(), "RewardVideo-5");
     dialog().GetVideoReward();
     EXPECT_EQ(data().tickets, tickets + 20) << "a reward is doubled once";
     Advance(2);
@@ -79,7 +72,7 @@ TEST_F(MissionReward, TenRubiesCountUpSinkAndDoubleWithAVideo) {
 }
 
 TEST_F(MissionReward, ThirtyRubiesSinkToTheirDoubledTotals) {
-    VideoReady(true);
+    ReadyAVideo();
     ClaimStage(2);
     const Labels seen = BarLabels(4.2);
     EXPECT_EQ(Labels(seen.end() - 3, seen.end()), (Labels{"30/40", "30/51", "30/60"}));
@@ -91,7 +84,7 @@ TEST_F(MissionReward, WithoutAWatchedVideoThePaymentStaysOne) {
         SCOPED_TRACE(offered ? "a video skipped" : "no video ready");
         Reinstall();
         Advance(0.5);
-        if (offered) VideoReady(false);
+        if (offered) ReadyAVideo();
         const int tickets = data().tickets;
         ClaimStage(0);
         Advance(4.2);
@@ -102,6 +95,7 @@ TEST_F(MissionReward, WithoutAWatchedVideoThePaymentStaysOne) {
         EXPECT_EQ(dialog().sliderTxt->text, offered ? "10/20" : "10/10");
         if (offered) {
             ASSERT_TRUE(Press("MissionRewardAnime.BtnShowVideo"));
+            EndVideo(false);
         }
         Advance(2);
         EXPECT_TRUE(Shown(dialog().UIObj)) << "the dialog waits at its buttons";
@@ -137,12 +131,13 @@ TEST_F(MissionReward, ARewardBelowFiveJumpsToItsWholeAtTheEnd) {
 }
 
 TEST_F(MissionReward, ASecondClaimWithAVideoShowsTheSameBar) {
-    VideoReady(true);
+    ReadyAVideo();
     Labels runs[2];
     for (Labels& run : runs) {
         ClaimStage(0);
         run = BarLabels(4.2);
         ASSERT_TRUE(Press("MissionRewardAnime.BtnShowVideo"));
+        EndVideo(true);
         const Labels video = BarLabels(3);
         run.insert(run.end(), video.begin(), video.end());
         ASSERT_TRUE(Press("MissionManager.UIHide"));

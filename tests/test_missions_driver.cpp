@@ -1,5 +1,5 @@
 // A driver script on a fresh store: the first merge opens the new-jewel dialog and counts two missions; after
-// 25 merges the missions window offers mission 0's claim, which pays 10 rubies.
+// 25 merges the missions window offers mission 0's claim, which pays 10 rubies, and 10 more with a watched video.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -53,7 +53,8 @@ protected:
 };
 
 TEST_F(MissionsDriver, TheFirstMergeAndTheTwentyFifthAsAPlayerPlaysThem) {
-    Run("advance 0.5\npress MainUIManager.BtnBuyStone\npress MainUIManager.BtnBuyStone\nadvance 1\ndrag 0 1\n");
+    Run("consent agree\nads fill 1\nadvance 0.5\npress MainUIManager.BtnBuyStone\npress "
+        "MainUIManager.BtnBuyStone\nadvance 1\ndrag 0 1\n");
     EXPECT_TRUE(Open(State(), "Lustra"));
     EXPECT_NE(("\n" + Run("events\n")).find("\nMerge0\n"), std::string::npos);
     EXPECT_EQ(Run("prefs missionNum1\n"), "1\n");
@@ -68,9 +69,11 @@ TEST_F(MissionsDriver, TheFirstMergeAndTheTwentyFifthAsAPlayerPlaysThem) {
     EXPECT_EQ(errors, "") << "mission 0's claim button is shown";
     EXPECT_TRUE(Open(State(), "MissionRewardAnime"));
     EXPECT_EQ(Run("prefs tickets\n"), std::to_string(tickets + 10) + "\n");
-    Run("advance 4.5\npress MissionRewardAnime.UIHide\nadvance 1\n");
+    Run("advance 4.5\npress MissionRewardAnime.BtnShowVideo\nvideo earn\nadvance 3\n");
+    EXPECT_EQ(errors, "") << "a video was ready and watched";
     EXPECT_EQ(Run("prefs missionLv0\n"), "1\n");
-    EXPECT_EQ(Run("prefs tickets\n"), std::to_string(tickets + 10) + "\n") << "paid once";
+    EXPECT_EQ(Run("prefs tickets\n"), std::to_string(tickets + 20) + "\n") << "doubled once by the video";
+    EXPECT_FALSE(Open(State(), "MissionRewardAnime")) << "the dialog closes itself after the video";
 }
 
 }  // namespace

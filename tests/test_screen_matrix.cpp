@@ -13,7 +13,9 @@
 #include "board/BoardFraming.h"
 #include "board/BoardObjectManager.h"
 #include "board/HomeController.h"
+#include "economy/BounsManager.h"
 #include "economy/CoinsAniManager.h"
+#include "economy/OfflineEarning.h"
 #include "platform/sdl/OffscreenView.h"
 #include "services/TransManager.h"
 #include "test_economy_harness.h"
@@ -114,6 +116,7 @@ protected:
         options.screenWidth = shape.width;
         options.screenHeight = shape.height;
         game = std::make_unique<Quillon::Lustra::HeadlessGame>(options);
+        game->ads().AnswerConsent(true);  // the first start's consent form
         Advance(0.5);
         view = std::make_unique<Engine::Sdl::OffscreenView>(rt());
         ASSERT_TRUE(view->isOpen());
@@ -262,16 +265,26 @@ TEST_P(ScreenMatrix, MainScreenTextsStayInsideTheScreenAndTheirPanels) {
 
 struct WindowCase {
     const char* name;
-    const char* owner;   // the window's class
-    const char* opener;  // the button that opens it
+    const char* owner;                 // the window's class
+    std::vector<const char*> presses;  // the buttons that lead to it, in order
+    int reached = 1;                   // the jewel level the run has reached: the long game's windows wait for one
+    void (*open)() = nullptr;          // for a window the game opens by itself
 };
 
-const WindowCase kWindows[] = {{"Shop", "JewelShop", "MainUIManager.ShowJewelShop"},
-                               {"Settings", "SettingManager", "SettingManager.UIShow"},
-                               {"Picker", "TransManager", "SettingManager.OpenTrans"},
-                               {"Speed", "SpeedX2Dialog", "MainUIManager.ShowSpeedX2"},
-                               {"Stats", "CauseInfo", "MainUIManager.ShowCauseInfo"},
-                               {"Missions", "MissionManager", "MainUIManager.ShowMission"}};
+const WindowCase kWindows[] = {
+    {"Shop", "JewelShop", {"MainUIManager.ShowJewelShop"}},
+    {"Settings", "SettingManager", {"SettingManager.UIShow"}},
+    {"Picker", "TransManager", {"SettingManager.UIShow", "SettingManager.OpenTrans"}},
+    {"Speed", "SpeedX2Dialog", {"MainUIManager.ShowSpeedX2"}},
+    {"Stats", "CauseInfo", {"MainUIManager.ShowCauseInfo"}},
+    {"Treasures", "TreasureManager", {"MainUIManager.BtnShowTreasureUI"}, 24},
+    {"TreasureList", "TreasureList", {"MainUIManager.BtnShowTreasureUI", "TreasureManager.BtnDisplay"}, 24},
+    {"Exploit", "ExploitManager", {"MainUIManager.BtnShowTreasureUI", "TreasureManager.BtnExploit"}, 24},
+    {"ExtraBox", "ExtraBoxManager", {"MainUIManager.ShowExtraBoxUI"}, 24},
+    {"Offline", "OfflineEarning", {}, 1, [] { Quillon::Lustra::OfflineEarning::instance->ShowEarning(7200); }},
+    {"Bonus", "BounsManager", {}, 1, [] { Quillon::Lustra::BounsManager::instance->UIShow(); }},
+    {"Missions", "MissionManager", {"MainUIManager.ShowMission"}},
+};
 const Shape kWindowShapes[] = {kShapes[0], kShapes[3], kShapes[5]};
 const char* const kLanguages[] = {"English", "German", "Thai"};
 
@@ -289,11 +302,15 @@ protected:
 TEST_P(WindowMatrix, EveryTextStaysInsideItsPanel) {
     const auto& [shape, window, language] = GetParam();
     Quillon::Lustra::TransManager::instance->Changelanguage(language);
-    if (std::string(window.owner) == "TransManager") {
-        ASSERT_TRUE(Press("SettingManager.UIShow"));
+    if (window.reached > 1) {
+        data().lastUnlock = data().bestUnlock = window.reached;
+        ui().BtnCtrl();
     }
-    Advance(1);
-    ASSERT_TRUE(Press(window.opener)) << window.opener;
+    for (const char* press : window.presses) {
+        Advance(1);
+        ASSERT_TRUE(Press(press)) << press;
+    }
+    if (window.open) window.open();
     Advance(1.5);  // slid in
     Engine::GameObject* root = rt().scene.Find(std::string(window.owner) + "Window");
     ASSERT_TRUE(root && root->activeInHierarchy());
@@ -320,16 +337,16 @@ TEST_P(WindowMatrix, EveryTextStaysInsideItsPanel) {
 INSTANTIATE_TEST_SUITE_P(Windows, WindowMatrix,
                          ::testing::Combine(::testing::ValuesIn(kWindowShapes), ::testing::ValuesIn(kWindows),
                                             ::testing::ValuesIn(kLanguages)),
-                         [](const auto& tested) {
-                             return std::string(std::get<0>(tested.param).name) + "_" + std::get<1>(tested.param).name +
-                                    "_" + std::get<2>(tested.param);
+                         [](const auto& test) {
+                             return std::string(std::get<0>(test.param).name) + "_" + std::get<1>(test.param).name +
+                                    "_" + std::get<2>(test.param);
                          });
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenMatrix,
                          ::testing::Combine(::testing::ValuesIn(kShapes), ::testing::ValuesIn(kSlotCounts)),
-                         [](const auto& tested) {
-                             return std::string(std::get<0>(tested.param).name) + "_" +
-                                    std::to_string(std::get<1>(tested.param)) + "slots";
+                         [](const auto& test) {
+                             return std::string(std::get<0>(test.param).name) + "_" +
+                                    std::to_string(std::get<1>(test.param)) + "slots";
                          });
 
 }  // namespace

@@ -46,6 +46,7 @@ protected:
         options.screenWidth = 360;
         options.screenHeight = 640;
         game = std::make_unique<Quillon::Lustra::HeadlessGame>(options);
+        game->ads().AnswerConsent(true);
     }
 };
 

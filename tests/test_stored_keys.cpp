@@ -62,3 +62,45 @@ TEST_F(StoredKeyTable, EveryKeyWrittenInPlayIsInTheTable) {
 }
 
 }  // namespace
+
+namespace {
+
+// The long game's actions: a treasure, an exploit with its video, an extra-box claim and both upgrades.
+TEST_F(StoredKeyTable, EveryKeyTheLongGameWritesIsInTheTable) {
+    GrowTo(6);
+    data().AddTickets(500);
+    data().AddStones(900, 900, 900, 900, 900, 900, 900);
+    data().lastUnlock = data().bestUnlock = 24;
+    Place(24, 0);
+    ui().BtnCtrl();
+    ASSERT_TRUE(Press("MainUIManager.BtnShowTreasureUI"));
+    ASSERT_TRUE(Press("TreasureManager.BtnUnlock"));
+    ASSERT_TRUE(Press("TreasureManager.BtnExploit"));
+    ASSERT_TRUE(Press("ExploitManager.BtnExploit"));
+    Advance(4);
+    ASSERT_TRUE(Press("ExploitRewardAnime.UIHide"));
+    data().lastUnlock = 12;
+    ui().BtnCtrl();
+    data().extraJewelExp = data().extraJewelExpList[0];
+    ASSERT_TRUE(Press("MainUIManager.ShowExtraBoxUI"));
+    Advance(0.5);
+    ASSERT_TRUE(Press("ExtraBoxManager.GetReward"));
+    Advance(0.5);
+    ASSERT_TRUE(Press("MainUIManager.ShowExtraBoxUI"));
+    Advance(0.5);
+    ASSERT_TRUE(Press("ExtraBoxManager.ShowWindow"));
+    ASSERT_TRUE(Press("ExtraBoxManager.BtnTicketsLevelUp"));
+    ASSERT_TRUE(Press("ExtraBoxManager.ShowWindow"));
+    ASSERT_TRUE(Press("ExtraBoxManager.BtnStonesLevelUp"));
+    rt().Quit();
+    const auto keys = StoredKeys::All(StoredKeys::Loaded());
+    const std::set<std::string> written = StoredKeyNames(HeadlessGame::StorePath(dir->str()));
+    for (const char* name : {"exploit", "TreasureBuffLevel", "extraJewelUnlocked", "extraJewelExpString", "stone6"})
+        EXPECT_TRUE(written.count(name)) << name << " was not written";
+    for (const std::string& name : written)
+        EXPECT_TRUE(std::any_of(keys.begin(), keys.end(), [&](const StoredKeys::Key& k) { return k.name == name; }))
+            << name << " is written but has no range in the key table";
+    EXPECT_EQ(data().extraJewelUnlocked, 2);
+}
+
+}  // namespace

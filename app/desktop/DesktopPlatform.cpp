@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "localization/ISILocalization.h"
+
 namespace Quillon::Lustra {
 
 std::string DesktopPlatform::StorePath(const std::string& dataDir) {
@@ -23,6 +25,10 @@ DesktopPlatform::DesktopPlatform(const std::string& dataDir, std::optional<doubl
     else
         wallClock = std::make_unique<Engine::SystemClock>();
     services = std::make_unique<Engine::DesktopServices>(storePath, *wallClock, *prefs);
+    // The ad stand-in's screens speak the language the player chose in the game.
+    services->Ads().texts = [](const std::string& key) {
+        return Localization::ISILocalization::GetValueOf(key).value_or(key);
+    };
 }
 
 Engine::Platform DesktopPlatform::With(Engine::AudioBackend& audio, Engine::FrameCapture* capture,

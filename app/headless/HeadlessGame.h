@@ -30,6 +30,7 @@ public:
     Engine::Runtime& runtime() { return play->runtime(); }
     Engine::Prefs& prefs() { return platform.store(); }
     Engine::HeadlessAudio& recordedAudio() { return recorder; }
+    Engine::DesktopAds& ads() { return platform.ads(); }
     // Runs game time in frames of 1/60 s, as a phone at full rate would.
     void Advance(double seconds);
 

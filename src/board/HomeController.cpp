@@ -9,11 +9,14 @@
 #include "core/GameDataManager.h"
 #include "core/NumberText.h"
 #include "core/PlayerAction.h"
+#include "economy/BounsManager.h"
 #include "economy/JewelShop.h"
 #include "economy/Lustra.h"
 #include "economy/MainUIManager.h"
+#include "economy/OfflineEarning.h"
 #include "economy/PlayerLevelManager.h"
 #include "platform/Runtime.h"
+#include "progression/ExtraBoxManager.h"
 #include "progression/MissionData.h"
 #include "progression/MissionManager.h"
 #include "services/TipsManager.h"
@@ -96,12 +99,19 @@ void HomeController::ShowMergeNewJewel(int fromIndex) {
 void HomeController::CheckAndShowOfflineEarning() {
     const GameDataManager& data = *GameDataManager::instance;
     const double away = data.GetCurrentTime() - data.leavingTime;
-    if (away >= 60 && PillowsManager::instance->GetEarnNum() > 0) offlineSecondsOffered = away;
+    if (away >= 60 && PillowsManager::instance->GetEarnNum() > 0) {
+        offlineSecondsOffered = away;
+        OfflineEarning::instance->ShowEarning(away);
+    }
 }
 
 void HomeController::ActiveSpeedUpObj() { SpeedUpObj->SetActive(true); }
 void HomeController::DisActiveSpeedUpObj() { SpeedUpObj->SetActive(false); }
 
-void HomeController::ShowGetCoinAnimation() { MainUIManager::instance->RewardBtnAutoShowCount(); }
+void HomeController::ShowGetCoinAnimation() {
+    MainUIManager::instance->RewardBtnAutoShowCount();
+    ExtraBoxManager::instance->AddExp();
+    BounsManager::instance->BounsAutoShow();
+}
 
 }  // namespace Quillon::Lustra

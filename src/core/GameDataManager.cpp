@@ -22,7 +22,10 @@
 #include "economy/SpeedX2Dialog.h"
 #include "economy/UIManager.h"
 #include "platform/Runtime.h"
+#include "progression/ExtraBoxManager.h"
 #include "progression/MissionManager.h"
+#include "progression/TreasureList.h"
+#include "services/ADManager.h"
 #include "services/SoundManager.h"
 
 namespace Quillon::Lustra {
@@ -66,6 +69,7 @@ void GameDataManager::Start() {
 void GameDataManager::RunStartUp() {
     LoadingManager& loading = *LoadingManager::instance;
     loading.InitLoading();
+    ADManager::instance->InitAdsSetting();
     loading.ShowLoadingByNum(10);
     LoadData();
     loading.ShowLoadingByNum(15);
@@ -75,6 +79,7 @@ void GameDataManager::RunStartUp() {
     loading.ShowLoadingByNum(35);
     JewelShop::instance->InitShopJewelList();
     loading.ShowLoadingByNum(40);
+    TreasureList::instance->InitTreasureList();
     loading.ShowLoadingByNum(45);
     loading.ShowLoadingByNum(46);
     MissionManager::instance->UpdateMissionList();
@@ -84,6 +89,7 @@ void GameDataManager::RunStartUp() {
     LoadAllJewel();
     MainUIManager::instance->ResetEarningSpeedText();  // the set-up above ran before the saved jewels were back
     loading.ShowLoadingByNum(60);
+    ExtraBoxManager::instance->ResetExtraJewelUI();
     loading.ShowLoadingByNum(65);
     HomeController::instance->CheckAndShowOfflineEarning();
     loading.ShowLoadingByNum(70);

@@ -63,6 +63,8 @@ std::vector<Key> All(const Tables& t) {
         {"leavingTime", Form::NumberText, "0", 0, 253402300799},
         // The bonus offer shows once the count reaches 180 per slot, and then starts again from 0.
         {"bounsAutoShowCount", Form::Integer, "0", 0, slots * 180},
+        // The bonus gift left open: 0 none, else its raises (at most five) + 1.
+        {"bonusOpen", Form::Integer, "0", 0, 6},
         // Treasures unlocked: at most one per row of the buff table.
         {"TreasureBuffLevel", Form::Integer, "0", 0, static_cast<double>(t.buffRows)},
         // The local date of the last start, year_month_day: a new one resets the boost counter.
@@ -83,6 +85,8 @@ std::vector<Key> All(const Tables& t) {
         {"___APPLICATION_LANGUAGE___", Form::Text, ""},
         // The desktop's installation id, read by the platform layer.
         {"installId", Form::Text, ""},
+        // The desktop ad stand-in's record of the consent answer: 0 none yet, 1 personalised, 2 not personalised.
+        {"adConsent", Form::Integer, "0", 0, 2},
     };
     keys.insert(keys.end(), rest.begin(), rest.end());
     // Each mission's counter never falls; its level counts the five claims, its reward level the stage shown.

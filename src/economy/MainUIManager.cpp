@@ -12,7 +12,6 @@
 #include "economy/CauseInfo.h"
 #include "economy/JewelShop.h"
 #include "economy/LevelUpBonus.h"
-#include "economy/RewardedVideo.h"
 #include "economy/SpeedX2Dialog.h"
 #include "economy/TrimNumberText.h"
 #include "economy/UiPoint.h"
@@ -20,7 +19,10 @@
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/Tween.h"
+#include "progression/ExtraBoxManager.h"
 #include "progression/MissionManager.h"
+#include "progression/TreasureManager.h"
+#include "services/ADManager.h"
 #include "services/SoundManager.h"
 #include "services/TipsManager.h"
 
@@ -33,13 +35,6 @@ constexpr int kFreeRubiesMode = 1;
 // A granted amount waits for its first icons to arrive, then counts in.
 constexpr double kCountUpDelay = 0.6;
 constexpr double kCountUpSeconds = 0.6;
-
-// A dock button shows only once its feature has arrived, which binds the feature's handler to it in the scene:
-// until then pressing it would do nothing.
-bool FeatureArrived(const Engine::GameObject& button) {
-    const auto* handler = button.GetComponent<Engine::Button>();
-    return handler && handler->onClick;
-}
 }  // namespace
 
 void MainUIManager::Awake() {
@@ -146,8 +141,8 @@ void MainUIManager::BtnCtrl() {
         Invoke("PlaceSellSpot", 0.1, [this] { PlaceSellSpot(); });
     }
     if (data.pillows > 5) SpeedBtn->SetActive(true);
-    if (data.lastUnlock > 9 && FeatureArrived(*ExtraBtn)) ExtraBtn->SetActive(true);
-    if (data.bestUnlock > 14 && FeatureArrived(*BuffBtn)) BuffBtn->SetActive(true);
+    if (data.lastUnlock > 9) ExtraBtn->SetActive(true);
+    if (data.bestUnlock > 14) BuffBtn->SetActive(true);
     if (data.lastUnlock > 23) ShowTreasureTips();
 }
 
@@ -168,7 +163,7 @@ void MainUIManager::PlaceSellSpot() { DeleteBtnPos->SetPosition(UiPoint::WorldCe
 
 void MainUIManager::RewardBtnAutoShowCount() {
     if (FreeRubiesBtnShowNum == 0)
-        rewardBtn->SetActive(RewardedVideo::isRADReady());
+        rewardBtn->SetActive(ADManager::instance->isRADReady());
     else
         --FreeRubiesBtnShowNum;
 }
@@ -220,9 +215,11 @@ void MainUIManager::ShowJewelShop() {
 void MainUIManager::ShowCauseInfo() { CauseInfo::instance->UIShow(); }
 void MainUIManager::ShowMission() { MissionManager::instance->UIShow(); }
 void MainUIManager::ShowSpeedX2() { SpeedX2Dialog::instance->UIShow(); }
+void MainUIManager::BtnShowTreasureUI() { TreasureManager::instance->UIShow(); }
+void MainUIManager::ShowExtraBoxUI() { ExtraBoxManager::instance->UIShow(); }
 
 void MainUIManager::ShowAds() {
-    RewardedVideo::PlayModeVideo(kFreeRubiesMode);
+    ADManager::instance->PlayMode1Video();
     FreeRubiesBtnShowNum = GameDataManager::instance->pillows * kRubiesWaitPerSlot;
 }
 

@@ -80,6 +80,8 @@ public:
     void ShowCauseInfo();
     void ShowMission();
     void ShowSpeedX2();
+    void BtnShowTreasureUI();
+    void ShowExtraBoxUI();
     void ShowAds();
     void BtnTest();
 

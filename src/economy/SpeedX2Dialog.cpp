@@ -8,12 +8,13 @@
 #include "core/PlayerAction.h"
 #include "economy/BoostTime.h"
 #include "economy/FlyAniManager.h"
+#include "economy/GetVideoRewardAnime.h"
 #include "economy/PlayerLevelManager.h"
-#include "economy/RewardedVideo.h"
 #include "economy/TrimNumberText.h"
 #include "economy/UiPoint.h"
 #include "progression/MissionData.h"
 #include "progression/MissionManager.h"
+#include "services/ADManager.h"
 #include "services/DataManager.h"
 #include "services/SoundManager.h"
 #include "services/TipsManager.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr Engine::Color kBarColor{0.11372549f, 0.7019608f, 0.85882354f, 1};
 constexpr Engine::Color kNoBar{1, 1, 1, 0};
 constexpr int kSpeedIcon = 1;
-constexpr int kFreeBoostMode = 2;
 }  // namespace
 
 void SpeedX2Dialog::UIShow() {
@@ -44,16 +44,16 @@ void SpeedX2Dialog::UpdateTime() {
     timeSlider->value = std::min(r, kBarSeconds) / kBarSeconds;
 }
 
-void SpeedX2Dialog::SetRADBtn() { RADBtn->SetActive(RewardedVideo::isRADReady()); }
+void SpeedX2Dialog::SetRADBtn() { RADBtn->SetActive(ADManager::instance->isRADReady()); }
 
 void SpeedX2Dialog::FreeBtn() {
-    RewardedVideo::PlayModeVideo(kFreeBoostMode);
+    ADManager::instance->PlayMode2Video();
     SetRADBtn();
 }
 
 void SpeedX2Dialog::FreeSpeedUp() {
     const PlayerAction action;
-    RewardedVideo::ShowRewardAnime(kFreeBoostMode, static_cast<int>(kBoostSeconds));
+    GetVideoRewardAnime::instance->UIShow(2, static_cast<int>(kBoostSeconds));
     AddBoostSeconds();
     MissionManager::instance->AddMissionNum(MissionData::kBoosts);
     HomeController::instance->ActiveSpeedUpObj();

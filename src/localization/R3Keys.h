@@ -147,4 +147,14 @@
     KEY(TxtExploitRewardAnimeDetail01) \
     KEY(TxtExploitRewardAnimeDetail02) \
     KEY(TxtExploitRewardAnimeDetail03) \
-    KEY(TxtExploitRewardAnimeDetail04)
+    KEY(TxtExploitRewardAnimeDetail04) \
+    KEY(TitleAdConsent)                \
+    KEY(TxtAdConsent1)                 \
+    KEY(TxtAdConsent2)                 \
+    KEY(BtnAdPersonal)                 \
+    KEY(BtnAdGeneral)                  \
+    KEY(TxtAdSponsored)                \
+    KEY(TxtAdReward)                   \
+    KEY(TxtAdRewardEarned)             \
+    KEY(TxtAdShowcase)                 \
+    KEY(TxtOfflineDetail)

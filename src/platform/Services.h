@@ -3,6 +3,7 @@
 namespace Engine {
 
 class AddressOpener;
+class Advertising;
 class AnalyticsLogger;
 class DeviceId;
 
@@ -12,6 +13,7 @@ struct PlatformServices {
     AnalyticsLogger* analytics = nullptr;
     AddressOpener* addresses = nullptr;
     DeviceId* deviceId = nullptr;
+    Advertising* ads = nullptr;
 };
 
 }  // namespace Engine

@@ -7,9 +7,9 @@
 #include "core/PlayerAction.h"
 #include "economy/FlyAniManager.h"
 #include "economy/MainUIManager.h"
-#include "economy/RewardedVideo.h"
 #include "platform/Log.h"
 #include "platform/Tween.h"
+#include "services/ADManager.h"
 #include "services/SoundManager.h"
 
 namespace Quillon::Lustra {
@@ -18,7 +18,6 @@ namespace T = Engine::Tweens;
 
 namespace {
 constexpr int kTicketIcon = 2;
-constexpr int kVideoMode = 5;
 constexpr int kSteps = 5;
 constexpr double kStepSeconds = 0.1;
 constexpr double kPause = 0.75;
@@ -103,7 +102,7 @@ Engine::Routine MissionRewardAnime::Present() {
     Pop(*detailTxt2, 1.25f);
     // The bar sinks to show what a video would add, only while one can be watched; without one it keeps the
     // reward whole for as long as the sinking would take.
-    offerVideo = RewardedVideo::isRADReady();
+    offerVideo = ADManager::instance->isRADReady();
     Engine::GameObject& bar = mainSlider->gameObject();
     co_await T::Wait(bar, 0.25);
     for (const auto& [value, total] : {std::pair{0.78f, 1.35}, std::pair{0.56f, 1.7}, std::pair{0.33f, 2.0}}) {
@@ -121,7 +120,7 @@ Engine::Routine MissionRewardAnime::Present() {
     btnZone->SetActive(true);
 }
 
-void MissionRewardAnime::BtnShowVideo() { RewardedVideo::PlayModeVideo(kVideoMode); }
+void MissionRewardAnime::BtnShowVideo() { ADManager::instance->PlayMode5Video(); }
 
 void MissionRewardAnime::GetVideoReward() {
     if (videoPaid || !IsShown()) return;

@@ -15,14 +15,21 @@ void BuildMainScene() {
     SceneParts::BuildShop();
     SceneParts::BuildSpeed();
     SceneParts::BuildStats();
+    SceneParts::BuildTreasure();
+    SceneParts::BuildExtraBox();
     SceneParts::BuildLevelUp();
     SceneParts::BuildNewJewel();
     SceneParts::BuildMissions();
     SceneParts::BuildMissionReward();
+    SceneParts::BuildOffline();
+    SceneParts::BuildBonus();
+    // The reward celebration shows over the window whose reward it is.
+    SceneParts::BuildRewardAnime();
     SceneParts::BuildFly();
     // The loading screen covers the whole main screen while the game starts.
     SceneParts::BuildLoading();
     SceneParts::BuildTips();
+    SceneParts::BuildAds();
     SceneKit::Rt().scene.AwakePending();
 }
 

@@ -14,6 +14,8 @@ void BuildHud();
 void BuildShop();
 void BuildSpeed();
 void BuildStats();
+void BuildTreasure();
+void BuildExtraBox();
 void BuildLevelUp();
 void BuildNewJewel();
 void BuildMissions();
@@ -23,6 +25,10 @@ void BuildLoading();
 void BuildLocalization();
 void BuildSettings();
 void BuildTips();
+void BuildOffline();
+void BuildBonus();
+void BuildRewardAnime();
+void BuildAds();
 }  // namespace SceneParts
 
 }  // namespace Quillon::Lustra

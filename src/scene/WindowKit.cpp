@@ -17,11 +17,7 @@ Window Build(const std::string& owner, const std::string& titleKey, Engine::Vec2
     Engine::GameObject& root = Fill(owner + "Window", *Rt().canvas);
     // The backdrop catches the pointer, so nothing behind an open window can be pressed.
     UiImage(root, "backdrop", true).color = {0, 0, 0, 0.5f};
-    Engine::GameObject& panel = Ui("Panel", root, panelSize);
-    UiImage(panel, "panel", true).type = Engine::Image::Type::Sliced;
-    Engine::GameObject& header = Ui("Header", panel, {620, 136}, {0.5f, 1}, {0, 0});
-    UiImage(header, "panel_header");
-    KeyLabel(titleKey, header, {560, 100}, {0.5f, 0.5f}, {0, 6}, 60, kTitleGold).gameObject().name = "Title";
+    auto [panel, header] = Panel("Panel", root, titleKey, panelSize);
     if (options.slides) {
         auto& anime = manager.AddComponent<WindowAnimeManager>();
         anime.MainUI = &root;
@@ -30,6 +26,15 @@ Window Build(const std::string& owner, const std::string& titleKey, Engine::Vec2
     root.SetActive(false);
     The<UIManager>().RegisterWindow(owner, root, options.blocks);
     return {manager, root, panel, header};
+}
+
+Titled Panel(const std::string& name, Engine::GameObject& root, const std::string& titleKey, Engine::Vec2 size) {
+    Engine::GameObject& panel = Ui(name, root, size);
+    UiImage(panel, "panel", true).type = Engine::Image::Type::Sliced;
+    Engine::GameObject& header = Ui("Header", panel, {620, 136}, {0.5f, 1}, {0, 0});
+    UiImage(header, "panel_header");
+    KeyLabel(titleKey, header, {560, 100}, {0.5f, 0.5f}, {0, 6}, 60, kTitleGold).gameObject().name = "Title";
+    return {panel, header};
 }
 
 void CloseButton(Engine::GameObject& panel, Handler handler) {

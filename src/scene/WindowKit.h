@@ -23,6 +23,12 @@ struct Options {
 // Builds a hidden window under the canvas, its behaviour's object under the managers, and registers the
 // window with the blocking rules under `owner` (the class that shows it).
 Window Build(const std::string& owner, const std::string& titleKey, Engine::Vec2 panelSize, Options options = {});
+// A panel with its title ribbon under `root`: the one every window has, or a second one a window slides to.
+struct Titled {
+    Engine::GameObject& panel;
+    Engine::GameObject& title;
+};
+Titled Panel(const std::string& name, Engine::GameObject& root, const std::string& titleKey, Engine::Vec2 size);
 // The round close button in the panel's top right corner.
 void CloseButton(Engine::GameObject& panel, SceneKit::Handler handler);
 // A sliced picture button.

@@ -3,6 +3,6 @@
 namespace Engine {
 
 DesktopServices::DesktopServices(const std::string& databasePath, const WallClock& clock, Prefs& prefs)
-    : analytics(databasePath, clock), deviceId(prefs) {}
+    : analytics(databasePath, clock), deviceId(prefs), ads(prefs) {}
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/Prefs.h"
 #include "platform/Services.h"
+#include "platform/desktop/DesktopAds.h"
 #include "platform/desktop/InstallId.h"
 #include "platform/desktop/XdgAddressOpener.h"
 #include "platform/sqlite/SqliteAnalytics.h"
@@ -17,12 +18,14 @@ public:
     DesktopServices(const DesktopServices&) = delete;
     DesktopServices& operator=(const DesktopServices&) = delete;
 
-    PlatformServices Services() { return {&analytics, &addresses, &deviceId}; }
+    PlatformServices Services() { return {&analytics, &addresses, &deviceId, &ads}; }
+    DesktopAds& Ads() { return ads; }
 
 private:
     SqliteAnalytics analytics;
     XdgAddressOpener addresses;
     InstallId deviceId;
+    DesktopAds ads;
 };
 
 }  // namespace Engine

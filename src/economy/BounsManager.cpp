@@ -1,0 +1,106 @@
+#include "economy/BounsManager.h"
+
+#include <cmath>
+#include <string>
+
+#include "board/BoardObjectManager.h"
+#include "core/GameDataManager.h"
+#include "core/PlayerAction.h"
+#include "core/StoredKeys.h"
+#include "economy/FlyAniManager.h"
+#include "economy/GetVideoRewardAnime.h"
+#include "economy/PlayerLevelManager.h"
+#include "economy/UiPoint.h"
+#include "platform/Runtime.h"
+#include "services/ADManager.h"
+
+namespace Quillon::Lustra {
+
+namespace {
+constexpr int kRaiseMode = 3;
+}  // namespace
+
+// Worked out in single precision and cut to a whole number.
+int BounsManager::RaisePrice() const {
+    return static_cast<int>(std::pow(static_cast<float>(TicketsCost), static_cast<float>(TimesNum + 1)));
+}
+
+// Counted after every jewel payment, also while the button or the window is shown.
+void BounsManager::BounsAutoShow() {
+    GameDataManager& data = *GameDataManager::instance;
+    if (data.bounsAutoShowCount < static_cast<int32_t>(data.jewelList.size()) * kPaymentsPerSlot) {
+        ++data.bounsAutoShowCount;
+    } else {
+        BtnUI->SetActive(true);
+        data.bounsAutoShowCount = 0;
+    }
+}
+
+void BounsManager::Start() {
+    const int stored = StoredKeys::ReadInt(Engine::Runtime::Get().prefs, kOpenKey);
+    if (stored > 0) Open(stored - 1);
+}
+
+void BounsManager::UIShow() { Open(0); }
+
+void BounsManager::Open(int raises) {
+    isHide = false;
+    TimesNum = raises;
+    BtnUI->SetActive(false);
+    BtnAds->SetActive(ADManager::instance->isRADReady());
+    BtnCost->SetActive(true);
+    ResetUI();
+    ShowWindow();
+    SaveOpening();
+}
+
+// The gift and its raises are kept until taken, so rubies paid for a raise are never lost with the run.
+void BounsManager::SaveOpening() { Engine::Runtime::Get().prefs.SetInt(kOpenKey, isHide ? 0 : TimesNum + 1); }
+
+void BounsManager::ResetUI() {
+    const int n = TimesNum;
+    TicketsCostText->text = std::to_string(RaisePrice());
+    if (n >= kMostRaises) BtnCost->SetActive(false);
+    if (n != 0) BtnAds->SetActive(false);
+    stoneNum = (GameDataManager::instance->bestUnlock / 10 + 1) * (n + 1);
+    for (Engine::Text* label : stoneText) label->text = std::to_string(stoneNum);
+    TimesText->text = std::to_string(n * 100 + 100) + "%";
+}
+
+void BounsManager::RubyDoubleBtn() {
+    GameDataManager& data = *GameDataManager::instance;
+    const int price = RaisePrice();
+    if (isHide || TimesNum >= kMostRaises || data.tickets < price) return;
+    const PlayerAction action;
+    data.RemoveTickets(price);
+    DoubleValue();
+    PlayerLevelManager::instance->UpdateProgress(1);
+    const Engine::Vec3 at = UiPoint::WorldCentre(*BtnCost);
+    BoardObjectManager::instance->ShowTicketEffect(at.x, at.y);
+}
+
+// A video that is not watched to the end raises nothing, and its button does not come back in this opening.
+void BounsManager::AdsDoubleBtn() {
+    ADManager::instance->PlayMode3Video();
+    BtnAds->SetActive(false);
+}
+
+void BounsManager::DoubleValue() {
+    ++TimesNum;
+    GetVideoRewardAnime::instance->UIShow(kRaiseMode, TimesNum);
+    ResetUI();
+    SaveOpening();
+}
+
+void BounsManager::UIHide() {
+    if (isHide) return;
+    const PlayerAction action;
+    isHide = true;
+    const int n = stoneNum;
+    GameDataManager::instance->AddStones(n, n, n, n, n, n, n);
+    FlyAniManager::instance->CreateItemList(0, n, n, n, n, n, n, n);
+    SaveOpening();
+    HideWindow();
+}
+
+}  // namespace Quillon::Lustra

@@ -1,0 +1,77 @@
+#include "economy/OfflineEarning.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/PillowsManager.h"
+#include "core/GameDataManager.h"
+#include "core/PlayerAction.h"
+#include "economy/AmountText.h"
+#include "economy/FlyAniManager.h"
+#include "economy/GetVideoRewardAnime.h"
+#include "economy/PlayerLevelManager.h"
+#include "economy/TrimNumberText.h"
+#include "services/ADManager.h"
+#include "services/DataManager.h"
+
+namespace Quillon::Lustra {
+
+namespace {
+constexpr int kCoinIcon = 0;
+}  // namespace
+
+// Multiplied in this order in doubles; nearbyint rounds a half to the even neighbour.
+double OfflineEarning::Amount(double seconds, double earningPerSec, int32_t rate) {
+    return std::nearbyint(std::min(seconds, kMostSeconds) * earningPerSec * rate / 100);
+}
+
+void OfflineEarning::ShowEarning(double seconds) {
+    paid = false;
+    AdBtn->SetActive(ADManager::instance->isRADReady());
+    ShowWindow();
+    value = Amount(seconds, PillowsManager::instance->GetEarnNum(), offlineEarningRate);
+    TrimNumberText::SetText(*valueTxt, AmountText::General(value));
+}
+
+// The offer opens in the start-up frame, before the ad service has had time to load a video.
+void OfflineEarning::Update() {
+    if (IsShown() && !paid && !AdBtn->activeSelf()) AdBtn->SetActive(ADManager::instance->isRADReady());
+}
+
+void OfflineEarning::ClaimClick() {
+    if (paid) return;
+    const PlayerAction action;
+    paid = true;
+    GameDataManager::instance->AddCoins(value);
+    FlyAniManager::instance->CreateItem(kCoinIcon, 10);
+    UIHide();
+}
+
+void OfflineEarning::DoubleClaimClick() { ADManager::instance->PlayMode0Video(); }
+
+void OfflineEarning::TicketsDoubleBtn() {
+    GameDataManager& data = *GameDataManager::instance;
+    if (paid || data.tickets < ticketsCost) return;
+    const PlayerAction action;  // the rubies, the coins and the experience are stored together
+    DataManager::instance->DataUpload("UserubyOffline");
+    data.RemoveTickets(ticketsCost);
+    Double();
+    PlayerLevelManager::instance->UpdateProgress(1);
+}
+
+// The doubled amount replaces the offer: 2 x in all, never 3 x.
+void OfflineEarning::Double() {
+    if (paid) return;
+    const PlayerAction action;
+    paid = true;
+    Doublevalue = value + value;
+    TrimNumberText::SetText(*valueTxt, AmountText::General(Doublevalue));
+    GetVideoRewardAnime::instance->UIShow(0, 0);
+    GetVideoRewardAnime::instance->rewardCountTxt->text = "x " + AmountText::General(Doublevalue);
+    GameDataManager::instance->AddCoins(Doublevalue);
+    UIHide();
+}
+
+void OfflineEarning::UIHide() { HideWindow(); }
+
+}  // namespace Quillon::Lustra

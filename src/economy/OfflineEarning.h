@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+
+#include "economy/WindowBehaviour.h"
+#include "platform/GameObject.h"
+#include "platform/Graphics.h"
+#include "platform/SingleInstance.h"
+
+namespace Quillon::Lustra {
+
+// The offline earnings dialog: a share of the board's income for the time away, taken as it is, doubled by a
+// video or doubled for rubies. It opens at start-up only and stays until one of its buttons pays.
+class OfflineEarning : public Engine::SingleInstance<OfflineEarning, WindowBehaviour> {
+public:
+    Engine::GameObject* AdBtn = nullptr;
+    Engine::Text* valueTxt = nullptr;
+    double value = 0;
+    double Doublevalue = 0;
+    int32_t offlineEarningRate = 5;
+    int32_t ticketsCost = 5;
+
+    // Time away beyond this many seconds earns nothing more.
+    static constexpr double kMostSeconds = 40000;
+
+    // The offer for `seconds` away from a board earning `earningPerSec`: whole coins, halves to the even one.
+    static double Amount(double seconds, double earningPerSec, int32_t rate);
+
+    // A video that becomes ready while the dialog is open brings its button.
+    void Update() override;
+    void ShowEarning(double seconds);
+    void ClaimClick();
+    void DoubleClaimClick();
+    void TicketsDoubleBtn();
+    void Double();
+    void UIHide();
+
+private:
+    // Set once a button has paid, so a second press while the dialog slides out pays nothing.
+    bool paid = false;
+};
+
+}  // namespace Quillon::Lustra

@@ -1,0 +1,29 @@
+#include "progression/StoneCounts.h"
+
+#include "core/GameDataManager.h"
+
+namespace Quillon::Lustra::Stones {
+
+StoneCounts Owned() {
+    GameDataManager& data = *GameDataManager::instance;
+    StoneCounts owned{};
+    for (int k = 0; k < 7; ++k) owned[static_cast<size_t>(k)] = data.Stone(k);
+    return owned;
+}
+
+bool CanPay(const StoneCounts& price) {
+    const StoneCounts owned = Owned();
+    for (size_t k = 0; k < 7; ++k)
+        if (owned[k] < price[k]) return false;
+    return true;
+}
+
+void Show(const std::array<Engine::Text*, 7>& labels, const StoneCounts& counts) {
+    for (size_t k = 0; k < 7; ++k) labels[k]->text = std::to_string(counts[k]);
+}
+
+void Add(const StoneCounts& c) { GameDataManager::instance->AddStones(c[0], c[1], c[2], c[3], c[4], c[5], c[6]); }
+
+void Remove(const StoneCounts& c) { GameDataManager::instance->RemoveStones(c[0], c[1], c[2], c[3], c[4], c[5], c[6]); }
+
+}  // namespace Quillon::Lustra::Stones

@@ -1,0 +1,80 @@
+#include "services/UmpManager.h"
+
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "services/ADManager.h"
+#include "services/RAD.h"
+#include "services/SettingManager.h"
+
+namespace UniversalPlugins::CommonToolComponents {
+
+namespace {
+Engine::Advertising* Sdk() { return Engine::Runtime::Get().services.ads; }
+}  // namespace
+
+void UmpManager::InitUmp() {
+    Engine::Advertising* sdk = Sdk();
+    if (!sdk) {
+        Engine::Log::Warning("no advertising service on this platform: no videos");
+        return;
+    }
+    sdk->RequestConsentInfoUpdate(false, [this](const Engine::AdResult& error) { OnConsentInfoUpdated(error); });
+}
+
+void UmpManager::OnConsentInfoUpdated(const Engine::AdResult& error) {
+    if (error) {
+        Engine::Log::Error("consent information update failed: " + error->message);
+        return;
+    }
+    Sdk()->LoadAndShowConsentFormIfRequired([this](const Engine::AdResult& formError) { OnFormDismissed(formError); });
+}
+
+void UmpManager::OnFormDismissed(const Engine::AdResult& error) {
+    if (error) {
+        Engine::Log::Error("consent form failed: " + error->message);
+        return;
+    }
+    if (!Sdk()->CanRequestAds()) return;
+    Sdk()->Initialize([this] {
+        // The networks hear what the player answered: a refusal is never passed on as consent.
+        if (Sdk()->PersonalisedAdsAllowed())
+            AgreeAndStart();
+        else
+            DisagreeAndStart();
+        SetPrivacyBtn();
+    });
+}
+
+void UmpManager::ShowUMPRequest() {
+    if (Engine::Advertising* sdk = Sdk()) sdk->ResetConsentInfo();
+    InitUmp();
+}
+
+void UmpManager::AgreeAndStart() { StartWith(true); }
+void UmpManager::DisagreeAndStart() { StartWith(false); }
+
+void UmpManager::StartWith(bool consent) {
+    if (!allStart) InitAllAds();
+    Engine::Advertising& sdk = *Sdk();
+    sdk.SetConsentMetaData("gdpr.consent", consent);
+    sdk.SetConsentMetaData("privacy.consent", consent);
+    sdk.InitializeSecondNetwork();
+    sdk.SetUserConsent(consent);
+    sdk.SetAgeRestrictedUser(consent);
+    sdk.SetDoNotSell(consent);
+}
+
+void UmpManager::InitAllAds() {
+    RAD::RADs->RADStart();
+    ADManager::instance->isAdReady = true;
+    allStart = true;
+}
+
+void UmpManager::SetPrivacyBtn() {
+    if (Sdk()->PrivacyOptionsRequired())
+        SettingManager::instance->ShowUmpBtn();
+    else
+        SettingManager::instance->HideUmpBtn();
+}
+
+}  // namespace UniversalPlugins::CommonToolComponents

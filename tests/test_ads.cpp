@@ -1,0 +1,196 @@
+// Rewarded videos and consent: the loading chain over the stand-in's units, the consent answers and the flags
+// they set, which feature gets the reward, and the free-rubies video end to end.
+#include <sstream>
+
+#include "GameHarness.h"
+#include "app/Driver.h"
+#include "economy/GetVideoRewardAnime.h"
+#include "economy/MainUIManager.h"
+#include "economy/SpeedX2Dialog.h"
+#include "services/ADManager.h"
+#include "services/DataManager.h"
+#include "services/RAD.h"
+#include "services/SettingManager.h"
+#include "services/UmpManager.h"
+
+using namespace LustraTest;
+using namespace Quillon::Lustra;
+using Ending = Engine::DesktopAds::Ending;
+
+namespace {
+
+// A first start whose consent form is still open.
+class Ads : public GameHarness {
+protected:
+    Ads() { answerConsent = false; }
+    Engine::DesktopAds& ads() { return game->ads(); }
+    ADManager& manager() { return *ADManager::instance; }
+    // The calls of the stand-in from `from` on that begin with `prefix`.
+    std::vector<std::string> CallsOf(const std::string& prefix, size_t from = 0) {
+        std::vector<std::string> found;
+        const auto& calls = ads().Calls();
+        for (size_t i = from; i < calls.size(); ++i)
+            if (calls[i].rfind(prefix, 0) == 0) found.push_back(calls[i]);
+        return found;
+    }
+    static std::vector<std::string> Requests(std::initializer_list<const char*> units) {
+        std::vector<std::string> lines;
+        for (const char* unit : units) lines.push_back(std::string("request lustra-rewarded-") + unit);
+        return lines;
+    }
+    int Tickets() { return data().tickets; }
+};
+
+}  // namespace
+
+TEST_F(Ads, WithNoFillTheChainStepsDownAndStaysOnTheLastUnit) {
+    Place(3, 0);  // its pulses ask for a video every 0.71 seconds
+    Place(3, 1);
+    ads().SetFillRate(0);
+    ads().AnswerConsent(true);
+    Advance(11);  // loads start at once and after 3, 6 and 9 seconds, each answered 1.5 seconds later
+    EXPECT_EQ(CallsOf("request "), Requests({"high", "middle", "all", "all"}));
+    EXPECT_EQ(CallsOf("load ").size(), 4u);
+    EXPECT_FALSE(manager().isRADReady());
+}
+
+TEST_F(Ads, AnEarnedVideoStartsTheNextLoadsFromTheHighUnit) {
+    ReadyAVideo();
+    ASSERT_TRUE(manager().isRADReady());
+    for (const Ending ending : {Ending::Earned, Ending::Closed, Ending::Failed}) {
+        // A video that loaded from the high unit leaves the chain on the middle unit.
+        Advance(5);
+        ASSERT_TRUE(manager().isRADReady());
+        const size_t before = ads().Calls().size();
+        const int tickets = Tickets();
+        manager().PlayMode1Video();
+        ASSERT_TRUE(ads().EndVideo(ending));
+        Advance(2);
+        EXPECT_EQ(Tickets(), tickets + (ending == Ending::Earned ? 5 : 0)) << "only a video watched to the end pays";
+        const auto after = CallsOf("request ", before);
+        if (ending == Ending::Earned)
+            EXPECT_EQ(after, Requests({"high", "middle"})) << "after a reward";
+        else
+            EXPECT_EQ(after, Requests({"all", "all"})) << "after a video closed early or failed the chain goes on";
+    }
+}
+
+TEST_F(Ads, NothingLoadsBeforeConsent) {
+    ads().SetFillRate(1);
+    Advance(10);
+    EXPECT_FALSE(manager().isRADReady());
+    EXPECT_TRUE(CallsOf("request ").empty());
+    EXPECT_EQ(CallsOf("consent "), (std::vector<std::string>{"consent update, under age false", "consent form shown"}));
+    manager().PlayMode1Video();  // asked to show anyway: the tip, and still no load
+    EXPECT_TRUE(CallsOf("request ").empty());
+    EXPECT_FALSE(ads().EndVideo(Ending::Earned)) << "no video was shown";
+}
+
+TEST_F(Ads, TheAnswerDecidesEveryConsentFlag) {
+    const struct {
+        bool personalised;
+        const char* value;
+        const char* load;
+    } cases[] = {{true, "true", "load lustra-rewarded-high filled"},
+                 {false, "false", "load lustra-rewarded-high filled, non-personalised"}};
+    for (const auto& c : cases) {
+        Reinstall();
+        ReadyAVideo(c.personalised);
+        std::vector<std::string> flags;
+        for (const char* flag : {"gdpr.consent", "privacy.consent", "userConsent", "ageRestrictedUser", "doNotSell"})
+            flags.push_back(std::string("flag ") + flag + "=" + c.value);
+        EXPECT_EQ(CallsOf("flag "), flags) << c.personalised;
+        EXPECT_EQ(CallsOf("load ").front(), c.load);
+        EXPECT_EQ(prefs().GetInt(Engine::DesktopAds::kConsentKey, 0), c.personalised ? 1 : 2);
+    }
+}
+
+TEST_F(Ads, AskingAgainFromTheSettingsKeepsOneChainAndTheNewAnswer) {
+    ads().SetFillRate(0);
+    ads().AnswerConsent(true);
+    Advance(1);
+    ASSERT_TRUE(SettingManager::instance->BtnUmp->activeSelf()) << "the player may change the answer";
+    SettingManager::instance->UIShow();
+    ASSERT_TRUE(Press("SettingManager.OpenUmp"));
+    Advance(0.1);
+    ASSERT_TRUE(Press("AdConsent.Disagree")) << "the form is shown again";
+    Advance(0.1);
+    EXPECT_EQ(CallsOf("initialize").size(), 2u);
+    const size_t before = ads().Calls().size();
+    Advance(9);
+    EXPECT_EQ(CallsOf("request ", before).size(), 3u) << "one chain, one load every 3 seconds";
+    const auto flags = CallsOf("flag ");
+    ASSERT_EQ(flags.size(), 10u);
+    EXPECT_EQ(flags.back(), "flag doNotSell=false");
+    EXPECT_TRUE(UmpManager::instance->allStart);
+}
+
+TEST_F(Ads, TheRewardGoesToTheModeSetLast) {
+    ReadyAVideo();
+    SpeedX2Dialog::instance->UIShow();
+    manager().mode = 2;          // the speed dialog asked first
+    manager().PlayMode1Video();  // then the free-rubies button
+    const int tickets = Tickets();
+    ASSERT_TRUE(ads().EndVideo(Ending::Earned));
+    EXPECT_EQ(GetVideoRewardAnime::instance->VideoMode, 1);
+    EXPECT_EQ(DataManager::instance->requested.back(), "RewardVideo-1");
+    Advance(2);
+    EXPECT_EQ(Tickets(), tickets + 5);
+    EXPECT_FALSE(data().IsSpeedX2()) << "no boost was given";
+}
+
+// Pressing the free-rubies button and watching the video to the end adds 5 rubies 1.85 seconds after the reward
+// dialog opens; closing it early adds nothing.
+TEST_F(Ads, FreeRubiesByDriverScript) {
+    Place(3, 0);
+    Advance(0.5);
+    std::ostringstream out, err;
+    DriverContext context{*game, out, err};
+    std::istringstream setup("consent agree\nads fill 1\nadvance 5\n");
+    ASSERT_TRUE(RunScript(context, setup));
+    ASSERT_TRUE(MainUIManager::instance->rewardBtn->activeInHierarchy()) << "the button shows once a video is ready";
+    const int tickets = Tickets();
+    std::istringstream watch("press MainUIManager.ShowAds\nvideo earn\nadvance 1.84\n");
+    ASSERT_TRUE(RunScript(context, watch));
+    EXPECT_EQ(Tickets(), tickets);
+    Advance(0.02);
+    EXPECT_EQ(Tickets(), tickets + 5);
+    EXPECT_EQ(prefs().GetInt("tickets", 0), tickets + 5) << "stored at once";
+    Advance(2);
+    EXPECT_EQ(Tickets(), tickets + 5);
+
+    MainUIManager::instance->FreeRubiesBtnShowNum = 0;
+    Advance(5);
+    std::istringstream closeEarly("press MainUIManager.ShowAds\nvideo close\nadvance 4\nvideo earn\nconsent agree\n");
+    ASSERT_TRUE(RunScript(context, closeEarly));
+    EXPECT_EQ(Tickets(), tickets + 5);
+    EXPECT_EQ(err.str(), "notice: no video is showing\nnotice: no consent form is showing\n");
+    std::istringstream list("ads\n");
+    std::ostringstream listed;
+    DriverContext listing{*game, listed, err};
+    ASSERT_TRUE(RunScript(listing, list));
+    EXPECT_NE(listed.str().find("\nreward lustra-rewarded-"), std::string::npos) << listed.str();
+}
+
+TEST_F(Ads, DisagreeingSetsNoFlagToTrue) {
+    std::ostringstream out, err;
+    DriverContext context{*game, out, err};
+    std::istringstream script("consent disagree\nadvance 2\nads\n");
+    ASSERT_TRUE(RunScript(context, script));
+    EXPECT_NE(out.str().find("flag gdpr.consent=false"), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("=true"), std::string::npos) << out.str();
+}
+
+TEST_F(Ads, OverlappingRewardDialogsGrantEachRewardOnce) {
+    const struct { int first, second; } cases[] = {{1, 3}, {3, 1}, {1, 1}};
+    for (const auto& c : cases) {
+        const int tickets = Tickets();
+        GetVideoRewardAnime::instance->UIShow(c.first, 1);
+        Advance(1);
+        GetVideoRewardAnime::instance->UIShow(c.second, 1);
+        Advance(4);
+        const int owed = (c.first == 1 ? 5 : 0) + (c.second == 1 ? 5 : 0);
+        EXPECT_EQ(Tickets(), tickets + owed) << c.first << " then " << c.second;
+        EXPECT_FALSE(GetVideoRewardAnime::instance->UIObj->activeSelf());
+    }
+}
