@@ -80,11 +80,7 @@ Engine::Routine MissionRewardAnime::Present() {
     co_await T::Scale(*coinImg, 1.75f, 0.15);
     co_await T::Scale(*coinImg, 1.0f, 0.15);
     Engine::Log::Info("UIAnime");
-    videoZone->SetActive(true);
-    for (Engine::GameObject* line : {detailTxt1, detailTxt2, detailTxt3, detailTxt4}) {
-        line->SetActive(true);
-        line->localScale = {0, 0, 0};
-    }
+    videoZone->SetActive(true);  // its detail lines show one at a time, each when its turn comes
     co_await Pop(*detailTxt1, 1.5f);
     title->SetActive(true);
     title->localScale = {0, 1, 1};

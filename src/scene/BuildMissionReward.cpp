@@ -11,7 +11,7 @@ using namespace SceneKit;
 namespace W = WindowKit;
 
 namespace {
-constexpr float kLinesY = -660;  // the detail lines take turns in one place, above the bar
+constexpr float kLinesY = -560;  // the detail lines take turns in one place, above the bar
 }  // namespace
 
 // The rubies pop in over their light, the detail lines take turns above the bar, and the buttons come last: the
@@ -23,10 +23,10 @@ void BuildMissionReward() {
     dialog.title = &window.title;
 
     Engine::GameObject& panel = window.panel;
-    dialog.lightImg = &Ui("Light", panel, {600, 600}, {0.5f, 1}, {0, -400});
+    dialog.lightImg = &Ui("Light", panel, {600, 600}, {0.5f, 1}, {0, -340});
     UiImage(*dialog.lightImg, "light_rays");
     dialog.lightImg->AddComponent<LightAnime>();
-    dialog.coinImg = &Ui("Rubies", panel, {200, 200}, {0.5f, 1}, {0, -400});
+    dialog.coinImg = &Ui("Rubies", panel, {200, 200}, {0.5f, 1}, {0, -340});
     UiImage(*dialog.coinImg, "icon_ruby");
 
     dialog.videoZone = &Ui("VideoZone", panel, {800, 260}, {0.5f, 1}, {0, kLinesY - 60});
