@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
@@ -79,7 +80,12 @@ StoredCounters CountersOf(const std::map<std::string, std::string>& prefs) {
     for (const int32_t level : Quillon::Lustra::StoredLists::ParseInts(c.jewelString))
         c.boardValue += LevelValue(level);
     for (const int32_t level : Quillon::Lustra::StoredLists::ParseInts(c.boxString)) c.boardValue += LevelValue(level);
+    const auto jewels = Quillon::Lustra::StoredLists::ParseInts(c.jewelString);
+    const auto boxes = Quillon::Lustra::StoredLists::ParseInts(c.boxString);
+    for (size_t i = 0; i < std::max(jewels.size(), boxes.size()); ++i)
+        c.pieces += (i < jewels.size() && jewels[i] != 0) || (i < boxes.size() && boxes[i] != 0);
     for (int k = 0; k < 7; ++k) c.stones[static_cast<size_t>(k)] = IntOf(prefs, "stone" + std::to_string(k));
+    for (int k = 0; k < 7; ++k) c.missions[static_cast<size_t>(k)] = IntOf(prefs, "missionNum" + std::to_string(k));
     c.tickets = IntOf(prefs, "tickets");
     c.bonusOpen = IntOf(prefs, "bonusOpen");
     return c;

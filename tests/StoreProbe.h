@@ -15,6 +15,8 @@ struct StoredCounters {
     int64_t tickets = 0;
     int64_t bonusOpen = 0;  // the bonus gift left open: its raises + 1, or 0
     std::string jewelString, boxString;
+    int64_t pieces = 0;                 // slots holding a jewel or a box
+    std::array<int64_t, 7> missions{};  // the missions' counters
 };
 
 // SQLite's own check of the file: "ok" or its list of damage.

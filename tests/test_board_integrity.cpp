@@ -10,6 +10,8 @@
 #include "economy/BoostTime.h"
 #include "economy/JewelShop.h"
 #include "economy/LevelUpBonus.h"
+#include "progression/MissionData.h"
+#include "progression/MissionRewardAnime.h"
 #include "test_economy_harness.h"
 
 using namespace LustraTest;
@@ -38,6 +40,13 @@ protected:
         game.reset();
         Start();
         Advance(0.5);
+    }
+    // Mission 0 ready at its first stage, claimed from the missions window.
+    void ClaimMission() {
+        MissionData::SetBalance(MissionData::kMerges, 25);
+        ASSERT_TRUE(Press("MainUIManager.ShowMission"));
+        Advance(1);
+        ASSERT_TRUE(Press("MissionItem.GetReward"));
     }
     double StoredBoardValue() {
         return BoardValue(prefs().GetString("jewelString", ""), prefs().GetString("boxString", ""));
@@ -155,7 +164,7 @@ TEST_F(Integrity, AnUnclaimedLevelUpIsOfferedAgain) {
         Advance(0.5);
         const BonusData row = ConfigManager::instance->LevelUpBonusList.at(0);
         data().guide = 5;
-        data().lastUnlock = 9;
+        data().lastUnlock = 10;  // a level already reached: no new-jewel dialog holds the level-up back
         Place(9, 0);
         Place(9, 1);
         Drag(0, 1);
@@ -176,6 +185,15 @@ TEST_F(Integrity, AnUnclaimedLevelUpIsOfferedAgain) {
     }
 }
 
+// The missions' counters and levels as stored.
+std::string Missions() {
+    std::string line = "; missions";
+    for (int i = 0; i < MissionData::kMissions; ++i)
+        line += " " + std::to_string(MissionData::GetBalance(i)) + "/" + std::to_string(MissionData::GetLevel(i)) +
+                "/" + std::to_string(MissionData::GetRewardLevel(i));
+    return line;
+}
+
 // An action killed right after it restores whole: what was paid and what it bought are stored together.
 TEST_F(Integrity, AnActionKilledRightAfterItIsKeptWhole) {
     // What an action pays and what it gives, as one line.
@@ -184,7 +202,7 @@ TEST_F(Integrity, AnActionKilledRightAfterItIsKeptWhole) {
         for (const int level : Levels()) line += " " + std::to_string(level);
         return line + "; tickets " + std::to_string(data().tickets) + "; slots " + std::to_string(data().pillows) +
                "; stone0 " + std::to_string(data().stone0) + "; price " + std::to_string(data().coinsPriceList[0]) +
-               "; boost " + (BoostTime::Remaining() > 60 ? "on" : "off");
+               "; boost " + (BoostTime::Remaining() > 60 ? "on" : "off") + Missions();
     };
     const struct {
         const char* action;
@@ -205,6 +223,13 @@ TEST_F(Integrity, AnActionKilledRightAfterItIsKeptWhole) {
              Drag(1, 2);
              Advance(1);
              ASSERT_TRUE(Press("LevelUpBonus.ClaimClick"));
+         }},
+        {"mission claim", [&] { ClaimMission(); }},
+        {"mission reward doubled by a video",
+         [&] {
+             ClaimMission();
+             Advance(4.5);
+             MissionRewardAnime::instance->GetVideoReward();
          }},
     };
     for (const auto& c : cases) {

@@ -187,7 +187,8 @@ protected:
                 game.ReadLine(first && play == Play::Sales ? Clock::now() + std::chrono::seconds(60) : killAt);
             if (!line) break;
             if (first && play == Play::Sales) killAt = Clock::now() + delay;
-            if (!game.Send(NextMove(BoardOf(*line), play, rng) + Pause(play, rng))) break;
+            // A new jewel level's dialog holds the board until it is closed (a notice when none is open).
+            if (!game.Send("press Lustra.UIHide\n" + NextMove(BoardOf(*line), play, rng) + Pause(play, rng))) break;
         }
         game.Kill();
         game.Wait();
@@ -204,12 +205,21 @@ protected:
             detail << (k ? "," : ", stones ") << before.stones[k] << "->" << after.stones[k];
         }
         if (stonesDown) Fail("stones fell without a spending", when, detail.str());
+        detail << ", pieces " << before.pieces << "->" << after.pieces << ", merges " << before.missions[0] << "->"
+               << after.missions[0] << ", purchases " << before.missions[3] << "->" << after.missions[3] << ", sales "
+               << before.missions[4] << "->" << after.missions[4];
         if (play == Play::Bonus) return CompareBonus(before, after, when, detail.str());
         if (after.tickets < before.tickets) Fail("tickets fell without a purchase", when, detail.str());
         if (play == Play::BuysAndMerges) {
             if (after.boardValue < before.boardValue) Fail("board value fell in buys and merges", when, detail.str());
             if (stonesUp) Fail("stones rose without a sale", when, detail.str());
+            // A purchase adds a piece and a merge takes one away, each stored with its mission's count.
+            if (after.pieces + after.missions[0] - after.missions[3] !=
+                before.pieces + before.missions[0] - before.missions[3])
+                Fail("a merge or a purchase stored apart from its mission count", when, detail.str());
         } else {
+            if (after.pieces + after.missions[4] != before.pieces + before.missions[4])
+                Fail("a sale stored apart from its mission count", when, detail.str());
             CompareSales(before, after, when, detail.str());
         }
     }

@@ -23,10 +23,13 @@ press MainUIManager.BtnBuyStone
 press MainUIManager.BtnBuyStone
 advance 1
 drag 0 1
+advance 1
+press Lustra.UIHide
 drag 2 3
 advance 1
 drag 1 3
 advance 1
+press Lustra.UIHide
 press MainUIManager.BtnBuyStone
 press MainUIManager.BtnBuyStone
 press MainUIManager.BtnBuyStone
@@ -40,6 +43,8 @@ advance 1
 drag 1 2
 advance 1
 drag 2 3
+advance 1
+press Lustra.UIHide
 advance 1
 state
 press LevelUpBonus.ClaimClick

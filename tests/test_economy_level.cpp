@@ -24,8 +24,10 @@ protected:
     const BonusData& Row(int newLevel) {
         return ConfigManager::instance->LevelUpBonusList.at(static_cast<size_t>(newLevel - 2));
     }
-    // Merges two jewels of `level` placed on two empty slots.
+    // Merges two jewels of `level` placed on two empty slots, into a level already reached (so no new-jewel
+    // dialog opens).
     void Merge(int level, int from, int to) {
+        data().lastUnlock = std::max(data().lastUnlock, level + 1);
         Place(level, from);
         Place(level, to);
         Drag(from, to);

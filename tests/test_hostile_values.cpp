@@ -12,6 +12,8 @@
 #include "core/LoadingManager.h"
 #include "core/StoredKeys.h"
 #include "economy/BounsManager.h"
+#include "progression/MissionItem.h"
+#include "progression/MissionManager.h"
 #include "services/MusicManager.h"
 #include "services/SettingManager.h"
 #include "services/SoundManager.h"
@@ -140,6 +142,13 @@ protected:
              }},
         };
         for (int k = 0; k < 7; ++k) held["stone" + std::to_string(k)] = [&d, k] { return d.Stone(k); };
+        // The missions as their rows read them at start-up.
+        for (size_t i = 0; i < 7; ++i) {
+            const auto row = [i] { return Quillon::Lustra::MissionManager::instance->MissionList.at(i); };
+            held["missionNum" + std::to_string(i)] = [row] { return row()->MNum; };
+            held["missionLv" + std::to_string(i)] = [row] { return row()->Mlv; };
+            held["missionRLv" + std::to_string(i)] = [row] { return row()->MRlv; };
+        }
         return held;
     }
 

@@ -243,6 +243,7 @@ TEST_F(MainScreenShapes, WideAndTallScreensFitFromTheStart) {
 // The two copies of a merging jewel part and meet again over the merge slot, a corner slot too.
 TEST_F(MainScreenShapes, MergeCopiesStayOverTheirSlot) {
     GrowTo(20);
+    data().lastUnlock = 4;  // a level already reached: no new-jewel dialog covers the board
     for (const Shape shape : {Shape{1080, 2400}, Shape{1920, 1080}})
         for (const auto& [from, to] : {std::pair{1, 0}, std::pair{18, 19}}) {
             SCOPED_TRACE(Name(shape) + ", slot " + std::to_string(from) + " onto " + std::to_string(to));

@@ -15,8 +15,10 @@
 #include "board/HomeController.h"
 #include "economy/BounsManager.h"
 #include "economy/CoinsAniManager.h"
+#include "economy/Lustra.h"
 #include "economy/OfflineEarning.h"
 #include "platform/sdl/OffscreenView.h"
+#include "progression/MissionRewardAnime.h"
 #include "services/TransManager.h"
 #include "test_economy_harness.h"
 
@@ -283,6 +285,10 @@ const WindowCase kWindows[] = {
     {"ExtraBox", "ExtraBoxManager", {"MainUIManager.ShowExtraBoxUI"}, 24},
     {"Offline", "OfflineEarning", {}, 1, [] { Quillon::Lustra::OfflineEarning::instance->ShowEarning(7200); }},
     {"Bonus", "BounsManager", {}, 1, [] { Quillon::Lustra::BounsManager::instance->UIShow(); }},
+    {"Missions", "MissionManager", {"MainUIManager.ShowMission"}},
+    {"MissionReward", "MissionRewardAnime", {}, 1, [] { Quillon::Lustra::MissionRewardAnime::instance->UIShow(30); }},
+    // The top level's jewel, with its best badge.
+    {"NewJewel", "Lustra", {}, 49, [] { Quillon::Lustra::Lustra::instance->ShowLustra(48); }},
 };
 const Shape kWindowShapes[] = {kShapes[0], kShapes[3], kShapes[5]};
 const char* const kLanguages[] = {"English", "German", "Thai"};

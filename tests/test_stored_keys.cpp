@@ -39,6 +39,8 @@ TEST_F(StoredKeyTable, EveryKeyWrittenInPlayIsInTheTable) {
     data().levelExp = data().levelTargetExp - 1;
     Drag(0, 1);
     Advance(1);
+    ASSERT_TRUE(Press("Lustra.UIHide"));  // a new level: its dialog holds the level-up back until closed
+    Advance(1);
     ASSERT_TRUE(Press("LevelUpBonus.ClaimClick"));
     ASSERT_TRUE(Press("MainUIManager.ShowSpeedX2"));
     Advance(1);

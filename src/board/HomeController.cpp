@@ -11,11 +11,14 @@
 #include "core/PlayerAction.h"
 #include "economy/BounsManager.h"
 #include "economy/JewelShop.h"
+#include "economy/Lustra.h"
 #include "economy/MainUIManager.h"
 #include "economy/OfflineEarning.h"
 #include "economy/PlayerLevelManager.h"
 #include "platform/Runtime.h"
 #include "progression/ExtraBoxManager.h"
+#include "progression/MissionData.h"
+#include "progression/MissionManager.h"
 #include "services/TipsManager.h"
 
 namespace Quillon::Lustra {
@@ -52,6 +55,7 @@ void HomeController::CheckAndSpawnNewJewel(int jewelLevel, bool hasBox, Engine::
                     NumberText::Parse(NumberText::Format(price * (static_cast<double>(jewelLevel) / 10.0 + 1.0 + 0.1)));
                 BoardObjectManager::instance->ShowCoinEffect({position.x, position.y, 0});
             }
+            MissionManager::instance->AddMissionNum(MissionData::kPurchases);
             PlayerLevelManager::instance->UpdateProgress(forTickets ? 1 : 0);
         } else {
             ShowTipOf("TipNeedMoreSpace");
@@ -87,7 +91,8 @@ void HomeController::JudgeShopAni() {
         }
 }
 
-void HomeController::ShowMergeNewJewel(int /*fromIndex*/) {
+void HomeController::ShowMergeNewJewel(int fromIndex) {
+    Lustra::instance->ShowLustra(fromIndex);
     if (GameDataManager::instance->lastUnlock > 3) MainUIManager::instance->ShopImgAni01();
 }
 

@@ -17,6 +17,8 @@
 #include "economy/UIManager.h"
 #include "platform/Runtime.h"
 #include "platform/Tween.h"
+#include "progression/MissionData.h"
+#include "progression/MissionManager.h"
 #include "services/SoundManager.h"
 
 namespace Quillon::Lustra {
@@ -173,6 +175,7 @@ void Jewel::Drop() {
             gameObject().SetPosition(MainUIManager::instance->DeleteBtnPos->position());
             setPillow->SetNormalBG();
             SellJewel();
+            MissionManager::instance->AddMissionNum(MissionData::kSales);
         } else {
             BackToZero();
         }
@@ -220,6 +223,7 @@ void Jewel::Merge(Jewel& other, Pillow& target) {
     GameDataManager& data = *GameDataManager::instance;
     const int oldLevel = level;
     const Engine::Vec3 mergeAt = other.gameObject().position();
+    MissionManager::instance->AddMissionNum(MissionData::kMerges);
     Recover::instance->SetInPool(other.gameObject());
     Jewel& born = BoardObjectManager::instance->SpawnAJewel(oldLevel, target, false);
     born.SetOrder();

@@ -23,6 +23,7 @@
 #include "economy/UIManager.h"
 #include "platform/Runtime.h"
 #include "progression/ExtraBoxManager.h"
+#include "progression/MissionManager.h"
 #include "progression/TreasureList.h"
 #include "services/ADManager.h"
 #include "services/SoundManager.h"
@@ -81,6 +82,7 @@ void GameDataManager::RunStartUp() {
     TreasureList::instance->InitTreasureList();
     loading.ShowLoadingByNum(45);
     loading.ShowLoadingByNum(46);
+    MissionManager::instance->UpdateMissionList();
     loading.ShowLoadingByNum(47);
     loading.ShowLoadingByNum(48);
     MainUIManager::instance->InitMainUI();

@@ -89,6 +89,13 @@ std::vector<Key> All(const Tables& t) {
         {"adConsent", Form::Integer, "0", 0, 2},
     };
     keys.insert(keys.end(), rest.begin(), rest.end());
+    // Each mission's counter never falls; its level counts the five claims, its reward level the stage shown.
+    for (int i = 0; i < 7; ++i) {
+        const std::string n = std::to_string(i);
+        keys.push_back({"missionNum" + n, Form::Integer, "0", 0, INT32_MAX});
+        keys.push_back({"missionLv" + n, Form::Integer, "0", 0, 5});
+        keys.push_back({"missionRLv" + n, Form::Integer, "0", 0, 4});
+    }
     return keys;
 }
 

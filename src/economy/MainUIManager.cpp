@@ -20,6 +20,7 @@
 #include "platform/Runtime.h"
 #include "platform/Tween.h"
 #include "progression/ExtraBoxManager.h"
+#include "progression/MissionManager.h"
 #include "progression/TreasureManager.h"
 #include "services/ADManager.h"
 #include "services/SoundManager.h"
@@ -212,6 +213,7 @@ void MainUIManager::ShowJewelShop() {
 }
 
 void MainUIManager::ShowCauseInfo() { CauseInfo::instance->UIShow(); }
+void MainUIManager::ShowMission() { MissionManager::instance->UIShow(); }
 void MainUIManager::ShowSpeedX2() { SpeedX2Dialog::instance->UIShow(); }
 void MainUIManager::BtnShowTreasureUI() { TreasureManager::instance->UIShow(); }
 void MainUIManager::ShowExtraBoxUI() { ExtraBoxManager::instance->UIShow(); }

@@ -78,6 +78,7 @@ public:
     void BtnBuyStone();
     void ShowJewelShop();
     void ShowCauseInfo();
+    void ShowMission();
     void ShowSpeedX2();
     void BtnShowTreasureUI();
     void ShowExtraBoxUI();

@@ -12,6 +12,8 @@
 #include "economy/PlayerLevelManager.h"
 #include "economy/TrimNumberText.h"
 #include "economy/UiPoint.h"
+#include "progression/MissionData.h"
+#include "progression/MissionManager.h"
 #include "services/ADManager.h"
 #include "services/DataManager.h"
 #include "services/SoundManager.h"
@@ -53,6 +55,7 @@ void SpeedX2Dialog::FreeSpeedUp() {
     const PlayerAction action;
     GetVideoRewardAnime::instance->UIShow(2, static_cast<int>(kBoostSeconds));
     AddBoostSeconds();
+    MissionManager::instance->AddMissionNum(MissionData::kBoosts);
     HomeController::instance->ActiveSpeedUpObj();
     SetRADBtn();
 }
@@ -66,6 +69,7 @@ void SpeedX2Dialog::BuySpeedX2() {
         DataManager::instance->DataUpload("UserubySpeed");
         FlyAniManager::instance->CreateItem(kSpeedIcon, 10);
         AddBoostSeconds();
+        MissionManager::instance->AddMissionNum(MissionData::kBoosts);
         PlayerLevelManager::instance->UpdateProgress(1);
         HomeController::instance->ActiveSpeedUpObj();
         ++data.ticketsSpeedCount;

@@ -14,6 +14,8 @@
 #include "economy/TrimNumberText.h"
 #include "economy/UiPoint.h"
 #include "platform/Tween.h"
+#include "progression/MissionData.h"
+#include "progression/MissionManager.h"
 #include "progression/StoneCounts.h"
 #include "services/ADManager.h"
 #include "services/SoundManager.h"
@@ -136,6 +138,8 @@ void ExtraBoxManager::GetReward() {
         PlayButtonSound();
         BoardObjectManager::instance->SpawnABox(data.extraJewelLevel, *slot).StartAutoOpen();
         PlayerLevelManager::instance->UpdateProgress(data.extraJewelLevel);
+        MissionManager::instance->AddMissionNum(MissionData::kPurchases);
+        MissionManager::instance->AddMissionNum(MissionData::kSales);
         if (data.lastUnlock < data.bestUnlock) {
             data.extraJewelLevel = CatchUpLevel(data.lastUnlock, data.extraJewelUnlocked);
             ShowJewel(*jewelImage, data.extraJewelLevel);

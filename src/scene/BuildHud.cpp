@@ -103,7 +103,7 @@ Engine::GameObject& BuildDock(Engine::GameObject& parent, MainUIManager& ui) {
     right.pivot = {0.5f, 0};
     Engine::GameObject& missions = RoundButton("MissionBtn", right, row, {0, y}, "icon_mission");
     ui.MissionTipsImg = &Badge(missions);
-    missions.SetActive(false);  // shown once the missions window exists
+    UiButton(missions, LUSTRA_HANDLER(MainUIManager, ui, ShowMission));
     ui.rewardBtn = &RoundButton("RewardBtn", right, row, {-2 * kDockStep, y}, "icon_video");
     UiButton(*ui.rewardBtn, LUSTRA_HANDLER(MainUIManager, ui, ShowAds));
     Engine::GameObject& stats = RoundButton("StatsBtn", right, row, {-kDockStep, y}, "icon_stats");

@@ -18,6 +18,9 @@ void BuildMainScene() {
     SceneParts::BuildTreasure();
     SceneParts::BuildExtraBox();
     SceneParts::BuildLevelUp();
+    SceneParts::BuildNewJewel();
+    SceneParts::BuildMissions();
+    SceneParts::BuildMissionReward();
     SceneParts::BuildOffline();
     SceneParts::BuildBonus();
     // The reward celebration shows over the window whose reward it is.

@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "progression/ExploitRewardAnime.h"
 #include "progression/ExtraBoxManager.h"
+#include "progression/MissionRewardAnime.h"
 #include "services/DataManager.h"
 #include "services/RAD.h"
 #include "services/TipsManager.h"
@@ -46,6 +47,10 @@ void ADManager::PlayMode4Video() {
     mode = 4;
     PlayVideo();
 }
+void ADManager::PlayMode5Video() {
+    mode = 5;
+    PlayVideo();
+}
 void ADManager::PlayMode6Video() {
     mode = 6;
     PlayVideo();
@@ -77,6 +82,9 @@ void ADManager::GetVideoReward() {
             break;
         case 4:
             ExtraBoxManager::instance->AddAllExp();
+            break;
+        case 5:
+            MissionRewardAnime::instance->GetVideoReward();
             break;
         case 6:
             ExploitRewardAnime::instance->GetVideoReward();

@@ -1,0 +1,58 @@
+#include "economy/LightAnime.h"
+#include "economy/ZoomAnime.h"
+#include "progression/MissionRewardAnime.h"
+#include "scene/MainScene.h"
+#include "scene/SceneKit.h"
+#include "scene/WindowKit.h"
+
+namespace Quillon::Lustra::SceneParts {
+
+using namespace SceneKit;
+namespace W = WindowKit;
+
+namespace {
+constexpr float kLinesY = -560;  // the detail lines take turns in one place, above the bar
+}  // namespace
+
+// The rubies pop in over their light, the detail lines take turns above the bar, and the buttons come last: the
+// video that doubles the reward above the close button.
+void BuildMissionReward() {
+    const W::Window window = W::Build("MissionRewardAnime", "TitleMissionRewardAnime", {900, 1150}, {.slides = false});
+    auto& dialog = window.manager.AddComponent<MissionRewardAnime>();
+    dialog.UIObj = &window.root;
+    dialog.title = &window.title;
+
+    Engine::GameObject& panel = window.panel;
+    dialog.lightImg = &Ui("Light", panel, {600, 600}, {0.5f, 1}, {0, -340});
+    UiImage(*dialog.lightImg, "light_rays");
+    dialog.lightImg->AddComponent<LightAnime>();
+    dialog.coinImg = &Ui("Rubies", panel, {200, 200}, {0.5f, 1}, {0, -340});
+    UiImage(*dialog.coinImg, "icon_ruby");
+
+    dialog.videoZone = &Ui("VideoZone", panel, {800, 260}, {0.5f, 1}, {0, kLinesY - 60});
+    Engine::GameObject* lines[] = {nullptr, nullptr, nullptr, nullptr};
+    for (int i = 0; i < 4; ++i) {
+        const std::string key = "TxtMissionRewardAnimeDetail" + std::to_string(i + 1);
+        lines[i] = &W::KeyLabel(key, *dialog.videoZone, {800, 80}, {0.5f, 1}, {0, -40}, 46).gameObject();
+    }
+    dialog.detailTxt1 = lines[0];
+    dialog.detailTxt2 = lines[1];
+    dialog.detailTxt3 = lines[2];
+    dialog.detailTxt4 = lines[3];
+    dialog.mainSlider = &ProgressBar("Bar", *dialog.videoZone, {640, 64}, {0.5f, 1}, {0, -150});
+    dialog.sliderTxt = &UiText(Ui("Count", dialog.mainSlider->gameObject(), {640, 64}), 44);
+    dialog.sliderTxt->bold = true;
+
+    dialog.btnZone = &Ui("BtnZone", panel, {800, 360}, {0.5f, 0}, {0, 230});
+    Engine::GameObject& video = W::PictureButton("VideoBtn", *dialog.btnZone, {480, 150}, {0.5f, 1}, {0, -75},
+                                                 "btn_blue", LUSTRA_HANDLER(MissionRewardAnime, dialog, BtnShowVideo));
+    UiImage(Ui("Video", video, {90, 90}, {0, 0.5f}, {70, 4}), "icon_video");
+    W::KeyLabel("BtnDoubleClaim", video, {340, 90}, {0.5f, 0.5f}, {40, 4}, 50);
+    video.AddComponent<ZoomAnime>();
+    dialog.videoBtn = &video;
+    Engine::GameObject& close = W::PictureButton("CloseBtn", *dialog.btnZone, {420, 140}, {0.5f, 0}, {0, 30},
+                                                 "btn_green", LUSTRA_HANDLER(MissionRewardAnime, dialog, UIHide));
+    W::KeyLabel("BtnOk", close, {380, 100}, {0.5f, 0.5f}, {0, 6}, 56);
+}
+
+}  // namespace Quillon::Lustra::SceneParts

@@ -1,0 +1,83 @@
+#include "economy/ListLayout.h"
+#include "economy/MainUIManager.h"
+#include "economy/ZoomAnime.h"
+#include "progression/MissionItem.h"
+#include "progression/MissionManager.h"
+#include "scene/MainScene.h"
+#include "scene/SceneKit.h"
+#include "scene/WindowKit.h"
+
+namespace Quillon::Lustra::SceneParts {
+
+using namespace SceneKit;
+namespace W = WindowKit;
+
+namespace {
+
+constexpr float kRowHeight = 180;
+const Engine::Color kInk{0.24f, 0.09f, 0.34f, 1};  // dark text on the light rows
+
+Engine::Text& InkText(Engine::Text& text, Engine::Text::Align align = Engine::Text::Align::Left) {
+    text.color = kInk;
+    text.outline = {0, 0, 0, 0};
+    text.align = align;
+    return text;
+}
+
+// A row: the medal, the mission over its bar, the rubies of the stage and the claim button over them.
+Engine::GameObject& MissionRow(Engine::Scene& scene) {
+    Engine::GameObject& cell = scene.Create("MissionItem");
+    cell.layer = Engine::Layer::UI;
+    cell.size = {900, kRowHeight - 14};
+    cell.anchor = cell.pivot = {0.5f, 1};
+    UiImage(cell, "panel_light").type = Engine::Image::Type::Sliced;
+    auto& item = cell.AddComponent<MissionItem>();
+    item.icon1 = Picture("icon_mission");
+    item.icon2 = Picture("icon_star");
+    item.icon3 = Picture("icon_check");
+    item.missionIcon = &UiImage(Ui("Medal", cell, {120, 120}, {0, 0.5f}, {85, 0}), "icon_mission");
+    // Two lines at most, which the language tables keep short.
+    item.missionLable = &InkText(UiText(Ui("Mission", cell, {440, 84}, {0, 0.5f}, {380, 30}), 36));
+    item.missionSlider = &ProgressBar("Bar", cell, {440, 40}, {0, 0.5f}, {380, -44});
+    item.missionNumLable = &UiText(Ui("Count", item.missionSlider->gameObject(), {440, 56}), 32);
+    item.missionNumLable->bold = true;
+
+    Engine::GameObject& reward = Ui("Reward", cell, {240, 150}, {1, 0.5f}, {-135, 0});
+    item.gemNumTxt = &W::IconLabel("Rubies", reward, {0.5f, 0.5f}, {100, 0}, "icon_ruby", 72, 48);
+    InkText(*item.gemNumTxt);
+    Engine::GameObject& claim = W::PictureButton("Claim", reward, {230, 120}, {0.5f, 0.5f}, {0, 0}, "btn_green",
+                                                 LUSTRA_HANDLER(MissionItem, item, GetReward));
+    UiImage(Ui("Ruby", claim, {60, 60}, {0, 0.5f}, {40, 4}), "icon_ruby");
+    W::KeyLabel("BtnClaim", claim, {160, 80}, {0.5f, 0.5f}, {26, 4}, 40);
+    claim.AddComponent<ZoomAnime>();
+    item.rewardBtn = &claim;
+    return cell;
+}
+
+}  // namespace
+
+void BuildMissions() {
+    Rt().resources.RegisterTemplate("MissionItem", MissionRow);
+    const W::Window window = W::Build("MissionManager", "TitleMission", {1000, 1560});
+    auto& missions = window.manager.AddComponent<MissionManager>();
+    missions.UIObj = &window.root;
+    missions.MissionCellTemplate = "MissionItem";
+    W::CloseButton(window.panel, LUSTRA_HANDLER(MissionManager, missions, UIHide));
+
+    Engine::GameObject& list =
+        Ui("MissionList", window.panel, {900, kRowHeight * MissionData::kMissions}, {0.5f, 1}, {0, -170});
+    list.pivot = {0.5f, 1};
+    auto& layout = list.AddComponent<ListLayout>();
+    layout.spacing = kRowHeight;
+    layout.visibleRows = MissionData::kMissions;
+    missions.MissionListObj = &list;
+
+    // The indicator pulses on the missions button of the dock while a reward waits.
+    Engine::GameObject& button = *The<MainUIManager>().MissionTipsImg->parent();
+    missions.pointAni = &Ui("RewardWaiting", button, {56, 56}, {0.86f, 0.86f});
+    UiImage(*missions.pointAni, "badge_red");
+    missions.pointAni->AddComponent<ZoomAnime>();
+    missions.pointAni->SetActive(false);
+}
+
+}  // namespace Quillon::Lustra::SceneParts
