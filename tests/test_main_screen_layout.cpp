@@ -178,7 +178,10 @@ void MainScreenShapes::ExpectConsoleHoldsItsButtons() {
     // above, between or below them.
     if (screen.h > screen.w && screen.h <= 2.4f * screen.w) {
         const Rect buy = OnScreen(*ui().BottomBtns), level = OnScreen(*ui().BottomBtns->FindChild("LevelBar"));
-        const Rect dock = OnScreen(*ui().LeftBtns->child(0));
+        // The dock's row at its full size: a crowded dock shrinks its buttons about their centres.
+        const Rect shop = OnScreen(*ui().LeftBtns->child(0));
+        const float shrink = ui().LeftBtns->child(0)->localScale.y;
+        const Rect dock{shop.x, shop.y + shop.h * 0.5f * (1 - 1 / shrink), shop.w / shrink, shop.h / shrink};
         const float gaps[] = {level.y - (buy.y + buy.h), dock.y - (level.y + level.h), screen.h - (dock.y + dock.h)};
         const auto [least, most] = std::minmax({gaps[0], gaps[1], gaps[2]});
         EXPECT_LT(most - least, 2) << "gaps " << gaps[0] << ", " << gaps[1] << ", " << gaps[2];
@@ -238,6 +241,40 @@ TEST_F(MainScreenShapes, WideAndTallScreensFitFromTheStart) {
         ExpectBoardInItsBand(4);
         ExpectConsoleHoldsItsButtons();
     }
+}
+
+// With every feature button of the dock shown at once (the bonus offer's among them) the dock tightens so no two
+// touch, every one stays in the console, and they keep their order; without the bonus the dock keeps its full step.
+TEST_F(MainScreenShapes, EveryDockButtonShownAtOnceStaysApart) {
+    std::vector<Engine::GameObject*> dock;
+    for (Engine::GameObject* group : {ui().LeftBtns, ui().rewardBtn->parent()})
+        for (size_t i = 0; group->child(i); ++i) dock.push_back(group->child(i));
+    Engine::GameObject* bonus = rt().scene.Find("BonusBtn");
+    ASSERT_NE(bonus, nullptr);
+    // A run past level 24 with a video ready and the bonus offered: every feature shows its button.
+    data().lastUnlock = data().bestUnlock = 24;
+    ui().BtnCtrl();
+    GrowTo(5);
+    FillBoard();
+    ui().FreeRubiesBtnShowNum = 0;
+    ReadyAVideo();
+    bonus->SetActive(true);
+    for (Engine::GameObject* button : dock) ASSERT_TRUE(button->activeSelf()) << button->name << " is not shown";
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(Name(shape));
+        ShowOn(shape);
+        ExpectConsoleHoldsItsButtons();
+        for (size_t i = 0; i < dock.size(); ++i)
+            for (size_t j = i + 1; j < dock.size(); ++j)
+                EXPECT_FALSE(Overlap(OnScreen(*dock[i]), OnScreen(*dock[j])))
+                    << dock[i]->name << " at " << Show(OnScreen(*dock[i])) << " runs into " << dock[j]->name << " at "
+                    << Show(OnScreen(*dock[j]));
+    }
+    bonus->SetActive(false);
+    Advance(0.1);
+    const float full =
+        rt().layout.RectOf(*ui().rewardBtn).Center().x - rt().layout.RectOf(*ui().rewardBtn->parent()).Center().x;
+    EXPECT_FLOAT_EQ(full, -340) << "the video button two full places in from the right";
 }
 
 // The two copies of a merging jewel part and meet again over the merge slot, a corner slot too.

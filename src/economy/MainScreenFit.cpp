@@ -27,6 +27,19 @@ void MainScreenFit::Fit() {
         FitUpright(canvas);
 }
 
+namespace {
+
+// The dock's row as laid out at full size: a crowded dock shrinks its buttons about their centres, and the rows
+// keep their places whatever the dock shows.
+Engine::Rect DockRow(const Engine::UiLayout& layout) {
+    const Engine::GameObject& button = *MainUIManager::instance->LeftBtns->child(0);
+    const Engine::Rect shown = layout.RectOf(button);
+    const float k = button.localScale.y;
+    return {shown.x + shown.w * 0.5f * (1 - 1 / k), shown.y + shown.h * 0.5f * (1 - 1 / k), shown.w / k, shown.h / k};
+}
+
+}  // namespace
+
 // Under the buy row, the info row and the dock share the height left down to the console's bottom: the same gap
 // above, between and below them.
 void MainScreenFit::SpreadRows() {
@@ -34,7 +47,7 @@ void MainScreenFit::SpreadRows() {
     const float floor = layout.RectOf(*console).y;
     const Engine::Rect buy = layout.RectOf(*MainUIManager::instance->BottomBtns);
     const Engine::Rect info = layout.RectOf(*levelBar);
-    const Engine::Rect button = layout.RectOf(*MainUIManager::instance->LeftBtns->child(0));
+    const Engine::Rect button = DockRow(layout);
     const float gap = std::max(0.0f, (buy.y - floor - info.h - button.h) / 3);
     const float infoShift = (buy.y - gap - info.h * 0.5f) - info.Center().y;
     levelBar->localPosition.y += infoShift;
@@ -62,7 +75,7 @@ void MainScreenFit::FitWide(Engine::Vec2 canvas) {
     // The panel hangs from above the buy row and hugs the rows, down to just under the dock.
     const Engine::Rect hung = layout.RectOf(*tray);
     const float panelTop = hung.y + hung.h;
-    const float dockBottom = layout.RectOf(*MainUIManager::instance->LeftBtns->child(0)).y;
+    const float dockBottom = DockRow(layout).y;
     tray->size = {kSideWidth + 2 * kPanelPadding, panelTop - dockBottom + kTrayBelowDock};
     // Centred in the height under the top bar.
     const float below = layout.RectOf(*topBar).y;

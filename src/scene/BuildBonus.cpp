@@ -1,6 +1,7 @@
 #include <string>
 
 #include "economy/BounsManager.h"
+#include "economy/DockLayout.h"
 #include "scene/MainScene.h"
 #include "scene/SceneKit.h"
 #include "scene/WindowKit.h"
@@ -58,11 +59,13 @@ void BuildBonus() {
                                                 LUSTRA_HANDLER(BounsManager, bonus, UIHide));
     W::KeyLabel("BtnClaim", take, {380, 100}, {0.5f, 0.5f}, {0, 6}, 54);
 
-    // The offer's button joins the dock at the outer end of its right-hand row, which the missions button will
-    // share once the missions arrive; it shows only until it is pressed.
-    bonus.BtnUI = &W::IconButton("BonusBtn", *Rt().scene.Find("RightBtns"), {0.5f, 0}, {0, 360}, 156, "icon_bonus",
+    // The offer's button takes the dock's innermost right-hand place; it shows only until it is pressed, and the
+    // dock tightens while it does.
+    auto& dock = The<DockLayout>();
+    bonus.BtnUI = &W::IconButton("BonusBtn", *dock.rightGroup, {0.5f, 0}, {0, 360}, 156, "icon_bonus",
                                  LUSTRA_HANDLER(BounsManager, bonus, UIShow));
     bonus.BtnUI->SetActive(false);
+    dock.right.push_back(bonus.BtnUI);
 }
 
 }  // namespace Quillon::Lustra::SceneParts

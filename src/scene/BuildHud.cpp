@@ -1,6 +1,7 @@
 #include "board/AligningFrameManager.h"
 #include "board/BoardFraming.h"
 #include "core/CanvasFit.h"
+#include "economy/DockLayout.h"
 #include "economy/MainScreenFit.h"
 #include "economy/MainUIManager.h"
 #include "economy/PlayerLevelManager.h"
@@ -93,7 +94,6 @@ Engine::GameObject& BuildDock(Engine::GameObject& parent, MainUIManager& ui) {
     Engine::GameObject& shop = RoundButton("ShopBtn", *ui.LeftBtns, row, {0, y}, "icon_shop");
     ui.ShopImg = shop.FindChild("Icon");
     UiButton(shop, LUSTRA_HANDLER(MainUIManager, ui, ShowJewelShop));
-    // The treasure and extra-box buttons stay hidden until their windows arrive and bind their handlers here.
     ui.BuffBtn = &RoundButton("BuffBtn", *ui.LeftBtns, row, {kDockStep, y}, "icon_treasure");
     ui.TreasureTipsImg = &Badge(*ui.BuffBtn);
     ui.ExtraBtn = &RoundButton("ExtraBtn", *ui.LeftBtns, row, {2 * kDockStep, y}, "icon_extrabox");
@@ -108,6 +108,12 @@ Engine::GameObject& BuildDock(Engine::GameObject& parent, MainUIManager& ui) {
     UiButton(*ui.rewardBtn, LUSTRA_HANDLER(MainUIManager, ui, ShowAds));
     Engine::GameObject& stats = RoundButton("StatsBtn", right, row, {-kDockStep, y}, "icon_stats");
     UiButton(stats, LUSTRA_HANDLER(MainUIManager, ui, ShowCauseInfo));
+    auto& places = dock.AddComponent<DockLayout>();
+    places.leftGroup = ui.LeftBtns;
+    places.rightGroup = &right;
+    places.left = {&shop, ui.BuffBtn, ui.ExtraBtn};
+    places.right = {&missions, &stats, ui.rewardBtn};
+    places.step = kDockStep;
     return dock;
 }
 
