@@ -9,11 +9,32 @@ cmake --build --preset release >/dev/null
 bin=build/release
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
-echo "== in-process benchmarks"
-"$bin/bench/lustra_bench" 2>/dev/null
-
+pictures=$bin/assets/pictures
+font=$(fc-match -f '%{file}' "Noto Sans")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+
+echo "== in-process benchmarks"
+"$bin/bench/lustra_bench" --benchmark_out="$work/bench.json" --benchmark_out_format=json 2>/dev/null
+
+# A figure beside its floor: the same work done by a plain SDL2 program in this run, and how many floors it takes.
+against() {
+  awk -v what="$1" -v game="$2" -v floor="$3" -v unit="$4" \
+    'BEGIN {printf "%-44s game %8.1f %s   floor %8.1f %s   ratio %.2f\n", what, game, unit, floor, unit, game / floor}'
+}
+# The real time of a benchmark, in milliseconds.
+bench_ms() {
+  python3 -c 'import json,sys
+for b in json.load(open(sys.argv[1]))["benchmarks"]:
+    if b["name"] == sys.argv[2]: print(b["real_time"] / 1000)' "$work/bench.json" "$1"
+}
+# The median of several runs of the frame floor at a screen width.
+floor_frame_ms() {
+  for _ in 1 2 3 4 5; do "$bin/bench/floor/floor_frame" "$pictures" "$font" "$1" 200; done | sort -n | sed -n 3p
+}
+echo "== drawing against the floor (a plain SDL2 frame of the game's shape, textures at their drawn size)"
+against "frame, 20 slots, 540x960" "$(bench_ms FrameWithDrawing/20/540)" "$(floor_frame_ms 540)" ms
+against "frame, 20 slots, 1080x1920" "$(bench_ms FrameWithDrawing/20/1080)" "$(floor_frame_ms 1080)" ms
 : >"$work/empty.txt"
 
 # A store holding a full board of 20 slots, written the way any SQLite tool can.
@@ -37,17 +58,44 @@ median_ms() {
   printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {printf "%.1f ms\n", a[int((NR+1)/2)]/1000}'
 }
 
-echo "== start-up, median of $runs runs (exec to exit)"
+# Median milliseconds from exec to the first presented frame and from exec to exit, of `runs` runs of a program
+# that prints "first frame presented at N ns"; a fresh copy of the store (if one is given) before each run.
+median_first_and_exit_ms() {
+  local store=$1; shift
+  local first=() exit=()
+  for _ in $(seq "$runs"); do
+    rm -rf "$work/run"; if [ -n "$store" ]; then cp -r "$store" "$work/run"; else mkdir "$work/run"; fi
+    local t0 t1 stamp
+    t0=$(date +%s%N)
+    stamp=$(LUSTRA_FIRST_FRAME_STAMP=1 "$@" 2>/dev/null | sed -n 's/^first frame presented at \([0-9]*\) ns$/\1/p')
+    t1=$(date +%s%N)
+    first+=($(( (stamp - t0) / 1000 ))); exit+=($(( (t1 - t0) / 1000 )))
+  done
+  local mid=$(( (runs + 1) / 2 ))
+  echo "$(printf '%s\n' "${first[@]}" | sort -n | sed -n ${mid}p | awk '{print $1/1000}')" \
+       "$(printf '%s\n' "${exit[@]}" | sort -n | sed -n ${mid}p | awk '{print $1/1000}')"
+}
+
+echo "== start-up, median of $runs runs"
 echo "headless, end of start-up, fresh store:     $(median_ms "" "$bin/lustra" --headless --script "$work/empty.txt")"
 echo "headless, end of start-up, full board:      $(median_ms "$work/full" "$bin/lustra" --headless --script "$work/empty.txt")"
-echo "window, first presented frame, fresh store: $(median_ms "" "$bin/lustra" --frames 1)"
-echo "window, first presented frame, full board:  $(median_ms "$work/full" "$bin/lustra" --frames 1)"
+read -r floor_first floor_exit < <(median_first_and_exit_ms "" "$bin/bench/floor/floor_startup" "$pictures/bg_main.png" "$font")
+for board in fresh full; do
+  store=""; [ "$board" = full ] && store="$work/full"
+  read -r first exit < <(median_first_and_exit_ms "$store" "$bin/lustra" --frames 1 --data-dir "$work/run")
+  against "window, exec to first frame, $board store" "$first" "$floor_first" ms
+  against "window, exec to exit, $board store" "$exit" "$floor_exit" ms
+done
 
+declare -A rss
 echo "== peak resident memory of a window run (offscreen driver, full board, 600 frames)"
 for language in English Japanese; do
   rm -rf "$work/run"; cp -r "$work/full" "$work/run"
   sqlite3 "$work/run/lustra.db" "INSERT INTO prefs(key,value) VALUES('userlanguage','$language')
     ON CONFLICT(key) DO UPDATE SET value='$language';"
   /usr/bin/time -o "$work/rss.txt" -f '%M' "$bin/lustra" --data-dir "$work/run" --frames 600 >/dev/null 2>&1
-  echo "$language: $(( $(tail -1 "$work/rss.txt") / 1024 )) MiB"
+  rss[$language]=$(( $(tail -1 "$work/rss.txt") / 1024 ))
 done
+/usr/bin/time -o "$work/rss.txt" -f '%M' "$bin/bench/floor/floor_frame" "$pictures" "$font" 540 600 >/dev/null 2>&1
+floor_rss=$(( $(tail -1 "$work/rss.txt") / 1024 ))
+for language in English Japanese; do against "$language" "${rss[$language]}" "$floor_rss" MiB; done
