@@ -85,8 +85,9 @@ int RunWindow(const Arguments& arguments, const std::string& assetDir) {
     }
     rt.Quit();
     audio.LeaveDeviceToExit();  // the window's run ends the process
-    renderer.Draw();
-    return arguments.screenshot.empty() || screen->SavePng(arguments.screenshot) ? 0 : 1;
+    if (arguments.screenshot.empty()) return 0;
+    renderer.Draw();  // the screenshot shows the scene as the quit left it
+    return screen->SavePng(arguments.screenshot) ? 0 : 1;
 }
 
 }  // namespace Quillon::Lustra
