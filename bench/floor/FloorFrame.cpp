@@ -44,6 +44,8 @@ int main(int argc, char** argv) {
     const float k = static_cast<float>(width) / 540.0f;  // the game's sizes are given for the 540-wide window
     const auto px = [k](float v) { return static_cast<int>(v * k); };
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Frames go straight to the window, never through an OpenGL texture, as in the game.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) return 1;
     IMG_Init(IMG_INIT_PNG);
     SDL_Window* window =

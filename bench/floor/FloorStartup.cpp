@@ -12,6 +12,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: floor_startup PICTURE.png FONT.ttf\n");
         return 2;
     }
+    // Frames go straight to the window, never through an OpenGL texture, as in the game.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) return 1;
     IMG_Init(IMG_INIT_PNG);
     SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960, 0);
