@@ -58,33 +58,34 @@ median_ms() {
   printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {printf "%.1f ms\n", a[int((NR+1)/2)]/1000}'
 }
 
-# Median milliseconds from exec to the first presented frame and from exec to exit, of `runs` runs of a program
-# that prints "first frame presented at N ns"; a fresh copy of the store (if one is given) before each run.
-median_first_and_exit_ms() {
+# Milliseconds from exec to the first presented frame and from exec to exit of a program that prints "first frame
+# presented at N ns"; a fresh copy of the store (if one is given) before the run.
+first_and_exit_us() {
   local store=$1; shift
-  local first=() exit=()
-  for _ in $(seq "$runs"); do
-    rm -rf "$work/run"; if [ -n "$store" ]; then cp -r "$store" "$work/run"; else mkdir "$work/run"; fi
-    local t0 t1 stamp
-    t0=$(date +%s%N)
-    stamp=$(LUSTRA_FIRST_FRAME_STAMP=1 "$@" 2>/dev/null | sed -n 's/^first frame presented at \([0-9]*\) ns$/\1/p')
-    t1=$(date +%s%N)
-    first+=($(( (stamp - t0) / 1000 ))); exit+=($(( (t1 - t0) / 1000 )))
-  done
-  local mid=$(( (runs + 1) / 2 ))
-  echo "$(printf '%s\n' "${first[@]}" | sort -n | sed -n ${mid}p | awk '{print $1/1000}')" \
-       "$(printf '%s\n' "${exit[@]}" | sort -n | sed -n ${mid}p | awk '{print $1/1000}')"
+  rm -rf "$work/run"; if [ -n "$store" ]; then cp -r "$store" "$work/run"; else mkdir "$work/run"; fi
+  local t0 t1 stamp
+  t0=$(date +%s%N)
+  stamp=$(LUSTRA_FIRST_FRAME_STAMP=1 "$@" 2>/dev/null | sed -n 's/^first frame presented at \([0-9]*\) ns$/\1/p')
+  t1=$(date +%s%N)
+  echo "$(( (stamp - t0) / 1000 )) $(( (t1 - t0) / 1000 ))"
 }
+median_of() { sort -n | sed -n "$(( (runs + 1) / 2 ))p" | awk '{print $1 / 1000}'; }
 
 echo "== start-up, median of $runs runs"
 echo "headless, end of start-up, fresh store:     $(median_ms "" "$bin/lustra" --headless --script "$work/empty.txt")"
 echo "headless, end of start-up, full board:      $(median_ms "$work/full" "$bin/lustra" --headless --script "$work/empty.txt")"
-read -r floor_first floor_exit < <(median_first_and_exit_ms "" "$bin/bench/floor/floor_startup" "$pictures/bg_main.png" "$font")
+# The floor and the game take turns, so a change in the machine's load falls on both.
+: >"$work/floor.txt"; : >"$work/fresh.txt"; : >"$work/full.txt"
+for _ in $(seq "$runs"); do
+  first_and_exit_us "" "$bin/bench/floor/floor_startup" "$pictures/bg_main.png" "$font" >>"$work/floor.txt"
+  first_and_exit_us "" "$bin/lustra" --frames 1 --data-dir "$work/run" >>"$work/fresh.txt"
+  first_and_exit_us "$work/full" "$bin/lustra" --frames 1 --data-dir "$work/run" >>"$work/full.txt"
+done
 for board in fresh full; do
-  store=""; [ "$board" = full ] && store="$work/full"
-  read -r first exit < <(median_first_and_exit_ms "$store" "$bin/lustra" --frames 1 --data-dir "$work/run")
-  against "window, exec to first frame, $board store" "$first" "$floor_first" ms
-  against "window, exec to exit, $board store" "$exit" "$floor_exit" ms
+  against "window, exec to first frame, $board store" "$(cut -d' ' -f1 "$work/$board.txt" | median_of)" \
+    "$(cut -d' ' -f1 "$work/floor.txt" | median_of)" ms
+  against "window, exec to exit, $board store" "$(cut -d' ' -f2 "$work/$board.txt" | median_of)" \
+    "$(cut -d' ' -f2 "$work/floor.txt" | median_of)" ms
 done
 
 declare -A rss
