@@ -22,12 +22,13 @@ against() {
   awk -v what="$1" -v game="$2" -v floor="$3" -v unit="$4" \
     'BEGIN {printf "%-44s game %8.1f %s   floor %8.1f %s   ratio %.2f\n", what, game, unit, floor, unit, game / floor}'
 }
-# The real time of a benchmark, in milliseconds.
-bench_ms() {
+# A field of a benchmark's result; its real time is in microseconds.
+bench_value() {
   python3 -c 'import json,sys
 for b in json.load(open(sys.argv[1]))["benchmarks"]:
-    if b["name"] == sys.argv[2]: print(b["real_time"] / 1000)' "$work/bench.json" "$1"
+    if b["name"] == sys.argv[2]: print(b[sys.argv[3]])' "$work/bench.json" "$1" "$2"
 }
+bench_ms() { bench_value "$1" real_time | awk '{print $1 / 1000}'; }
 # The median of several runs of the frame floor at a screen width.
 floor_frame_ms() {
   for _ in 1 2 3 4 5; do "$bin/bench/floor/floor_frame" "$pictures" "$font" "$1" 200; done | sort -n | sed -n 3p
@@ -35,6 +36,12 @@ floor_frame_ms() {
 echo "== drawing against the floor (a plain SDL2 frame of the game's shape, textures at their drawn size)"
 against "frame, 20 slots, 540x960" "$(bench_ms FrameWithDrawing/20/540)" "$(floor_frame_ms 540)" ms
 against "frame, 20 slots, 1080x1920" "$(bench_ms FrameWithDrawing/20/1080)" "$(floor_frame_ms 1080)" ms
+echo "== synced saves against the floor (one row in its own synced commit, plain SQLite in the same journal mode)"
+read -r floor_median floor_p99 < <("$bin/bench/floor/floor_save" "$work/floor.db")
+for save in FullSave SingleKeyWrite PurchaseAction; do
+  against "$save, median" "$(bench_value "$save/iterations:1" median_us)" "$floor_median" us
+  against "$save, 99th percentile" "$(bench_value "$save/iterations:1" p99_us)" "$floor_p99" us
+done
 : >"$work/empty.txt"
 
 # A store holding a full board of 20 slots, written the way any SQLite tool can.
