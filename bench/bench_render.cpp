@@ -1,4 +1,4 @@
-// Logic plus drawing on the SDL backend (offscreen driver, software renderer), with a busy full board.
+// Logic plus drawing and presenting on the SDL backend (offscreen driver, software renderer), with a busy full board.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -28,6 +28,7 @@ void FrameWithDrawing(benchmark::State& state) {
         if (++frame % 60 == 0) game.MakeFlyAgain();
         rt.Frame(1.0 / 60);
         view.sceneRenderer()->Draw();
+        view.screenShown()->Present();  // as the window does; it also runs the drawing SDL has queued
     }
 }
 BENCHMARK(FrameWithDrawing)->ArgsProduct({{4, 8, 12, 16, 20}, {540}})->Args({20, 1080})->Unit(benchmark::kMicrosecond);

@@ -155,6 +155,61 @@ TEST_F(SdlBoard, SlicedPicturesHaveNoSeamsAtAnyScale) {
     }
 }
 
+// A still scene drawn again from the copies prepared at each drawn size has the very pixels of the scene scaled
+// while it is drawn: the board's jewel, faded, turned, sliced and cut pictures and a shrunk text among them.
+TEST_F(SdlBoard, DrawingFromPreparedSizesChangesNoPixel) {
+    Engine::Sdl::OffscreenView view(rt());
+    ASSERT_TRUE(view.isOpen());
+    auto& buy = *Quillon::Lustra::MainUIManager::instance->StartBtn->GetComponent<Engine::Button>();
+    ASSERT_TRUE(Engine::Input::Click(buy));
+    Advance(2);
+    Engine::GameObject& root = rt().scene.Create("StillCanvas");
+    root.layer = Engine::Layer::UI;
+    struct Case {
+        const char* picture;
+        Engine::Image::Type type;
+        Engine::Vec2 size, position;
+        float rotation, alpha, fill;
+    };
+    const Case cases[] = {
+        {"backdrop", Engine::Image::Type::Simple, {}, {}, 0, 0.5f, 1},
+        {"panel", Engine::Image::Type::Sliced, {500, 300}, {-100, 300}, 0, 1, 1},
+        {"light_rays", Engine::Image::Type::Simple, {333, 333}, {120, -200}, 17, 0.8f, 1},
+        {"jewel_07", Engine::Image::Type::Simple, {141, 141}, {-200, -400}, 0, 1, 1},
+        {"bar_fill", Engine::Image::Type::Filled, {300, 40}, {0, 0}, 0, 1, 0.63f},
+    };
+    for (const Case& c : cases) {
+        Engine::GameObject& o = rt().scene.Create(c.picture, &root);
+        auto& image = o.AddComponent<Engine::Image>();
+        image.sprite = rt().resources.LoadSprite(c.picture);
+        ASSERT_TRUE(image.sprite) << c.picture;
+        image.type = c.type;
+        image.color.a = c.alpha;
+        image.fillAmount = c.fill;
+        o.size = c.size;
+        o.localPosition = {c.position.x, c.position.y, 0};
+        o.localRotation = c.rotation;
+    }
+    Engine::GameObject& label = rt().scene.Create("StillText", &root);
+    label.size = {300, 80};
+    label.localScale = {0.93f, 0.93f, 1};
+    auto& text = label.AddComponent<Engine::Text>();
+    text.text = "1,234,567";
+    text.fontSize = 47;
+
+    const Pixels scaled = view.Capture();
+    auto& textures = view.sceneRenderer()->textures();
+    EXPECT_EQ(textures.sizedCopies(), 0u);
+    for (int frame = 1; frame <= 2; ++frame) {
+        const Pixels again = view.Capture();
+        ASSERT_EQ(again.argb.size(), scaled.argb.size());
+        const auto first = std::mismatch(scaled.argb.begin(), scaled.argb.end(), again.argb.begin()).first;
+        EXPECT_EQ(first, scaled.argb.end())
+            << "frame " << frame << " differs at pixel " << (first - scaled.argb.begin());
+    }
+    EXPECT_GE(textures.sizedCopies(), std::size(cases)) << "the drawings were scaled again";
+}
+
 // Columns of a text picture that hold ink, as runs of [first, last] separated by blank columns.
 std::vector<std::pair<int, int>> InkSpans(const SDL_Surface& s) {
     std::vector<std::pair<int, int>> spans;

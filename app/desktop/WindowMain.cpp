@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <iostream>
 #include <tuple>
 
@@ -39,6 +41,16 @@ private:
     double elapsed = 0, work = 0, worst = 0;
 };
 
+// With LUSTRA_FIRST_FRAME_STAMP set, the wall clock at the first presented frame goes to the standard output, so
+// bench/run.sh can time exec to first frame apart from exec to exit.
+void StampFirstFrame() {
+    if (!std::getenv("LUSTRA_FIRST_FRAME_STAMP")) return;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    std::printf("first frame presented at %lld ns\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int RunWindow(const Arguments& arguments, const std::string& assetDir) {
@@ -67,12 +79,15 @@ int RunWindow(const Arguments& arguments, const std::string& assetDir) {
         game.Frame(dt);
         renderer.Draw();
         screen->Present();
+        if (presented == 0) StampFirstFrame();
         meter.Add(dt, Engine::Sdl::FramePacer::Now() - start);
         pacer.Wait(rt.targetFrameRate);
     }
     rt.Quit();
-    renderer.Draw();
-    return arguments.screenshot.empty() || screen->SavePng(arguments.screenshot) ? 0 : 1;
+    audio.LeaveDeviceToExit();  // the window's run ends the process
+    if (arguments.screenshot.empty()) return 0;
+    renderer.Draw();  // the screenshot shows the scene as the quit left it
+    return screen->SavePng(arguments.screenshot) ? 0 : 1;
 }
 
 }  // namespace Quillon::Lustra

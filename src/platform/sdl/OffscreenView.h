@@ -17,6 +17,7 @@ public:
     Pixels Capture();
     bool SavePng(const std::string& file);
     SceneRenderer* sceneRenderer() { return renderer.get(); }
+    Screen* screenShown() { return screen.get(); }
 
 private:
     Runtime& runtime;

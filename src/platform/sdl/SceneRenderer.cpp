@@ -46,13 +46,6 @@ void FillTurned(SDL_Renderer* r, const Rect& box, Color c, float degrees) {
     SDL_RenderGeometry(r, nullptr, v, 4, triangles, 6);
 }
 
-// Copies a picture (or part of one) turned counter-clockwise by `degrees` about the screen point `centre`.
-void CopyTurned(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, float degrees,
-                Vec2 centre) {
-    const SDL_FPoint about{centre.x - dst.x, centre.y - dst.y};
-    SDL_RenderCopyExF(r, t, src, &dst, -degrees, &about, SDL_FLIP_NONE);
-}
-
 int AlignmentOf(Text::Align a) { return a == Text::Align::Left ? -1 : a == Text::Align::Right ? 1 : 0; }
 
 TextStyle StyleOf(const Text& text, Color color, int pixels) {
@@ -94,6 +87,23 @@ constexpr Color kDisabledTint{0.55f, 0.55f, 0.58f, 1};
 
 SceneRenderer::SceneRenderer(SDL_Renderer* target, Runtime& game)
     : renderer(target), runtime(game), cache(target, game.resources) {}
+
+// The software renderer puts a drawing on whole pixels, cut towards zero, and scales the picture to that size
+// before it turns it; a drawing that keeps its size is drawn from a copy made at that size instead.
+void SceneRenderer::Copy(const DrawTexture& t, Color c, const SDL_Rect* src, const SDL_FRect& dst, const Turn& turn) {
+    const SDL_Rect part = src ? *src : SDL_Rect{0, 0, t.width, t.height};
+    const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+    const DrawTexture ready = w != part.w || h != part.h ? cache.Sized(t, part, w, h) : DrawTexture{};
+    const DrawTexture& drawn = ready.texture ? ready : t;
+    Prepare(drawn, c);
+    SDL_RenderCopyExF(renderer, drawn.texture, ready.texture ? nullptr : src, &dst, -turn.degrees,
+                      turn.about ? &*turn.about : nullptr, static_cast<SDL_RendererFlip>(turn.flip));
+}
+
+// Turned counter-clockwise by `degrees` about the screen point `centre`.
+SceneRenderer::Turn SceneRenderer::TurnAbout(float degrees, Vec2 centre, const SDL_FRect& dst) {
+    return {degrees, SDL_FPoint{centre.x - dst.x, centre.y - dst.y}, 0};
+}
 
 void SceneRenderer::Draw() {
     cache.painter().cjkFallback = CjkVariantForLanguage(runtime.textLanguage);
@@ -146,9 +156,8 @@ void SceneRenderer::DrawBackdrop() {
     const float w = static_cast<float>(picture.width) * scale, h = static_cast<float>(picture.height) * scale;
     const DrawTexture t = cache.Picture(picture, w, h);
     if (!t.texture) return;
-    Prepare(t, {1, 1, 1, 1});
     const SDL_FRect dst{(sw - w) / 2, (sh - h) / 2, w, h};
-    SDL_RenderCopyF(renderer, t.texture, nullptr, &dst);
+    Copy(t, {1, 1, 1, 1}, nullptr, dst, {});
 }
 
 void SceneRenderer::DrawWorld() {
@@ -189,9 +198,7 @@ void SceneRenderer::DrawSprite(const SpriteRenderer& sprite, float pixelsPerUnit
     const Vec2 at = runtime.WorldToScreen(o.position());
     const SDL_FRect dst{at.x - w * sprite.sprite->pivot.x, at.y - h * (1 - sprite.sprite->pivot.y), w, h};
     const int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
-    Prepare(t, sprite.color);
-    SDL_RenderCopyExF(renderer, t.texture, nullptr, &dst, -o.worldRotation(), nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    Copy(t, sprite.color, nullptr, dst, {o.worldRotation(), std::nullopt, flip});
 }
 
 void SceneRenderer::DrawWorldText(const Text& text, float pixelsPerUnit) {
@@ -208,8 +215,7 @@ void SceneRenderer::DrawWorldText(const Text& text, float pixelsPerUnit) {
                        : text.align == Text::Align::Right ? at.x - w
                                                           : at.x - w / 2;
     const SDL_FRect dst{left, at.y - h / 2, w, h};
-    Prepare(t, {1, 1, 1, text.color.a});
-    SDL_RenderCopyF(renderer, t.texture, nullptr, &dst);
+    Copy(t, {1, 1, 1, text.color.a}, nullptr, dst, {});
 }
 
 void SceneRenderer::DrawParticles(const ParticleSystem& particles, float pixelsPerUnit) {
@@ -226,8 +232,7 @@ void SceneRenderer::DrawParticles(const ParticleSystem& particles, float pixelsP
         const SDL_FRect dst{at.x - side / 2, at.y - side / 2, side, side};
         Color c = particles.startColor;
         c.a *= 1 - age * age;
-        Prepare(t, c);
-        SDL_RenderCopyExF(renderer, t.texture, nullptr, &dst, -p.rotation, nullptr, SDL_FLIP_NONE);
+        Copy(t, c, nullptr, dst, {p.rotation, std::nullopt, 0});
     }
 }
 
@@ -271,13 +276,12 @@ void SceneRenderer::DrawImage(const Image& image, const Rect& screen, Color tint
     }
     const DrawTexture t = cache.Picture(*image.sprite, screen.w, screen.h);
     if (!t.texture) return;
-    Prepare(t, c);
     fill = std::clamp(fill, 0.0f, 1.0f);
     if (fill <= 0) return;
     // A filled picture shows its left part, cut where the amount ends.
     const SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(t.width) * fill))), t.height};
     const SDL_FRect dst{screen.x, screen.y, screen.w * fill, screen.h};
-    CopyTurned(renderer, t.texture, &src, dst, rotation, screen.Center());
+    Copy(t, c, &src, dst, TurnAbout(rotation, screen.Center(), dst));
 }
 
 void SceneRenderer::DrawSliced(const Image& image, const Rect& screen, Color tint, float canvasToPixels,
@@ -291,7 +295,6 @@ void SceneRenderer::DrawSliced(const Image& image, const Rect& screen, Color tin
     const DrawTexture t =
         cache.Picture(sprite, static_cast<float>(sprite.width) * shrink, static_cast<float>(sprite.height) * shrink);
     if (!t.texture) return;
-    Prepare(t, c);
     // Slice edges on whole pixels, in the picture and on screen, so neighbouring slices share each edge exactly:
     // edges cut at fractions leave uncovered pixel lines between slices that show as dark seams.
     const int texelBorder = std::min(static_cast<int>(std::lround(image.sliceBorder * static_cast<float>(t.width) /
@@ -307,7 +310,7 @@ void SceneRenderer::DrawSliced(const Image& image, const Rect& screen, Color tin
                                 static_cast<float>(across.pixel[col + 1] - across.pixel[col]),
                                 static_cast<float>(down.pixel[row + 1] - down.pixel[row])};
             if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0)
-                CopyTurned(renderer, t.texture, &src, dst, rotation, screen.Center());
+                Copy(t, c, &src, dst, TurnAbout(rotation, screen.Center(), dst));
         }
 }
 
@@ -327,8 +330,7 @@ void SceneRenderer::DrawText(const Text& text, const Rect& screen, Color tint, f
                        : text.align == Text::Align::Right ? screen.x + screen.w - w
                                                           : screen.x + (screen.w - w) / 2;
     const SDL_FRect dst{left, screen.y + (screen.h - h) / 2, w, h};
-    Prepare(t, {1, 1, 1, c.a});
-    CopyTurned(renderer, t.texture, nullptr, dst, rotation, screen.Center());
+    Copy(t, {1, 1, 1, c.a}, nullptr, dst, TurnAbout(rotation, screen.Center(), dst));
 }
 
 }  // namespace Engine::Sdl

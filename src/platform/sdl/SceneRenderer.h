@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/Graphics.h"
@@ -33,6 +34,15 @@ private:
         const Component* what;
     };
 
+    // How a drawing is turned: counter-clockwise degrees about a point of it (its centre when none), and mirrored
+    // (SDL's flip bits).
+    struct Turn {
+        float degrees = 0;
+        std::optional<SDL_FPoint> about;
+        int flip = 0;
+    };
+    void Copy(const DrawTexture& t, Color c, const SDL_Rect* src, const SDL_FRect& dst, const Turn& turn);
+    static Turn TurnAbout(float degrees, Vec2 centre, const SDL_FRect& dst);
     const GameObject* FrontCover();
     void DrawBackdrop();
     void DrawWorld();

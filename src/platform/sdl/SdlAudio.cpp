@@ -41,7 +41,9 @@ SdlAudio::SdlAudio(std::string dir) : soundDir(std::move(dir)) {
 SdlAudio::~SdlAudio() {
     if (!open) return;
     Mix_HaltChannel(-1);
+    if (leaveDevice) SDL_PauseAudio(1);  // the mixer no longer runs, so its clips can go
     for (auto& [name, chunk] : chunks) Mix_FreeChunk(chunk);
+    if (leaveDevice) return;
     Mix_CloseAudio();
     QuitSubsystems(SDL_INIT_AUDIO);
 }

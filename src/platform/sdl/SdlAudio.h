@@ -22,12 +22,16 @@ public:
     void SetMute(int channel, bool mute) override;
     bool IsPlaying(int channel) const override;
     bool isOpen() const { return open; }
+    // For the process's last moments: the sound stops at once and the device is left for the exit to close, as
+    // closing it first sleeps while two buffers of silence drain.
+    void LeaveDeviceToExit() { leaveDevice = true; }
 
 private:
     Mix_Chunk* Chunk(const std::string& name);
     int MixerChannel(int source);  // the reserved mixer channel of an audio source; -1 for one-shots
     std::string soundDir;
     bool open = false;
+    bool leaveDevice = false;
     std::map<std::string, Mix_Chunk*> chunks;
     std::map<int, int> sourceChannels;
 };

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "platform/Resources.h"
@@ -69,7 +70,11 @@ std::string TextKey(const std::string& utf8, const TextStyle& s, CjkVariant vari
 
 }  // namespace
 
-Textures::Textures(SDL_Renderer* r, Resources& res) : renderer(r), resources(res) {}
+Textures::Textures(SDL_Renderer* r, Resources& res) : renderer(r), resources(res) {
+    SDL_RendererInfo info;
+    scalesOnProcessor = r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
+                        SDL_RenderTargetSupported(r);
+}
 
 Textures::~Textures() {
     for (auto& [name, picture] : pictures) {
@@ -77,6 +82,7 @@ Textures::~Textures() {
         SDL_FreeSurface(picture.rest);
     }
     for (auto& [key, entry] : texts) SDL_DestroyTexture(entry.picture.texture);
+    for (auto& [key, entry] : sized) SDL_DestroyTexture(entry.texture);
 }
 
 const std::vector<DrawTexture>& Textures::Levels(const std::string& name, float width, float height) {
@@ -125,11 +131,65 @@ DrawTexture Textures::Text(const std::string& utf8, const TextStyle& style) {
     return found->second.picture;
 }
 
+DrawTexture Textures::Sized(const DrawTexture& from, const SDL_Rect& src, int width, int height) {
+    if (!scalesOnProcessor || !from.texture || width <= 0 || height <= 0) return {};
+    const auto [at, fresh] = sized.try_emplace({from.texture, src.x, src.y, src.w, src.h, width, height});
+    SizedEntry& entry = at->second;
+    // A size asked for again the next frame is likely to stay: a pulse or a fade in progress changes it every frame.
+    const bool steady = !fresh && entry.lastUsed + 1 == frame;
+    if (!entry.texture && steady) entry.texture = MakeSized(from.texture, src, width, height);
+    entry.lastUsed = frame;
+    if (!entry.texture) return {};
+    return {entry.texture, width, height, from.opaque};
+}
+
+// Scales on the renderer itself, as drawing the source at this size would, so the copy has the very same pixels.
+SDL_Texture* Textures::MakeSized(SDL_Texture* from, const SDL_Rect& src, int width, int height) {
+    SDL_Texture* made = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!made) return nullptr;
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    if (SDL_SetRenderTarget(renderer, made) != 0) {
+        SDL_DestroyTexture(made);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(from, 255, 255, 255);
+    SDL_SetTextureAlphaMod(from, 255);
+    const SDL_Rect whole{0, 0, width, height};
+    const bool copied = SDL_RenderCopy(renderer, from, &src, &whole) == 0;
+    SDL_SetRenderTarget(renderer, target);
+    if (copied) return made;
+    SDL_DestroyTexture(made);
+    return nullptr;
+}
+
+size_t Textures::sizedCopies() const {
+    return static_cast<size_t>(
+        std::count_if(sized.begin(), sized.end(), [](const auto& entry) { return entry.second.texture != nullptr; }));
+}
+
+void Textures::ForgetSizedOf(SDL_Texture* source) {
+    auto it = sized.lower_bound({source, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN});
+    while (it != sized.end() && std::get<0>(it->first) == source) {
+        SDL_DestroyTexture(it->second.texture);
+        it = sized.erase(it);
+    }
+}
+
 void Textures::EndFrame() {
     ++frame;
     if (frame % 60 != 0) return;
+    for (auto it = sized.begin(); it != sized.end();) {
+        if (frame - it->second.lastUsed > kTextKeepFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = sized.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = texts.begin(); it != texts.end();) {
         if (frame - it->second.lastUsed > kTextKeepFrames) {
+            ForgetSizedOf(it->second.picture.texture);
             SDL_DestroyTexture(it->second.picture.texture);
             it = texts.erase(it);
         } else {

@@ -1,6 +1,9 @@
 #pragma once
+#include <SDL_rect.h>
+
 #include <map>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -34,10 +37,16 @@ public:
     DrawTexture Picture(const Sprite& sprite, float width, float height);
     // The text drawn in `style`, kept while it is shown; none for empty text.
     DrawTexture Text(const std::string& utf8, const TextStyle& style);
-    // Forgets texts that have not been shown for a while (call once a frame).
+    // The part `src` of a prepared texture scaled once to exactly `width` x `height` pixels, for a drawing that
+    // keeps its size from one frame to the next; none the first frame a size is asked for, or when the renderer
+    // scales for free (the caller then lets the renderer scale it).
+    DrawTexture Sized(const DrawTexture& from, const SDL_Rect& src, int width, int height);
+    // Forgets texts and sized copies that have not been shown for a while (call once a frame).
     void EndFrame();
 
     TextPainter& painter() { return textPainter; }
+    // How many sized copies are made and kept.
+    size_t sizedCopies() const;
 
 private:
     struct TextEntry {
@@ -52,7 +61,15 @@ private:
         bool opaque = false;
         bool loaded = false;
     };
+    // A sized copy: its source texture, the part of it and the size drawn.
+    using SizedKey = std::tuple<SDL_Texture*, int, int, int, int, int, int>;
+    struct SizedEntry {
+        SDL_Texture* texture = nullptr;
+        unsigned long lastUsed = 0;
+    };
     const std::vector<DrawTexture>& Levels(const std::string& name, float width, float height);
+    SDL_Texture* MakeSized(SDL_Texture* from, const SDL_Rect& src, int width, int height);
+    void ForgetSizedOf(SDL_Texture* source);
 
     SDL_Renderer* renderer;
     Resources& resources;
@@ -60,6 +77,8 @@ private:
     TextPainter textPainter{fonts};
     std::map<std::string, PictureLevels> pictures;
     std::unordered_map<std::string, TextEntry> texts;
+    std::map<SizedKey, SizedEntry> sized;
+    bool scalesOnProcessor = false;  // the software renderer, which scales every pixel of every drawing
     unsigned long frame = 0;
 };
 
