@@ -110,6 +110,8 @@ protected:
             {"TreasureBuffLevel", [&] { return d.TreasureBuffLevel; }},
             {"ticketsSpeedCount", [&] { return d.ticketsSpeedCount; }},
             {"dailyRewardCount", [&] { return d.dailyRewardCount; }},
+            {"dailyRewardYear", [&] { return d.dailyRewardYear; }},
+            {"dailyRewardTime", [&] { return d.dailyRewardTime == "3_15" ? 0 : -1; }},
             {"firstLoad", [] { return LoadingManager::instance->firstLoad ? 0 : 1; }},
             {"Sound",
              [] {
@@ -219,8 +221,11 @@ TEST_F(StoreFixture, OutOfRangeValuesAreClampedNotWrapped) {
         {"totalCoins", std::string("-1e308"), 0},
         {"speedUpSec", std::string("1e308"), 16777216},
         {"playerLevel", LLONG_MAX, 28},
-        {"levelTargetExp", -5LL, 1342177280},  // the level stays 28 from the case before
+        {"levelTargetExp", -5LL, 1342177280},         // the level stays 28 from the case before
+        {"dailyRewardTime", std::string("3_15"), 0},  // claimed today, so the streak holds the count
         {"dailyRewardCount", 9LL, 7},
+        {"dailyRewardYear", 2026LL, 2026},
+        {"dailyRewardYear", 100000LL, 9999},
         {"Sound", 7LL, 1},
         {"Music", -3LL, 0},
     };

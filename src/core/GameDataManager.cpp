@@ -25,6 +25,7 @@
 #include "progression/ExtraBoxManager.h"
 #include "progression/TreasureList.h"
 #include "services/ADManager.h"
+#include "services/DailyRewardManager.h"
 #include "services/SoundManager.h"
 
 namespace Quillon::Lustra {
@@ -82,6 +83,7 @@ void GameDataManager::RunStartUp() {
     loading.ShowLoadingByNum(45);
     loading.ShowLoadingByNum(46);
     loading.ShowLoadingByNum(47);
+    DailyRewardManager::instance->InitDailyReward();
     loading.ShowLoadingByNum(48);
     MainUIManager::instance->InitMainUI();
     LoadAllJewel();
@@ -98,6 +100,7 @@ void GameDataManager::RunStartUp() {
     DetermineRubiesSpeedCount();
     loading.ShowLoadingByNum(100);
     loading.AutoHideLoading();
+    DailyRewardManager::instance->UIShow();
     for (const int32_t level : pendingLevelUps) UIManager::instance->ShowLevelBonus(level);
 }
 
@@ -153,6 +156,7 @@ void GameDataManager::LoadData() {
     ticketsSpeedCount = Int("ticketsSpeedCount");
     dailyRewardTime = Text("dailyRewardTime");
     dailyRewardCount = Int("dailyRewardCount");
+    dailyRewardYear = Int("dailyRewardYear");
     speedUpTime = GetCurrentTime();
 }
 
@@ -248,6 +252,7 @@ void GameDataManager::SaveData() {
     p.SetInt("ticketsSpeedCount", ticketsSpeedCount);
     p.SetString("dailyRewardTime", dailyRewardTime);
     p.SetInt("dailyRewardCount", dailyRewardCount);
+    p.SetInt("dailyRewardYear", dailyRewardYear);
     p.SetInt("bounsAutoShowCount", bounsAutoShowCount);
     p.SetString("extraJewelExpString", extraJewelExpString);
     p.SetInt("extraJewelLevel", extraJewelLevel);
@@ -299,6 +304,7 @@ void GameDataManager::SaveDailyReward() {
     const Engine::PrefsBatch batch(Store());
     Store().SetString("dailyRewardTime", dailyRewardTime);
     Store().SetInt("dailyRewardCount", dailyRewardCount);
+    Store().SetInt("dailyRewardYear", dailyRewardYear);
 }
 
 void GameDataManager::AddCoins(double count) {

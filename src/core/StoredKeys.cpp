@@ -73,6 +73,8 @@ std::vector<Key> All(const Tables& t) {
         {"dailyRewardTime", Form::Text, ""},
         // A streak has seven days.
         {"dailyRewardCount", Form::Integer, "0", 0, 7},
+        // The year of the last daily claim, beside its month and day; 0 when a save holds none.
+        {"dailyRewardYear", Form::Integer, "0", 0, 9999},
         // Switches: 0 or 1.
         {"firstLoad", Form::Integer, "0", 0, 1},
         {"Sound", Form::Integer, "1", 0, 1},

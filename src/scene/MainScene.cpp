@@ -20,6 +20,7 @@ void BuildMainScene() {
     SceneParts::BuildLevelUp();
     SceneParts::BuildOffline();
     SceneParts::BuildBonus();
+    SceneParts::BuildDaily();
     // The reward celebration shows over the window whose reward it is.
     SceneParts::BuildRewardAnime();
     SceneParts::BuildFly();

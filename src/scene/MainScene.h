@@ -26,6 +26,7 @@ void BuildOffline();
 void BuildBonus();
 void BuildRewardAnime();
 void BuildAds();
+void BuildDaily();
 }  // namespace SceneParts
 
 }  // namespace Quillon::Lustra
