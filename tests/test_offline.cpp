@@ -154,7 +154,8 @@ TEST_F(Offline, ComingBackAfterAnEveningByDriverScript) {
     Json shown, taken;
     ASSERT_TRUE(ParseObject(before, shown));
     ASSERT_TRUE(ParseObject(after, taken));
-    EXPECT_EQ(shown["windows"], Json::array({"OfflineEarning"})) << shown;
+    // The merge ended the tutorial, so the next start offers the daily reward too.
+    EXPECT_EQ(shown["windows"], Json::array({"OfflineEarning", "DailyRewardManager"})) << shown;
     EXPECT_EQ(taken["coins"].get<double>() - shown["coins"].get<double>(), std::nearbyint(7200 * perPulse * 5 / 100));
 }
 

@@ -23,6 +23,7 @@
 #include "economy/UIManager.h"
 #include "platform/Runtime.h"
 #include "progression/ExtraBoxManager.h"
+#include "progression/GuideManager.h"
 #include "progression/TreasureList.h"
 #include "services/ADManager.h"
 #include "services/DailyRewardManager.h"
@@ -75,7 +76,7 @@ void GameDataManager::RunStartUp() {
     loading.ShowLoadingByNum(15);
     AnalysisAllPlayerData();
     loading.ShowLoadingByNum(30);
-    if (guide != 5 && jewelList.size() != 4) guide = 5;  // a grown board never sees the tutorial
+    GuideManager::instance->StartUp(jewelList.size() == 4);
     loading.ShowLoadingByNum(35);
     JewelShop::instance->InitShopJewelList();
     loading.ShowLoadingByNum(40);

@@ -9,6 +9,7 @@ void BuildMainScene() {
     SceneParts::BuildManagers();
     SceneParts::BuildBoard();
     SceneParts::BuildHud();
+    SceneParts::BuildGuides();
     SceneParts::BuildLocalization();
     SceneParts::BuildSettings();
     // The economy's windows cover every main-screen button, the settings button too.

@@ -27,6 +27,7 @@ void BuildBonus();
 void BuildRewardAnime();
 void BuildAds();
 void BuildDaily();
+void BuildGuides();
 }  // namespace SceneParts
 
 }  // namespace Quillon::Lustra
