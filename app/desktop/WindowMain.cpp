@@ -57,6 +57,7 @@ int RunWindow(const Arguments& arguments, const std::string& assetDir) {
     double last = Engine::Sdl::FramePacer::Now();
     FrameMeter meter;
     Engine::Sdl::FramePacer pacer;
+    double nextReminderCheck = 0;
     for (int presented = 0; arguments.frames == 0 || presented < arguments.frames; ++presented) {
         const double start = Engine::Sdl::FramePacer::Now();
         if (screen->PumpEvents(rt)) rt.SetScreenSize(screen->pixelWidth(), screen->pixelHeight());
@@ -65,6 +66,11 @@ int RunWindow(const Arguments& arguments, const std::string& assetDir) {
         const double dt = std::min(0.1, start - last);
         last = start;
         game.Frame(dt);
+        // Reminders set on leaving fall due while the window is minimised; once a second is soon enough.
+        if (start >= nextReminderCheck) {
+            platform.DeliverDueReminders();
+            nextReminderCheck = start + 1;
+        }
         renderer.Draw();
         screen->Present();
         meter.Add(dt, Engine::Sdl::FramePacer::Now() - start);

@@ -6,6 +6,7 @@ class AddressOpener;
 class Advertising;
 class AnalyticsLogger;
 class DeviceId;
+class Notifications;
 
 // The outside services of the platform, part of what a backend hands the game. Empty slots mean the service is
 // absent on this platform.
@@ -14,6 +15,7 @@ struct PlatformServices {
     AddressOpener* addresses = nullptr;
     DeviceId* deviceId = nullptr;
     Advertising* ads = nullptr;
+    Notifications* notifications = nullptr;
 };
 
 }  // namespace Engine

@@ -22,6 +22,7 @@ void BuildMainScene() {
     SceneParts::BuildOffline();
     SceneParts::BuildBonus();
     SceneParts::BuildDaily();
+    SceneParts::BuildServices();
     // The reward celebration shows over the window whose reward it is.
     SceneParts::BuildRewardAnime();
     SceneParts::BuildFly();

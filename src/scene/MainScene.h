@@ -28,6 +28,7 @@ void BuildRewardAnime();
 void BuildAds();
 void BuildDaily();
 void BuildGuides();
+void BuildServices();
 }  // namespace SceneParts
 
 }  // namespace Quillon::Lustra
