@@ -1,4 +1,5 @@
-// The driver's commands for the desktop's stand-ins of the phone's services: the pending reminders.
+// The driver's commands for the desktop's stand-ins of the phone's services: the pending reminders and the review
+// flow's answer.
 #include <cmath>
 #include <ostream>
 
@@ -18,7 +19,17 @@ bool Reminders(DriverContext& c, const std::vector<std::string>& args) {
     return true;
 }
 
-const bool registered = RegisterDriverCommand("reminders", Reminders);
+bool Review(DriverContext& c, const std::vector<std::string>& args) {
+    const std::string word = args.size() == 1 ? args[0] : "";
+    if (word != "ok" && word != "fail") {
+        c.err << "error: review ok|fail\n";
+        return false;
+    }
+    c.game.review().requestsSucceed = word == "ok";
+    return true;
+}
+
+const bool registered = RegisterDriverCommand("reminders", Reminders) && RegisterDriverCommand("review", Review);
 
 }  // namespace
 }  // namespace Quillon::Lustra

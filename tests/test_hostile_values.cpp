@@ -13,6 +13,7 @@
 #include "core/StoredKeys.h"
 #include "economy/BounsManager.h"
 #include "services/MusicManager.h"
+#include "services/RateUsManger.h"
 #include "services/SettingManager.h"
 #include "services/SoundManager.h"
 
@@ -111,6 +112,9 @@ protected:
             {"ticketsSpeedCount", [&] { return d.ticketsSpeedCount; }},
             {"dailyRewardCount", [&] { return d.dailyRewardCount; }},
             {"dailyRewardYear", [&] { return d.dailyRewardYear; }},
+            {"AutoShowRate", [] { return Quillon::Lustra::RateUsManger::instance->num; }},
+            // Written for the store's sake and never read back.
+            {"InAppRate", [] { return 0; }},
             {"dailyRewardTime", [&] { return d.dailyRewardTime == "3_15" ? 0 : -1; }},
             {"firstLoad", [] { return LoadingManager::instance->firstLoad ? 0 : 1; }},
             {"Sound",

@@ -15,6 +15,7 @@
 #include "board/HomeController.h"
 #include "economy/CoinsAniManager.h"
 #include "platform/sdl/OffscreenView.h"
+#include "services/RateUsManger.h"
 #include "services/TransManager.h"
 #include "test_economy_harness.h"
 
@@ -301,6 +302,7 @@ TEST_P(WindowMatrix, EveryTextStaysInsideItsPanel) {
     if (opener.rfind("TreasureManager.", 0) == 0 || opener == "MainUIManager.BtnShowTreasureUI" ||
         opener == "MainUIManager.ShowExtraBoxUI") {
         data().lastUnlock = data().bestUnlock = 24;
+        Quillon::Lustra::RateUsManger::instance->num = 1;  // the rate offer was made long before
         ui().BtnCtrl();
     }
     if (opener.rfind("TreasureManager.", 0) == 0) {

@@ -25,6 +25,7 @@ public:
     Engine::DesktopAds& ads() { return services->Ads(); }
     Engine::SqliteReminders& reminders() { return services->Reminders(); }
     void DeliverDueReminders() { services->DeliverDueReminders(); }
+    Engine::DesktopReview& review() { return services->Review(); }
 
     // The save file in `dataDir`, or in the default folder when it is empty; the folder is made if missing.
     static std::string StorePath(const std::string& dataDir);

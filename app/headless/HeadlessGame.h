@@ -32,6 +32,7 @@ public:
     Engine::HeadlessAudio& recordedAudio() { return recorder; }
     Engine::DesktopAds& ads() { return platform.ads(); }
     Engine::SqliteReminders& reminders() { return platform.reminders(); }
+    Engine::DesktopReview& review() { return platform.review(); }
     // Runs game time in frames of 1/60 s, as a phone at full rate would.
     void Advance(double seconds);
 

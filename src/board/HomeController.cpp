@@ -16,6 +16,7 @@
 #include "economy/PlayerLevelManager.h"
 #include "platform/Runtime.h"
 #include "progression/ExtraBoxManager.h"
+#include "services/RateUsManger.h"
 #include "services/TipsManager.h"
 
 namespace Quillon::Lustra {
@@ -107,6 +108,7 @@ void HomeController::ShowGetCoinAnimation() {
     MainUIManager::instance->RewardBtnAutoShowCount();
     ExtraBoxManager::instance->AddExp();
     BounsManager::instance->BounsAutoShow();
+    RateUsManger::instance->RateUIAutoShow();
 }
 
 }  // namespace Quillon::Lustra

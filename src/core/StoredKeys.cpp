@@ -89,6 +89,9 @@ std::vector<Key> All(const Tables& t) {
         {"installId", Form::Text, ""},
         // The desktop ad stand-in's record of the consent answer: 0 none yet, 1 personalised, 2 not personalised.
         {"adConsent", Form::Integer, "0", 0, 2},
+        // The rate-us window: 1 once it was offered (or never to be); the review flow's last answer, 1 done.
+        {"AutoShowRate", Form::Integer, "0", 0, 1},
+        {"InAppRate", Form::Integer, "0", 0, 1},
     };
     keys.insert(keys.end(), rest.begin(), rest.end());
     return keys;

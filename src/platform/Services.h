@@ -6,6 +6,7 @@ class AddressOpener;
 class Advertising;
 class AnalyticsLogger;
 class DeviceId;
+class InAppReview;
 class Notifications;
 
 // The outside services of the platform, part of what a backend hands the game. Empty slots mean the service is
@@ -16,6 +17,7 @@ struct PlatformServices {
     DeviceId* deviceId = nullptr;
     Advertising* ads = nullptr;
     Notifications* notifications = nullptr;
+    InAppReview* review = nullptr;
 };
 
 }  // namespace Engine

@@ -23,6 +23,7 @@ void BuildMainScene() {
     SceneParts::BuildBonus();
     SceneParts::BuildDaily();
     SceneParts::BuildServices();
+    SceneParts::BuildRate();
     // The reward celebration shows over the window whose reward it is.
     SceneParts::BuildRewardAnime();
     SceneParts::BuildFly();

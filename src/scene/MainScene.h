@@ -29,6 +29,7 @@ void BuildAds();
 void BuildDaily();
 void BuildGuides();
 void BuildServices();
+void BuildRate();
 }  // namespace SceneParts
 
 }  // namespace Quillon::Lustra

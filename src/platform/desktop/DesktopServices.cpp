@@ -3,7 +3,12 @@
 namespace Engine {
 
 DesktopServices::DesktopServices(const std::string& databasePath, const WallClock& clock, Prefs& prefs)
-    : analytics(databasePath, clock), deviceId(prefs), ads(prefs), reminders(databasePath), wallClock(clock) {}
+    : analytics(databasePath, clock),
+      deviceId(prefs),
+      ads(prefs),
+      reminders(databasePath),
+      review(addresses),
+      wallClock(clock) {}
 
 void DesktopServices::DeliverDueReminders() {
     for (const SqliteReminders::Pending& due : reminders.TakeDue(wallClock.LocalSeconds()))

@@ -6,6 +6,7 @@
 #include "platform/Services.h"
 #include "platform/desktop/DbusNotifier.h"
 #include "platform/desktop/DesktopAds.h"
+#include "platform/desktop/DesktopReview.h"
 #include "platform/desktop/InstallId.h"
 #include "platform/desktop/XdgAddressOpener.h"
 #include "platform/sqlite/SqliteAnalytics.h"
@@ -20,9 +21,10 @@ public:
     DesktopServices(const DesktopServices&) = delete;
     DesktopServices& operator=(const DesktopServices&) = delete;
 
-    PlatformServices Services() { return {&analytics, &addresses, &deviceId, &ads, &reminders}; }
+    PlatformServices Services() { return {&analytics, &addresses, &deviceId, &ads, &reminders, &review}; }
     DesktopAds& Ads() { return ads; }
     SqliteReminders& Reminders() { return reminders; }
+    DesktopReview& Review() { return review; }
     // Shows the reminders due by the clock as desktop notifications (the window calls it while the game runs).
     void DeliverDueReminders();
 
@@ -33,6 +35,7 @@ private:
     DesktopAds ads;
     SqliteReminders reminders;
     DbusNotifier notifier;
+    DesktopReview review;
     const WallClock& wallClock;
 };
 
