@@ -1,5 +1,5 @@
-// The driver's commands for the desktop's stand-ins of the phone's services: the pending reminders and the review
-// flow's answer.
+// The driver's commands for the desktop's stand-ins of the phone's services: the pending reminders, the review
+// flow's answer and what was shared.
 #include <cmath>
 #include <ostream>
 
@@ -29,7 +29,17 @@ bool Review(DriverContext& c, const std::vector<std::string>& args) {
     return true;
 }
 
-const bool registered = RegisterDriverCommand("reminders", Reminders) && RegisterDriverCommand("review", Review);
+bool Shares(DriverContext& c, const std::vector<std::string>& args) {
+    if (!args.empty()) {
+        c.err << "error: shares takes no argument\n";
+        return false;
+    }
+    for (const std::string& line : c.game.share().shared) c.out << line << "\n";
+    return true;
+}
+
+const bool registered = RegisterDriverCommand("reminders", Reminders) && RegisterDriverCommand("review", Review) &&
+                        RegisterDriverCommand("shares", Shares);
 
 }  // namespace
 }  // namespace Quillon::Lustra

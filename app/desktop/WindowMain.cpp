@@ -11,6 +11,7 @@
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/Screen.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlClipboard.h"
 #include "scene/Game.h"
 
 namespace Quillon::Lustra {
@@ -51,6 +52,8 @@ int RunWindow(const Arguments& arguments, const std::string& assetDir) {
     }
     Engine::Sdl::SdlAudio audio(assetDir + "/sounds");
     DesktopPlatform platform(arguments.dataDir, arguments.clock);
+    Engine::Sdl::SdlClipboard clipboard;
+    platform.share().clipboard = &clipboard;
     Game game(platform.With(audio, nullptr, assetDir), screen->pixelWidth(), screen->pixelHeight());
     Engine::Runtime& rt = game.runtime();
     Engine::Sdl::SceneRenderer renderer(screen->renderer(), rt);

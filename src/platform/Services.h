@@ -7,6 +7,7 @@ class Advertising;
 class AnalyticsLogger;
 class DeviceId;
 class InAppReview;
+class ShareSheet;
 class Notifications;
 
 // The outside services of the platform, part of what a backend hands the game. Empty slots mean the service is
@@ -18,6 +19,7 @@ struct PlatformServices {
     Advertising* ads = nullptr;
     Notifications* notifications = nullptr;
     InAppReview* review = nullptr;
+    ShareSheet* share = nullptr;
 };
 
 }  // namespace Engine

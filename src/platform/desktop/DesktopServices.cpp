@@ -8,6 +8,7 @@ DesktopServices::DesktopServices(const std::string& databasePath, const WallCloc
       ads(prefs),
       reminders(databasePath),
       review(addresses),
+      share(memoryClipboard),
       wallClock(clock) {}
 
 void DesktopServices::DeliverDueReminders() {

@@ -7,6 +7,7 @@
 #include "platform/desktop/DbusNotifier.h"
 #include "platform/desktop/DesktopAds.h"
 #include "platform/desktop/DesktopReview.h"
+#include "platform/desktop/DesktopShare.h"
 #include "platform/desktop/InstallId.h"
 #include "platform/desktop/XdgAddressOpener.h"
 #include "platform/sqlite/SqliteAnalytics.h"
@@ -21,10 +22,11 @@ public:
     DesktopServices(const DesktopServices&) = delete;
     DesktopServices& operator=(const DesktopServices&) = delete;
 
-    PlatformServices Services() { return {&analytics, &addresses, &deviceId, &ads, &reminders, &review}; }
+    PlatformServices Services() { return {&analytics, &addresses, &deviceId, &ads, &reminders, &review, &share}; }
     DesktopAds& Ads() { return ads; }
     SqliteReminders& Reminders() { return reminders; }
     DesktopReview& Review() { return review; }
+    DesktopShare& Share() { return share; }
     // Shows the reminders due by the clock as desktop notifications (the window calls it while the game runs).
     void DeliverDueReminders();
 
@@ -36,6 +38,8 @@ private:
     SqliteReminders reminders;
     DbusNotifier notifier;
     DesktopReview review;
+    MemoryClipboard memoryClipboard;
+    DesktopShare share;
     const WallClock& wallClock;
 };
 

@@ -1,0 +1,48 @@
+#include "services/ShareManager.h"
+
+#include "core/ConfigManager.h"
+#include "core/GameDataManager.h"
+#include "localization/CompositeFormat.h"
+#include "localization/ISILocalization.h"
+#include "platform/Runtime.h"
+#include "platform/Sharing.h"
+#include "services/TipsManager.h"
+
+namespace Quillon::Lustra {
+
+namespace {
+Engine::ShareSheet* Sheet() { return Engine::Runtime::Get().services.share; }
+}  // namespace
+
+// A picture that cannot be found is not shared: the player hears why instead of sharing an empty picture.
+void ShareManager::ShareImg() {
+    const auto& rows = ConfigManager::instance->JewelDataList;
+    const size_t row = static_cast<size_t>(GameDataManager::instance->lastUnlock - 1);
+    Engine::Resources& resources = Engine::Runtime::Get().resources;
+    const std::string name = row < rows.size() ? rows[row].shareImg : "";
+    image = name.empty() ? nullptr : resources.LoadSprite(name);
+    Engine::ShareSheet* sheet = Sheet();
+    if (!image || !sheet) {
+        ShowTipOf("TipShareNoPicture");
+        return;
+    }
+    const std::optional<std::string> kept = sheet->SharePicture(resources.PicturePath(name));
+    if (kept && !kept->empty()) {
+        const std::string text = Localization::ISILocalization::GetValueOf("TipSharePicture").value_or("{0}");
+        TipsManager::instance->ShowMessage(Localization::FormatComposite(text, {*kept}), 3);
+    }
+    // Missions: a share counts one step of mission kind 6 here.
+}
+
+std::string ShareManager::Invitation() const {
+    const std::string message = Localization::ISILocalization::GetValueOf("ShareMsg").value_or("");
+    return message + "  Google Play  " + Gurl + GAppID + "  App Store  " + Aurl + AAppID;
+}
+
+void ShareManager::ShareString() {
+    Engine::ShareSheet* sheet = Sheet();
+    if (sheet && sheet->ShareText(Invitation())) ShowTipOf("TipShareText");
+    // Missions: a share counts one step of mission kind 6 here.
+}
+
+}  // namespace Quillon::Lustra
