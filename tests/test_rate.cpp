@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "GameHarness.h"
+#include "RecordingOpener.h"
 #include "platform/AddressOpener.h"
 #include "platform/desktop/DesktopReview.h"
 #include "services/RateUsManger.h"
@@ -11,15 +12,6 @@ using namespace LustraTest;
 using namespace Quillon::Lustra;
 
 namespace {
-
-class RecordingOpener final : public Engine::AddressOpener {
-public:
-    bool Open(const std::string& address) override {
-        opened.push_back(address);
-        return true;
-    }
-    std::vector<std::string> opened;
-};
 
 class Rate : public GameHarness {
 protected:
