@@ -101,6 +101,7 @@ std::string StateJson(Game& /*game*/) {
     j["ticketsSpeedCount"] = d.ticketsSpeedCount;
     j["dailyRewardTime"] = d.dailyRewardTime;
     j["dailyRewardCount"] = d.dailyRewardCount;
+    j["dailyRewardYear"] = d.dailyRewardYear;
     j["board"] = Board();
     j["windows"] = Windows();
     j["labels"] = Labels();

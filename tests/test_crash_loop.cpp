@@ -166,6 +166,8 @@ protected:
         ASSERT_TRUE(StartsCleanly("the first start"));
         LustraTest::WritePrefs(
             Db(), {{"guide", int64_t{5}},
+                   {"dailyRewardTime", std::string("3_15")},
+                   {"dailyRewardYear", int64_t{2026}},  // claimed today: no daily window
                    {"pillows", static_cast<int64_t>(Quillon::Lustra::StoredLists::ParseInts(board).size())},
                    {"coins", std::string("1000000000000")},
                    {"jewelString", board},
@@ -413,6 +415,8 @@ TEST_F(CrashLoop, AKillAtAnySyncOfAnExploitKeepsTheOldRunOrTheNewOneWithItsStone
         std::filesystem::create_directories(dir.path);
         if (!StartsCleanly("setting up")) return false;
         LustraTest::WritePrefs(Db(), {{"guide", int64_t{5}},
+                                      {"dailyRewardTime", std::string("3_15")},
+                                      {"dailyRewardYear", int64_t{2026}},  // claimed today: no daily window
                                       {"pillows", int64_t{kSlots}},
                                       {"lastUnlock", int64_t{24}},
                                       {"bestUnlock", int64_t{24}},

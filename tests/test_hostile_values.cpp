@@ -15,6 +15,7 @@
 #include "progression/MissionItem.h"
 #include "progression/MissionManager.h"
 #include "services/MusicManager.h"
+#include "services/RateUsManger.h"
 #include "services/SettingManager.h"
 #include "services/SoundManager.h"
 
@@ -112,6 +113,11 @@ protected:
             {"TreasureBuffLevel", [&] { return d.TreasureBuffLevel; }},
             {"ticketsSpeedCount", [&] { return d.ticketsSpeedCount; }},
             {"dailyRewardCount", [&] { return d.dailyRewardCount; }},
+            {"dailyRewardYear", [&] { return d.dailyRewardYear; }},
+            {"AutoShowRate", [] { return Quillon::Lustra::RateUsManger::instance->num; }},
+            // Written for the store's sake and never read back.
+            {"InAppRate", [] { return 0; }},
+            {"dailyRewardTime", [&] { return d.dailyRewardTime == "3_15" ? 0 : -1; }},
             {"firstLoad", [] { return LoadingManager::instance->firstLoad ? 0 : 1; }},
             {"Sound",
              [] {
@@ -228,8 +234,11 @@ TEST_F(StoreFixture, OutOfRangeValuesAreClampedNotWrapped) {
         {"totalCoins", std::string("-1e308"), 0},
         {"speedUpSec", std::string("1e308"), 16777216},
         {"playerLevel", LLONG_MAX, 28},
-        {"levelTargetExp", -5LL, 1342177280},  // the level stays 28 from the case before
+        {"levelTargetExp", -5LL, 1342177280},         // the level stays 28 from the case before
+        {"dailyRewardTime", std::string("3_15"), 0},  // claimed today, so the streak holds the count
         {"dailyRewardCount", 9LL, 7},
+        {"dailyRewardYear", 2026LL, 2026},
+        {"dailyRewardYear", 100000LL, 9999},
         {"Sound", 7LL, 1},
         {"Music", -3LL, 0},
     };

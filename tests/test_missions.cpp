@@ -1,6 +1,7 @@
 // Missions: each event counted once at its moment, the five stages, a finished mission, the rows and the
 // indicator, the texts.
 #include <array>
+#include <cstdlib>
 #include <functional>
 
 #include "economy/JewelShop.h"
@@ -8,7 +9,9 @@
 #include "progression/MissionData.h"
 #include "progression/MissionItem.h"
 #include "progression/MissionManager.h"
+#include "services/DailyRewardManager.h"
 #include "services/DataManager.h"
+#include "services/ShareManager.h"
 #include "services/TransManager.h"
 #include "test_economy_harness.h"
 
@@ -21,6 +24,7 @@ using Counts = std::array<int, MissionData::kMissions>;
 
 class Missions : public Economy {
 protected:
+    TempDir pictures;  // where a shared picture lands
     MissionManager& missions() { return *MissionManager::instance; }
     MissionItem& Row(int i) { return *missions().MissionList.at(static_cast<size_t>(i)); }
     Counts Stored() {
@@ -29,6 +33,7 @@ protected:
             c[static_cast<size_t>(i)] = prefs().GetInt("missionNum" + std::to_string(i), 0);
         return c;
     }
+    void TearDown() override { unsetenv("XDG_PICTURES_DIR"); }
     void SellSpotReady() {
         GrowTo(5);
         Advance(0.2);  // the sell spot settles on the sell button
@@ -129,10 +134,26 @@ TEST_F(Missions, EachEventCountsItsMissionsOnceAtItsMoment) {
          },
          {0, 0, 0, 0, 1, 0, 0}},
         {"an exploit reset", [this] {}, [this] { missions().CountExploit(); }, {0, 0, 0, 0, 0, 1, 0}},
-        {"a daily claim (its hook)",
-         [this] {},
-         [this] { missions().AddMissionNum(MissionData::kDailyClaims); },
+        {"a daily claim",
+         [this] {
+             data().guide = 5;  // offered once the tutorial is over
+             DailyRewardManager::instance->UIShow();
+             Advance(1);
+         },
+         [this] { ASSERT_TRUE(Press("DailyRewardManager.BtnReward")); },
          {0, 0, 0, 0, 0, 0, 1}},
+        {"the new jewel shared from its dialog",
+         [this] {
+             setenv("XDG_PICTURES_DIR", pictures.str().c_str(), 1);
+             Place(1, 0);
+             Place(1, 1);
+             Advance(0.5);
+             Drag(0, 1);
+             Advance(1.5);  // the dialog's buttons have come
+         },
+         [this] { ASSERT_TRUE(Press("ShareManager.ShareImg")); },
+         {0, 0, 0, 0, 0, 0, 1}},
+        {"the invitation shared", [this] {}, [this] { ShareManager::instance->ShareString(); }, {0, 0, 0, 0, 0, 0, 1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.event);

@@ -6,6 +6,7 @@
 #include "economy/Lustra.h"
 #include "economy/UIManager.h"
 #include "services/DataManager.h"
+#include "services/RateUsManger.h"
 #include "services/SoundManager.h"
 #include "test_economy_harness.h"
 
@@ -23,8 +24,9 @@ protected:
         return BoardObjectManager::instance->GetSprite(
             ConfigManager::instance->JewelDataList.at(static_cast<size_t>(level - 1)).jewelImg);
     }
-    // Two jewels of `level` on slots 0 and 1, merged.
+    // Two jewels of `level` on slots 0 and 1, merged; the automatic rate offer was made long ago.
     void MergePair(int level) {
+        RateUsManger::instance->num = 1;
         Place(level, 0);
         Place(level, 1);
         Advance(0.5);

@@ -137,7 +137,8 @@ TEST_F(Offline, ComingBackAfterAnEveningByDriverScript) {
         DriverContext first{*game, out, err};
         std::istringstream script(
             "advance 0.5\npress MainUIManager.BtnBuyStone\npress MainUIManager.BtnBuyStone\n"
-            "press MainUIManager.BtnBuyStone\nadvance 1\ndrag 0 1\nadvance 1\nquit\n");
+            "press MainUIManager.BtnBuyStone\nadvance 1\ndrag 0 1\nadvance 1.5\npress Lustra.UIHide\nadvance "
+            "1\nquit\n");
         ASSERT_TRUE(RunScript(first, script)) << err.str();
     }
     const double perPulse = Earning();
@@ -154,7 +155,8 @@ TEST_F(Offline, ComingBackAfterAnEveningByDriverScript) {
     Json shown, taken;
     ASSERT_TRUE(ParseObject(before, shown));
     ASSERT_TRUE(ParseObject(after, taken));
-    EXPECT_EQ(shown["windows"], Json::array({"OfflineEarning"})) << shown;
+    // The merge (its new-jewel dialog closed) ended the tutorial, so the next start offers the daily reward too.
+    EXPECT_EQ(shown["windows"], Json::array({"OfflineEarning", "DailyRewardManager"})) << shown;
     EXPECT_EQ(taken["coins"].get<double>() - shown["coins"].get<double>(), std::nearbyint(7200 * perPulse * 5 / 100));
 }
 

@@ -35,13 +35,16 @@ TEST(ProgressionDriver, ExploitingARunAtLevel24FromTheTreasureWindow) {
     TempDir dir;
     const HeadlessGame::Options options{.dataDir = dir.str(), .clock = kClock, .assetDir = LUSTRA_ASSET_DIR};
     { HeadlessGame first(options); }
-    WritePrefs(HeadlessGame::StorePath(dir.str()), {{"guide", int64_t{5}},
-                                                    {"pillows", int64_t{6}},
-                                                    {"lastUnlock", int64_t{24}},
-                                                    {"bestUnlock", int64_t{24}},
-                                                    {"leavingTime", std::to_string(static_cast<int64_t>(kClock))},
-                                                    {"jewelString", std::string("24,20,3,0,7,0")},
-                                                    {"boxString", std::string("0,0,0,0,0,0")}});
+    WritePrefs(HeadlessGame::StorePath(dir.str()),
+               {{"guide", int64_t{5}},
+                {"dailyRewardTime", std::string("3_15")},
+                {"dailyRewardYear", int64_t{2026}},  // claimed today: no daily window
+                {"pillows", int64_t{6}},
+                {"lastUnlock", int64_t{24}},
+                {"bestUnlock", int64_t{24}},
+                {"leavingTime", std::to_string(static_cast<int64_t>(kClock))},
+                {"jewelString", std::string("24,20,3,0,7,0")},
+                {"boxString", std::string("0,0,0,0,0,0")}});
     std::array<std::string, 7> shown;
     {
         auto game = std::make_unique<HeadlessGame>(options);

@@ -19,6 +19,8 @@
 #include "economy/OfflineEarning.h"
 #include "platform/sdl/OffscreenView.h"
 #include "progression/MissionRewardAnime.h"
+#include "services/DailyRewardManager.h"
+#include "services/RateUsManger.h"
 #include "services/TransManager.h"
 #include "test_economy_harness.h"
 
@@ -120,6 +122,7 @@ protected:
         game = std::make_unique<Quillon::Lustra::HeadlessGame>(options);
         game->ads().AnswerConsent(true);  // the first start's consent form
         Advance(0.5);
+        Quillon::Lustra::RateUsManger::instance->num = 1;  // the automatic rate offer was made long ago
         view = std::make_unique<Engine::Sdl::OffscreenView>(rt());
         ASSERT_TRUE(view->isOpen());
         GrowTo(slots);
@@ -285,6 +288,15 @@ const WindowCase kWindows[] = {
     {"ExtraBox", "ExtraBoxManager", {"MainUIManager.ShowExtraBoxUI"}, 24},
     {"Offline", "OfflineEarning", {}, 1, [] { Quillon::Lustra::OfflineEarning::instance->ShowEarning(7200); }},
     {"Bonus", "BounsManager", {}, 1, [] { Quillon::Lustra::BounsManager::instance->UIShow(); }},
+    {"Rate", "RateUsManger", {"SettingManager.UIShow", "SettingManager.OpenRate"}},
+    {"Daily",
+     "DailyRewardManager",
+     {},
+     1,
+     [] {
+         Quillon::Lustra::GameDataManager::instance->guide = 5;  // offered once the tutorial is over
+         Quillon::Lustra::DailyRewardManager::instance->UIShow();
+     }},
     {"Missions", "MissionManager", {"MainUIManager.ShowMission"}},
     {"MissionReward", "MissionRewardAnime", {}, 1, [] { Quillon::Lustra::MissionRewardAnime::instance->UIShow(30); }},
     // The top level's jewel, with its best badge.

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "GameHarness.h"
+#include "RecordingOpener.h"
 #include "app/Driver.h"
 #include "economy/UIManager.h"
 #include "localization/ISILocalization.h"
@@ -19,21 +20,13 @@
 
 namespace {
 
+using LustraTest::RecordingOpener;
 using Quillon::Localization::ISILocalization;
 using Quillon::Localization::Language;
 using Quillon::Lustra::MusicManager;
 using Quillon::Lustra::SettingManager;
 using Quillon::Lustra::SoundManager;
 using Quillon::Lustra::TransManager;
-
-class RecordingOpener final : public Engine::AddressOpener {
-public:
-    bool Open(const std::string& address) override {
-        opened.push_back(address);
-        return true;
-    }
-    std::vector<std::string> opened;
-};
 
 // Sets the locale environment for one test and puts the old one back.
 class DeviceLanguage {

@@ -76,11 +76,14 @@ protected:
         game.reset();
         std::string board;
         for (int i = 0; i < kSlots; ++i) board += (i ? "," : "") + std::to_string(i / 2 + 1);
-        LustraTest::WritePrefs(dir->str() + "/lustra.db", {{"guide", int64_t{5}},
-                                                           {"pillows", int64_t{kSlots}},
-                                                           {"Sound", int64_t{1}},
-                                                           {"coins", std::string("1000000000000")},
-                                                           {"jewelString", board}});
+        LustraTest::WritePrefs(dir->str() + "/lustra.db",
+                               {{"guide", int64_t{5}},
+                                {"dailyRewardTime", std::string("3_15")},
+                                {"dailyRewardYear", int64_t{2026}},  // claimed today: no daily window
+                                {"pillows", int64_t{kSlots}},
+                                {"Sound", int64_t{1}},
+                                {"coins", std::string("1000000000000")},
+                                {"jewelString", board}});
         Start();
     }
 

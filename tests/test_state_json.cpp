@@ -80,6 +80,7 @@ TEST_F(StateJsonTest, FieldsComeInTheOrderScriptsRead) {
                                              "ticketsSpeedCount",
                                              "dailyRewardTime",
                                              "dailyRewardCount",
+                                             "dailyRewardYear",
                                              "board",
                                              "windows",
                                              "labels",

@@ -1,8 +1,11 @@
 #include "app/desktop/DesktopPlatform.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "localization/ISILocalization.h"
+#include "platform/DeploymentSettings.h"
 
 namespace Quillon::Lustra {
 
@@ -33,6 +36,10 @@ DesktopPlatform::DesktopPlatform(const std::string& dataDir, std::optional<doubl
 
 Engine::Platform DesktopPlatform::With(Engine::AudioBackend& audio, Engine::FrameCapture* capture,
                                        const std::string& assetDir) {
+    // The review stand-in opens the game's store page of this deployment.
+    std::ifstream file(assetDir + "/deployment.ini");
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    services->Review().storePage = Engine::DeploymentSettings::Parse(text).Get("store_android");
     return {*prefs, *wallClock, audio, services->Services(), capture, assetDir};
 }
 

@@ -13,6 +13,7 @@
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/Screen.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlClipboard.h"
 #include "scene/Game.h"
 
 namespace Quillon::Lustra {
@@ -63,12 +64,15 @@ int RunWindow(const Arguments& arguments, const std::string& assetDir) {
     }
     Engine::Sdl::SdlAudio audio(assetDir + "/sounds");
     DesktopPlatform platform(arguments.dataDir, arguments.clock);
+    Engine::Sdl::SdlClipboard clipboard;
+    platform.share().clipboard = &clipboard;
     Game game(platform.With(audio, nullptr, assetDir), screen->pixelWidth(), screen->pixelHeight());
     Engine::Runtime& rt = game.runtime();
     Engine::Sdl::SceneRenderer renderer(screen->renderer(), rt);
     double last = Engine::Sdl::FramePacer::Now();
     FrameMeter meter;
     Engine::Sdl::FramePacer pacer;
+    double nextReminderCheck = 0;
     for (int presented = 0; arguments.frames == 0 || presented < arguments.frames; ++presented) {
         const double start = Engine::Sdl::FramePacer::Now();
         if (screen->PumpEvents(rt)) rt.SetScreenSize(screen->pixelWidth(), screen->pixelHeight());
@@ -77,6 +81,11 @@ int RunWindow(const Arguments& arguments, const std::string& assetDir) {
         const double dt = std::min(0.1, start - last);
         last = start;
         game.Frame(dt);
+        // Reminders set on leaving fall due while the window is minimised; once a second is soon enough.
+        if (start >= nextReminderCheck) {
+            platform.DeliverDueReminders();
+            nextReminderCheck = start + 1;
+        }
         renderer.Draw();
         screen->Present();
         if (presented == 0) StampFirstFrame();

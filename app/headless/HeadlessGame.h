@@ -31,6 +31,9 @@ public:
     Engine::Prefs& prefs() { return platform.store(); }
     Engine::HeadlessAudio& recordedAudio() { return recorder; }
     Engine::DesktopAds& ads() { return platform.ads(); }
+    Engine::SqliteReminders& reminders() { return platform.reminders(); }
+    Engine::DesktopReview& review() { return platform.review(); }
+    Engine::DesktopShare& share() { return platform.share(); }
     // Runs game time in frames of 1/60 s, as a phone at full rate would.
     void Advance(double seconds);
 

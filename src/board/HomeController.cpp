@@ -19,6 +19,7 @@
 #include "progression/ExtraBoxManager.h"
 #include "progression/MissionData.h"
 #include "progression/MissionManager.h"
+#include "services/RateUsManger.h"
 #include "services/TipsManager.h"
 
 namespace Quillon::Lustra {
@@ -112,6 +113,7 @@ void HomeController::ShowGetCoinAnimation() {
     MainUIManager::instance->RewardBtnAutoShowCount();
     ExtraBoxManager::instance->AddExp();
     BounsManager::instance->BounsAutoShow();
+    RateUsManger::instance->RateUIAutoShow();
 }
 
 }  // namespace Quillon::Lustra

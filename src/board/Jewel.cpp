@@ -17,6 +17,7 @@
 #include "economy/UIManager.h"
 #include "platform/Runtime.h"
 #include "platform/Tween.h"
+#include "progression/GuideManager.h"
 #include "progression/MissionData.h"
 #include "progression/MissionManager.h"
 #include "services/SoundManager.h"
@@ -247,6 +248,7 @@ void Jewel::Merge(Jewel& other, Pillow& target) {
     PillowsManager::instance->SetNormalBG();
     target.SetNormalBG();
     data.SaveJewelAndBoxData();
+    GuideManager::instance->MergeStep();
 }
 
 // The merging jewel plays its animation beside the slots, no longer on its own slot; that slot stays taken

@@ -23,9 +23,11 @@
 #include "economy/UIManager.h"
 #include "platform/Runtime.h"
 #include "progression/ExtraBoxManager.h"
+#include "progression/GuideManager.h"
 #include "progression/MissionManager.h"
 #include "progression/TreasureList.h"
 #include "services/ADManager.h"
+#include "services/DailyRewardManager.h"
 #include "services/SoundManager.h"
 
 namespace Quillon::Lustra {
@@ -75,7 +77,7 @@ void GameDataManager::RunStartUp() {
     loading.ShowLoadingByNum(15);
     AnalysisAllPlayerData();
     loading.ShowLoadingByNum(30);
-    if (guide != 5 && jewelList.size() != 4) guide = 5;  // a grown board never sees the tutorial
+    GuideManager::instance->StartUp(jewelList.size() == 4);
     loading.ShowLoadingByNum(35);
     JewelShop::instance->InitShopJewelList();
     loading.ShowLoadingByNum(40);
@@ -84,6 +86,7 @@ void GameDataManager::RunStartUp() {
     loading.ShowLoadingByNum(46);
     MissionManager::instance->UpdateMissionList();
     loading.ShowLoadingByNum(47);
+    DailyRewardManager::instance->InitDailyReward();
     loading.ShowLoadingByNum(48);
     MainUIManager::instance->InitMainUI();
     LoadAllJewel();
@@ -100,6 +103,7 @@ void GameDataManager::RunStartUp() {
     DetermineRubiesSpeedCount();
     loading.ShowLoadingByNum(100);
     loading.AutoHideLoading();
+    DailyRewardManager::instance->UIShow();
     for (const int32_t level : pendingLevelUps) UIManager::instance->ShowLevelBonus(level);
 }
 
@@ -155,6 +159,7 @@ void GameDataManager::LoadData() {
     ticketsSpeedCount = Int("ticketsSpeedCount");
     dailyRewardTime = Text("dailyRewardTime");
     dailyRewardCount = Int("dailyRewardCount");
+    dailyRewardYear = Int("dailyRewardYear");
     speedUpTime = GetCurrentTime();
 }
 
@@ -250,6 +255,7 @@ void GameDataManager::SaveData() {
     p.SetInt("ticketsSpeedCount", ticketsSpeedCount);
     p.SetString("dailyRewardTime", dailyRewardTime);
     p.SetInt("dailyRewardCount", dailyRewardCount);
+    p.SetInt("dailyRewardYear", dailyRewardYear);
     p.SetInt("bounsAutoShowCount", bounsAutoShowCount);
     p.SetString("extraJewelExpString", extraJewelExpString);
     p.SetInt("extraJewelLevel", extraJewelLevel);
@@ -301,6 +307,7 @@ void GameDataManager::SaveDailyReward() {
     const Engine::PrefsBatch batch(Store());
     Store().SetString("dailyRewardTime", dailyRewardTime);
     Store().SetInt("dailyRewardCount", dailyRewardCount);
+    Store().SetInt("dailyRewardYear", dailyRewardYear);
 }
 
 void GameDataManager::AddCoins(double count) {

@@ -45,6 +45,8 @@ public:
     int32_t ticketsSpeedCount = 0;
     std::string dailyRewardTime;
     int32_t dailyRewardCount = 0;
+    // The year of the last daily claim; 0 for a save from before it was kept.
+    int32_t dailyRewardYear = 0;
     // Levels reached whose bonus has not been claimed yet, oldest first; stored with the level itself, so a
     // bonus left open when the run ends is offered again at the next start.
     std::vector<int32_t> pendingLevelUps;

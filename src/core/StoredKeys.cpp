@@ -73,6 +73,8 @@ std::vector<Key> All(const Tables& t) {
         {"dailyRewardTime", Form::Text, ""},
         // A streak has seven days.
         {"dailyRewardCount", Form::Integer, "0", 0, 7},
+        // The year of the last daily claim, beside its month and day; 0 when a save holds none.
+        {"dailyRewardYear", Form::Integer, "0", 0, 9999},
         // Switches: 0 or 1.
         {"firstLoad", Form::Integer, "0", 0, 1},
         {"Sound", Form::Integer, "1", 0, 1},
@@ -87,6 +89,9 @@ std::vector<Key> All(const Tables& t) {
         {"installId", Form::Text, ""},
         // The desktop ad stand-in's record of the consent answer: 0 none yet, 1 personalised, 2 not personalised.
         {"adConsent", Form::Integer, "0", 0, 2},
+        // The rate-us window: 1 once it was offered (or never to be); the review flow's last answer, 1 done.
+        {"AutoShowRate", Form::Integer, "0", 0, 1},
+        {"InAppRate", Form::Integer, "0", 0, 1},
     };
     keys.insert(keys.end(), rest.begin(), rest.end());
     // Each mission's counter never falls; its level counts the five claims, its reward level the stage shown.

@@ -28,7 +28,8 @@ void Lustra::ShowLustra(int fromIndex) {
     left->sprite = right->sprite = JewelPicture(fromIndex);
     center->sprite = JewelPicture(fromIndex + 1);
     MissionManager::instance->AddMissionNum(MissionData::kNewLevels);
-    for (Engine::GameObject* o : {lightObj, bestObj, subTitleObj, closeBtn, &center->gameObject()}) o->SetActive(false);
+    for (Engine::GameObject* o : {lightObj, bestObj, subTitleObj, closeBtn, shareBtn, &center->gameObject()})
+        o->SetActive(false);
     RefreshTexts();
     StartRoutine(SlideIn(left->gameObject(), -kSlideFrom));
     StartRoutine(SlideIn(right->gameObject(), kSlideFrom));
@@ -99,6 +100,7 @@ Engine::Routine Lustra::NewJewel() {
     co_await T::Scale(jewel, 1.0f, 0.15);
     bestObj->SetActive(IsTopLevel());
     closeBtn->SetActive(true);
+    shareBtn->SetActive(true);
 }
 
 }  // namespace Quillon::Lustra

@@ -15,6 +15,7 @@ public:
     Engine::GameObject* bestObj = nullptr;
     Engine::GameObject* subTitleObj = nullptr;
     Engine::GameObject* closeBtn = nullptr;
+    Engine::GameObject* shareBtn = nullptr;  // shares the new jewel's picture; comes with the close button
     Engine::GameObject* titleObj = nullptr;
     Engine::GameObject* trayObj = nullptr;
     Engine::Image* left = nullptr;

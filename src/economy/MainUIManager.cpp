@@ -20,6 +20,7 @@
 #include "platform/Runtime.h"
 #include "platform/Tween.h"
 #include "progression/ExtraBoxManager.h"
+#include "progression/GuideManager.h"
 #include "progression/MissionManager.h"
 #include "progression/TreasureManager.h"
 #include "services/ADManager.h"
@@ -205,6 +206,7 @@ void MainUIManager::BtnBuyStone() {
     }
     const Engine::Vec3 at = UiPoint::WorldCentre(*StartBtn);
     HomeController::instance->CheckAndSpawnNewJewel(0, false, {at.x, at.y});
+    GuideManager::instance->JudgeGuide();
 }
 
 void MainUIManager::ShowJewelShop() {

@@ -157,4 +157,7 @@
     KEY(TxtAdReward)                   \
     KEY(TxtAdRewardEarned)             \
     KEY(TxtAdShowcase)                 \
-    KEY(TxtOfflineDetail)
+    KEY(TxtOfflineDetail)              \
+    KEY(TipSharePicture)               \
+    KEY(TipShareText)                  \
+    KEY(TipShareNoPicture)

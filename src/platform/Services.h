@@ -6,6 +6,9 @@ class AddressOpener;
 class Advertising;
 class AnalyticsLogger;
 class DeviceId;
+class InAppReview;
+class ShareSheet;
+class Notifications;
 
 // The outside services of the platform, part of what a backend hands the game. Empty slots mean the service is
 // absent on this platform.
@@ -14,6 +17,9 @@ struct PlatformServices {
     AddressOpener* addresses = nullptr;
     DeviceId* deviceId = nullptr;
     Advertising* ads = nullptr;
+    Notifications* notifications = nullptr;
+    InAppReview* review = nullptr;
+    ShareSheet* share = nullptr;
 };
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include "scene/MainScene.h"
 #include "scene/SceneKit.h"
 #include "scene/WindowKit.h"
+#include "services/ShareManager.h"
 
 namespace Quillon::Lustra::SceneParts {
 
@@ -50,6 +51,8 @@ void BuildNewJewel() {
     W::KeyLabel("BtnOk", close, {380, 100}, {0.5f, 0.5f}, {0, 6}, 56);
     close.AddComponent<ZoomAnime>();
     dialog.closeBtn = &close;
+    dialog.shareBtn = &W::IconButton("ShareBtn", panel, {1, 0}, {-130, 205}, 130, "icon_share",
+                                     LUSTRA_HANDLER(ShareManager, The<ShareManager>(), ShareImg));
 }
 
 }  // namespace Quillon::Lustra::SceneParts

@@ -9,8 +9,10 @@ void BuildMainScene() {
     SceneParts::BuildManagers();
     SceneParts::BuildBoard();
     SceneParts::BuildHud();
+    SceneParts::BuildGuides();
     SceneParts::BuildLocalization();
     SceneParts::BuildSettings();
+    SceneParts::BuildServices();  // before the windows whose buttons share
     // The economy's windows cover every main-screen button, the settings button too.
     SceneParts::BuildShop();
     SceneParts::BuildSpeed();
@@ -23,6 +25,8 @@ void BuildMainScene() {
     SceneParts::BuildMissionReward();
     SceneParts::BuildOffline();
     SceneParts::BuildBonus();
+    SceneParts::BuildDaily();
+    SceneParts::BuildRate();
     // The reward celebration shows over the window whose reward it is.
     SceneParts::BuildRewardAnime();
     SceneParts::BuildFly();

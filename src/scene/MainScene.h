@@ -29,6 +29,10 @@ void BuildOffline();
 void BuildBonus();
 void BuildRewardAnime();
 void BuildAds();
+void BuildDaily();
+void BuildGuides();
+void BuildServices();
+void BuildRate();
 }  // namespace SceneParts
 
 }  // namespace Quillon::Lustra

@@ -12,3 +12,4 @@ void make_ui(Sink& sink);
 void make_backdrops(Sink& sink);
 void make_flags(Sink& sink);
 void make_particles(Sink& sink);
+void make_guides(Sink& sink);

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     try {
         Sink sink(argv[1], argv[2]);
         for (auto* family : {make_jewels, make_shares, make_boxes, make_treasures, make_icons, make_ui, make_backdrops,
-                             make_flags, make_particles})
+                             make_flags, make_particles, make_guides})
             family(sink);
         sink.finish();
         std::printf("lustra_artgen: %zu pictures\n", sink.saved());

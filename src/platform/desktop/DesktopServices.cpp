@@ -3,6 +3,17 @@
 namespace Engine {
 
 DesktopServices::DesktopServices(const std::string& databasePath, const WallClock& clock, Prefs& prefs)
-    : analytics(databasePath, clock), deviceId(prefs), ads(prefs) {}
+    : analytics(databasePath, clock),
+      deviceId(prefs),
+      ads(prefs),
+      reminders(databasePath),
+      review(addresses),
+      share(memoryClipboard),
+      wallClock(clock) {}
+
+void DesktopServices::DeliverDueReminders() {
+    for (const SqliteReminders::Pending& due : reminders.TakeDue(wallClock.LocalSeconds()))
+        notifier.Show("Lustra", due.title, due.text);
+}
 
 }  // namespace Engine

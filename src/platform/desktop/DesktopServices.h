@@ -4,10 +4,14 @@
 #include "platform/Clock.h"
 #include "platform/Prefs.h"
 #include "platform/Services.h"
+#include "platform/desktop/DbusNotifier.h"
 #include "platform/desktop/DesktopAds.h"
+#include "platform/desktop/DesktopReview.h"
+#include "platform/desktop/DesktopShare.h"
 #include "platform/desktop/InstallId.h"
 #include "platform/desktop/XdgAddressOpener.h"
 #include "platform/sqlite/SqliteAnalytics.h"
+#include "platform/sqlite/SqliteReminders.h"
 
 namespace Engine {
 
@@ -18,14 +22,25 @@ public:
     DesktopServices(const DesktopServices&) = delete;
     DesktopServices& operator=(const DesktopServices&) = delete;
 
-    PlatformServices Services() { return {&analytics, &addresses, &deviceId, &ads}; }
+    PlatformServices Services() { return {&analytics, &addresses, &deviceId, &ads, &reminders, &review, &share}; }
     DesktopAds& Ads() { return ads; }
+    SqliteReminders& Reminders() { return reminders; }
+    DesktopReview& Review() { return review; }
+    DesktopShare& Share() { return share; }
+    // Shows the reminders due by the clock as desktop notifications (the window calls it while the game runs).
+    void DeliverDueReminders();
 
 private:
     SqliteAnalytics analytics;
     XdgAddressOpener addresses;
     InstallId deviceId;
     DesktopAds ads;
+    SqliteReminders reminders;
+    DbusNotifier notifier;
+    DesktopReview review;
+    MemoryClipboard memoryClipboard;
+    DesktopShare share;
+    const WallClock& wallClock;
 };
 
 }  // namespace Engine

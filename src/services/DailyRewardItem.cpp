@@ -1,0 +1,46 @@
+#include "services/DailyRewardItem.h"
+
+#include <string>
+
+#include "core/PlayerAction.h"
+#include "economy/FlyAniManager.h"
+#include "economy/SpeedX2Dialog.h"
+#include "progression/MissionData.h"
+#include "progression/MissionManager.h"
+#include "services/DailyRewardManager.h"
+#include "services/DataManager.h"
+
+namespace Quillon::Lustra {
+
+namespace {
+constexpr int kSpeedIcon = 1;
+// The boost starts a moment after the claim, while the icons fly; these seconds make up for it.
+constexpr int kFlightSeconds = 2;
+}  // namespace
+
+void DailyRewardItem::SetCellInfo(int index) {
+    const DailyRewardManager& manager = *DailyRewardManager::instance;
+    rewardItemID = index;
+    rewardItemCount = manager.rewards.at(static_cast<size_t>(index));
+    rewardTxt->text = std::to_string(rewardItemCount) + " S";
+    const int32_t claimed = manager.AlreadyGetReward();
+    const bool passed = claimed > 0 && index < claimed;
+    coverImg->SetActive(passed);
+    getedImg->SetActive(passed);
+}
+
+void DailyRewardItem::HideCover() {
+    coverImg->SetActive(false);
+    getedImg->SetActive(false);
+}
+
+void DailyRewardItem::GetReward() {
+    const PlayerAction action;  // the streak and the boost it pays are stored together
+    DailyRewardManager::instance->GetReward();
+    SpeedX2Dialog::instance->AddSpeedUp(rewardItemCount + kFlightSeconds);
+    FlyAniManager::instance->CreateItemFrom(kSpeedIcon, rewardItemCount / 5, gameObject());
+    DataManager::instance->DataUpload("Day" + std::to_string(day));
+    MissionManager::instance->AddMissionNum(MissionData::kDailyClaims);
+}
+
+}  // namespace Quillon::Lustra

@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/GameObject.h"
+#include "platform/Graphics.h"
+
+namespace Quillon::Lustra {
+
+// One cell of the daily reward window: its amount of boost seconds, and the marks of a claimed day.
+class DailyRewardItem : public Engine::Behaviour {
+public:
+    Engine::Text* rewardTxt = nullptr;
+    Engine::GameObject* getedImg = nullptr;
+    Engine::GameObject* coverImg = nullptr;
+    int32_t rewardItemID = 0;
+    int32_t rewardItemCount = 0;
+    int32_t day = 0;
+
+    // Shows reward `index`, marked as claimed when the streak has passed it.
+    void SetCellInfo(int index);
+    void HideCover();
+    // The claim of this cell: the streak moves on and the boost seconds are granted.
+    void GetReward();
+};
+
+}  // namespace Quillon::Lustra

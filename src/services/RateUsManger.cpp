@@ -1,0 +1,104 @@
+#include "services/RateUsManger.h"
+
+#include <memory>
+
+#include "core/GameDataManager.h"
+#include "core/StoredKeys.h"
+#include "economy/UIManager.h"
+#include "platform/AddressOpener.h"
+#include "platform/Log.h"
+#include "platform/Review.h"
+#include "platform/Runtime.h"
+#include "services/SoundManager.h"
+
+namespace Quillon::Lustra {
+
+namespace {
+
+Engine::Prefs& Store() { return Engine::Runtime::Get().prefs; }
+// The offer waits until the player has seen the game grow past its first jewels.
+constexpr int32_t kOfferAfterLevel = 7;
+
+// One answer of the review flow, read by the routine that waits for it.
+struct Answer {
+    bool given = false;
+    int error = 0;
+};
+
+}  // namespace
+
+void RateUsManger::Start() { num = StoredKeys::ReadInt(Store(), "AutoShowRate"); }
+
+void RateUsManger::ShowButtons(bool automatic) {
+    NeverBtn->SetActive(automatic);
+    AutoBtn->SetActive(automatic);
+    NormalBtn->SetActive(!automatic);
+    CloseBtn->SetActive(!automatic);
+}
+
+// Stored before the window opens, so a game closed before the answer never asks again. It never opens over
+// another window: a later payment offers it once that one is closed.
+void RateUsManger::RateUIAutoShow() {
+    if (num != 0 || GameDataManager::instance->lastUnlock <= kOfferAfterLevel) return;
+    if (UIManager::instance->blockTapJewel()) return;
+    Store().SetInt("AutoShowRate", 1);
+    num = 1;
+    ShowButtons(true);
+    ShowWindow(false);
+}
+
+void RateUsManger::RateUIShow() {
+    ShowButtons(false);
+    ShowWindow();
+}
+
+void RateUsManger::RateUIHide() { HideWindow(); }
+
+void RateUsManger::BtnAuto() {
+    RateUIHide();
+    OpenReview();
+}
+
+// The window's closing plays the button sound.
+void RateUsManger::BtnNever() {
+    Store().SetInt("AutoShowRate", 1);
+    num = 1;
+    RateUIHide();
+}
+
+// The window stays open, so the player comes back to it from the store.
+void RateUsManger::BtnNormal() {
+    SoundManager::instance->PlayButtonSound();
+    if (Engine::AddressOpener* opener = Engine::Runtime::Get().services.addresses; opener && Engine::IsWebAddress(Link))
+        opener->Open(Link);
+    Store().SetInt("AutoShowRate", 1);
+    num = 1;
+}
+
+void RateUsManger::BtnClose() { RateUIHide(); }
+
+void RateUsManger::OpenReview() { StartRoutine(IE_Review()); }
+
+Engine::Routine RateUsManger::IE_Review() {
+    Engine::InAppReview* review = Engine::Runtime::Get().services.review;
+    if (!review) co_return;
+    const auto request = std::make_shared<Answer>();
+    review->RequestReviewFlow([request](int error) { *request = {true, error}; });
+    while (!request->given) co_await Engine::NextFrame{};
+    if (request->error != 0) {
+        Engine::Log::Info("requestFlowOperation:" + std::to_string(request->error));
+        Store().SetInt("InAppRate", 0);
+        RateUIShow();
+        NeverBtn->SetActive(true);
+        co_return;
+    }
+    const auto launch = std::make_shared<Answer>();
+    review->LaunchReviewFlow([launch](int error) { *launch = {true, error}; });
+    while (!launch->given) co_await Engine::NextFrame{};
+    if (launch->error == 0) {
+        Store().SetInt("InAppRate", 1);
+        Engine::Log::Info("open review over !");
+    }
+}
+
+}  // namespace Quillon::Lustra

@@ -1,0 +1,52 @@
+#include "services/ShareManager.h"
+
+#include "core/ConfigManager.h"
+#include "core/GameDataManager.h"
+#include "localization/CompositeFormat.h"
+#include "localization/ISILocalization.h"
+#include "platform/Runtime.h"
+#include "platform/Sharing.h"
+#include "progression/MissionData.h"
+#include "progression/MissionManager.h"
+#include "services/TipsManager.h"
+
+namespace Quillon::Lustra {
+
+namespace {
+Engine::ShareSheet* Sheet() { return Engine::Runtime::Get().services.share; }
+}  // namespace
+
+// A picture that cannot be found is not shared: the player hears why instead of sharing an empty picture.
+void ShareManager::ShareImg() {
+    const auto& rows = ConfigManager::instance->JewelDataList;
+    const size_t row = static_cast<size_t>(GameDataManager::instance->lastUnlock - 1);
+    Engine::Resources& resources = Engine::Runtime::Get().resources;
+    const std::string name = row < rows.size() ? rows[row].shareImg : "";
+    image = name.empty() ? nullptr : resources.LoadSprite(name);
+    Engine::ShareSheet* sheet = Sheet();
+    if (!image || !sheet) {
+        ShowTipOf("TipShareNoPicture");
+        return;
+    }
+    const std::optional<std::string> kept = sheet->SharePicture(resources.PicturePath(name));
+    if (!kept) return;  // the sheet could not take it: nothing was shared
+    if (!kept->empty()) {
+        const std::string text = Localization::ISILocalization::GetValueOf("TipSharePicture").value_or("{0}");
+        TipsManager::instance->ShowMessage(Localization::FormatComposite(text, {*kept}), 3);
+    }
+    MissionManager::instance->AddMissionNum(MissionData::kDailyClaims);
+}
+
+std::string ShareManager::Invitation() const {
+    const std::string message = Localization::ISILocalization::GetValueOf("ShareMsg").value_or("");
+    return message + "  Google Play  " + Gurl + GAppID + "  App Store  " + Aurl + AAppID;
+}
+
+void ShareManager::ShareString() {
+    Engine::ShareSheet* sheet = Sheet();
+    if (!sheet || !sheet->ShareText(Invitation())) return;
+    ShowTipOf("TipShareText");
+    MissionManager::instance->AddMissionNum(MissionData::kDailyClaims);
+}
+
+}  // namespace Quillon::Lustra

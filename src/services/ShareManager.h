@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/Resources.h"
+#include "platform/SingleInstance.h"
+
+namespace Quillon::Lustra {
+
+// Shares the player's best jewel as a picture, or an invitation with the store links, through the share sheet.
+class ShareManager : public Engine::SingleInstance<ShareManager> {
+public:
+    Engine::SpriteRef image;
+    std::string Aurl, Gurl, AAppID, GAppID;
+
+    void ShareImg();
+    void ShareString();
+    // The invitation: the ShareMsg text, then the Google Play and App Store links.
+    std::string Invitation() const;
+};
+
+}  // namespace Quillon::Lustra
