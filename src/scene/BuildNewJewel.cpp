@@ -51,7 +51,7 @@ void BuildNewJewel() {
     W::KeyLabel("BtnOk", close, {380, 100}, {0.5f, 0.5f}, {0, 6}, 56);
     close.AddComponent<ZoomAnime>();
     dialog.closeBtn = &close;
-    dialog.shareBtn = &W::IconButton("ShareBtn", panel, {1, 0}, {-130, 205}, 130, "icon_share",
+    dialog.shareBtn = &W::IconButton("ShareBtn", panel, {1, 0}, {-130, 130}, 130, "icon_share",
                                      LUSTRA_HANDLER(ShareManager, The<ShareManager>(), ShareImg));
 }
 
