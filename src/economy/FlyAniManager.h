@@ -33,6 +33,8 @@ public:
 
     // How far icons pop out around the start point, in canvas units.
     static constexpr float kSpread = 100;
+    // The kinds of icon that fly to a counter (then the seven stones).
+    static constexpr int kCoinIcon = 0, kSpeedIcon = 1, kTicketIcon = 2, kStarIcon = 3;
 
     void CreateItem(int itemType, int aniCount);
     // The same spray from the element that showed the reward, such as a dialog's reward item. These icons keep

@@ -14,8 +14,6 @@ namespace Quillon::Lustra {
 namespace T = Engine::Tweens;
 
 namespace {
-constexpr int kCoinIcon = 0;
-constexpr int kTicketIcon = 2;
 constexpr int kCoinIcons = 10;
 constexpr int kTicketIcons = 5;
 }  // namespace
@@ -66,11 +64,11 @@ void LevelUpBonus::FlyRewards() {
     FlyAniManager& fly = *FlyAniManager::instance;
     MainUIManager& ui = *MainUIManager::instance;
     if (usingBonusData.coins != 0) {
-        fly.CreateItemFrom(kCoinIcon, kCoinIcons, *coinItem);
+        fly.CreateItemFrom(FlyAniManager::kCoinIcon, kCoinIcons, *coinItem);
         ui.CountUpCoins(usingBonusData.coins);
     }
     if (usingBonusData.tickets != 0) {
-        fly.CreateItemFrom(kTicketIcon, kTicketIcons, *ticketItem);
+        fly.CreateItemFrom(FlyAniManager::kTicketIcon, kTicketIcons, *ticketItem);
         ui.CountUpTickets(usingBonusData.tickets);
     }
 }

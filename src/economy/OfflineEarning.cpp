@@ -16,10 +16,6 @@
 
 namespace Quillon::Lustra {
 
-namespace {
-constexpr int kCoinIcon = 0;
-}  // namespace
-
 // Multiplied in this order in doubles; nearbyint rounds a half to the even neighbour.
 double OfflineEarning::Amount(double seconds, double earningPerSec, int32_t rate) {
     return std::nearbyint(std::min(seconds, kMostSeconds) * earningPerSec * rate / 100);
@@ -43,7 +39,7 @@ void OfflineEarning::ClaimClick() {
     const PlayerAction action;
     paid = true;
     GameDataManager::instance->AddCoins(value);
-    FlyAniManager::instance->CreateItem(kCoinIcon, 10);
+    FlyAniManager::instance->CreateItem(FlyAniManager::kCoinIcon, 10);
     UIHide();
 }
 

@@ -24,7 +24,6 @@ namespace Quillon::Lustra {
 namespace {
 constexpr Engine::Color kBarColor{0.11372549f, 0.7019608f, 0.85882354f, 1};
 constexpr Engine::Color kNoBar{1, 1, 1, 0};
-constexpr int kSpeedIcon = 1;
 }  // namespace
 
 void SpeedX2Dialog::UIShow() {
@@ -67,7 +66,7 @@ void SpeedX2Dialog::BuySpeedX2() {
         const PlayerAction action;  // the rubies paid and the boost bought are stored together
         data.RemoveTickets(data.TicketsSpeedCost());
         DataManager::instance->DataUpload("UserubySpeed");
-        FlyAniManager::instance->CreateItem(kSpeedIcon, 10);
+        FlyAniManager::instance->CreateItem(FlyAniManager::kSpeedIcon, 10);
         AddBoostSeconds();
         MissionManager::instance->AddMissionNum(MissionData::kBoosts);
         PlayerLevelManager::instance->UpdateProgress(1);

@@ -17,7 +17,6 @@ namespace Quillon::Lustra {
 namespace T = Engine::Tweens;
 
 namespace {
-constexpr int kTicketIcon = 2;
 constexpr int kSteps = 5;
 constexpr double kStepSeconds = 0.1;
 constexpr double kPause = 0.75;
@@ -86,7 +85,7 @@ Engine::Routine MissionRewardAnime::Present() {
     title->localScale = {0, 1, 1};
     co_await T::Scale(*title, 1.0f, 0.5);
     // The rubies arrive now: they fly to the counter, which counts them in, and the bar counts them up.
-    FlyAniManager::instance->CreateItemFrom(kTicketIcon, 5, *coinImg);
+    FlyAniManager::instance->CreateItemFrom(FlyAniManager::kTicketIcon, 5, *coinImg);
     mainSlider->gameObject().SetActive(true);
     for (int step = 0; step < kSteps; ++step) {
         if (step > 0) co_await T::Wait(Timer(), kStepSeconds);
@@ -132,7 +131,7 @@ Engine::Routine MissionRewardAnime::VideoAnimeStart() {
     Pay(0.3);
     co_await Pop(*detailTxt1, 1.5f);
     SoundManager::instance->PlayGetCoinSound();
-    FlyAniManager::instance->CreateItemFrom(kTicketIcon, 10, *coinImg);
+    FlyAniManager::instance->CreateItemFrom(FlyAniManager::kTicketIcon, 10, *coinImg);
     for (int step = 0; step < kSteps; ++step) {
         if (step > 0) co_await T::Wait(Timer(), kStepSeconds);
         Step(2 * rewardNum);

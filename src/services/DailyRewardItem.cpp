@@ -13,7 +13,6 @@
 namespace Quillon::Lustra {
 
 namespace {
-constexpr int kSpeedIcon = 1;
 // The boost starts a moment after the claim, while the icons fly; these seconds make up for it.
 constexpr int kFlightSeconds = 2;
 }  // namespace
@@ -38,7 +37,7 @@ void DailyRewardItem::GetReward() {
     const PlayerAction action;  // the streak and the boost it pays are stored together
     DailyRewardManager::instance->GetReward();
     SpeedX2Dialog::instance->AddSpeedUp(rewardItemCount + kFlightSeconds);
-    FlyAniManager::instance->CreateItemFrom(kSpeedIcon, rewardItemCount / 5, gameObject());
+    FlyAniManager::instance->CreateItemFrom(FlyAniManager::kSpeedIcon, rewardItemCount / 5, gameObject());
     DataManager::instance->DataUpload("Day" + std::to_string(day));
     MissionManager::instance->AddMissionNum(MissionData::kDailyClaims);
 }
