@@ -9,6 +9,7 @@
 #include "localization/ISILocalization.h"
 #include "localization/LocalizedAudio.h"
 #include "localization/LocalizedSprite.h"
+#include "localization/R3.h"
 #include "platform/Graphics.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessAudio.h"
@@ -46,12 +47,12 @@ protected:
 TEST_F(LocalizedComponents, APictureFollowsEveryLanguageChangeOnBothKindsOfTarget) {
     Engine::GameObject& ui = Holder(Engine::Layer::UI);
     auto& image = ui.AddComponent<Engine::Image>();
-    ui.AddComponent<LocalizedSprite>().key = kLanguageFlagKey;
+    ui.AddComponent<LocalizedSprite>().key = R3::sprites::ImgLanguageFlag;
     Engine::GameObject& world = Holder(Engine::Layer::World);
     auto& sprite = world.AddComponent<Engine::SpriteRenderer>();
     auto& scene = world.AddComponent<LocalizedSprite>();
     scene.type = LocalizedSprite::SceneSprite;
-    scene.key = kLanguageFlagKey;
+    scene.key = R3::sprites::ImgLanguageFlag;
     rt().scene.AwakePending();
     Advance(0.05);
     ASSERT_TRUE(FlagOf(Language::English));
@@ -68,7 +69,7 @@ TEST_F(LocalizedComponents, APictureWithoutItsTargetLogsAndIsNotRegistered) {
     Engine::GameObject& holder = Holder(Engine::Layer::UI);
     holder.AddComponent<Engine::SpriteRenderer>();  // a scene sprite, but the component asks for an image
     auto& localized = holder.AddComponent<LocalizedSprite>();
-    localized.key = kLanguageFlagKey;
+    localized.key = R3::sprites::ImgLanguageFlag;
     Engine::Log::Clear();
     rt().scene.AwakePending();
     Advance(0.05);

@@ -7,9 +7,6 @@
 
 namespace Quillon::Localization {
 
-// The sprite key of the current language's flag.
-inline constexpr const char* kLanguageFlagKey = "ImgLanguageFlag";
-
 // Puts the current language's picture of `key` on the image of its object, and again after every change.
 class LocalizedSprite : public LocalizedComponent<LocalizedSprite> {
 public:

@@ -6,6 +6,7 @@
 #include "localization/Language.h"
 #include "localization/LocalizedSprite.h"
 #include "localization/LocalizedString.h"
+#include "localization/R3.h"
 #include "platform/Services.h"
 #include "scene/MainScene.h"
 #include "scene/SceneKit.h"
@@ -76,7 +77,7 @@ void BuildLinks(SettingManager& s, Engine::GameObject& panel) {
     // The language button carries the current language's flag, so a player lost in a foreign script finds it.
     Engine::GameObject& flag = *panel.FindChild("LanguageBtn")->FindChild("Icon");
     flag.size = {96, 72};  // a flag is 4:3
-    flag.AddComponent<Localization::LocalizedSprite>().key = Localization::kLanguageFlagKey;
+    flag.AddComponent<Localization::LocalizedSprite>().key = Localization::R3::sprites::ImgLanguageFlag;
     s.RateBtn = panel.FindChild("RateBtn");
 
     // The maker's social pages: round buttons that carry the networks' own marks.
