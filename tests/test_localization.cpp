@@ -51,7 +51,7 @@ TEST(LanguageTables, CatalogueMatchesTheEnglishTableInOrder) {
     EXPECT_EQ(R3::strings::TitleUnlcoked.key(), "TitleUnlcoked");
     EXPECT_EQ(R3::strings::TextExtraboxDetail.key(), "TextExtraboxDetail");
     EXPECT_EQ(R3::audios::Names, "");
-    EXPECT_EQ(R3::sprites::Names, "");
+    EXPECT_EQ(R3::sprites::Names, "ImgLanguageFlag");
 }
 
 TEST(LanguageTables, EveryTableHasEveryKeyWithEnglishPlaceholders) {

@@ -29,6 +29,8 @@ public:
     void BuyJewelClick(int index, Engine::Vec2 pos);
     void UpdateJewelCells();
     void UpdatePillowNum();
+    // The locked rows say in words when they unlock.
+    void RefreshTexts() override { UpdateJewelCells(); }
     // The highest jewel level reached that puts level index `index` on sale (index 0 is always on sale).
     static int32_t UnlockLevel(size_t index);
     // What a locked cell says: the level to reach, or that it stays locked when no jewel goes that high.

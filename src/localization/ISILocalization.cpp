@@ -4,6 +4,7 @@
 
 #include "core/StoredKeys.h"
 #include "localization/CompositeFormat.h"
+#include "localization/LocalizedSprite.h"
 #include "localization/LocalizedString.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
@@ -68,6 +69,7 @@ bool ISILocalization::ChangeLanguage(Language language) {
     store.m_isInitialized = true;
     Engine::Runtime::Get().prefs.SetString(ApplicationLanguagePreferenceKey, NameOf(language));
     LocalizedString::OnLanguageChanged();
+    LocalizedSprite::OnLanguageChanged();
     for (const auto& subscriber : onLanguageChanged) subscriber();
     return true;
 }

@@ -2,14 +2,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/GameObject.h"
+#include "localization/LocalizedComponent.h"
 #include "platform/Graphics.h"
-#include "platform/Routine.h"
 
 namespace Quillon::Localization {
 
 // Puts the current language's text of `key` on the label of its object, and again after every change.
-class LocalizedString : public Engine::Behaviour {
+class LocalizedString : public LocalizedComponent<LocalizedString> {
 public:
     enum Type { UiLabel = 0, TextMesh = 1 };
 
@@ -18,15 +17,10 @@ public:
     Engine::Text* label = nullptr;
     Engine::Text* textMesh = nullptr;
     // Every started text component, in registration order.
-    static std::vector<LocalizedString*> LocalizedStrings;
+    static inline const std::vector<LocalizedString*>& LocalizedStrings = registered;
 
-    ~LocalizedString() override;
     void Start() override;
     void _OnLanguageChanged();  // NOLINT(bugprone-reserved-identifier): the name the game's design gives it
-    static void OnLanguageChanged();
-
-private:
-    Engine::Routine RefreshOnceInitialized();
 };
 
 }  // namespace Quillon::Localization

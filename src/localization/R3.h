@@ -15,12 +15,14 @@ struct R3 {
         LUSTRA_R3_STRING_KEYS
 #undef KEY
     };
-    // This build defines no audio or sprite keys.
+    // This build defines no audio keys.
     struct audios {
         static inline const std::string Names;
     };
     struct sprites {
-        static inline const std::string Names;
+        // The current language's flag, where the game names the language.
+        static inline const std::string ImgLanguageFlag = "ImgLanguageFlag";
+        static inline const std::string Names = ImgLanguageFlag;
     };
 };
 

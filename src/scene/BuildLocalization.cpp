@@ -1,6 +1,7 @@
 #include "localization/ISILocalization.h"
 #include "localization/LanguageTable.h"
 #include "localization/Locale.h"
+#include "localization/R3.h"
 #include "localization/R3Keys.h"
 #include "platform/Log.h"
 #include "scene/MainScene.h"
@@ -20,6 +21,7 @@ Engine::GameObject& LocalizationStore(Engine::Scene& scene) {
 #define KEY(name) store.StringKeys().push_back(#name);
     LUSTRA_R3_STRING_KEYS
 #undef KEY
+    store.SpriteKeys().push_back(Localization::R3::sprites::ImgLanguageFlag);
     for (int i = 0; i < Localization::kLanguageCount; ++i) {
         const auto language = static_cast<Localization::Language>(i);
         const auto text = Rt().resources.LoadText("lang/" + Localization::NameOf(language) + ".tsv");
@@ -29,6 +31,8 @@ Engine::GameObject& LocalizationStore(Engine::Scene& scene) {
         }
         Localization::LocalizedLanguage table(Localization::ParseLanguageTable(*text));
         table.SetLanguage(language);
+        // Each language shows its own flag where the game names the current language.
+        table.SetSprite(Localization::R3::sprites::ImgLanguageFlag, table.Flag());
         store.AddLanguage(std::move(table));
     }
     return object;

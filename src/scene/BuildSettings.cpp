@@ -2,8 +2,11 @@
 
 #include "economy/UIManager.h"
 #include "economy/WindowAnimeManager.h"
+#include "localization/Flag.h"
 #include "localization/Language.h"
+#include "localization/LocalizedSprite.h"
 #include "localization/LocalizedString.h"
+#include "localization/R3.h"
 #include "platform/Services.h"
 #include "scene/MainScene.h"
 #include "scene/SceneKit.h"
@@ -63,7 +66,7 @@ void BuildLinks(SettingManager& s, Engine::GameObject& panel) {
         Handler press;
     };
     const Wide wides[] = {
-        {"LanguageBtn", 70, "btn_blue", "icon_language", "TxtLanguage", LUSTRA_HANDLER(SettingManager, s, OpenTrans)},
+        {"LanguageBtn", 70, "btn_blue", "", "TxtLanguage", LUSTRA_HANDLER(SettingManager, s, OpenTrans)},
         {"MoreBtn", -75, "btn_purple", "icon_more", "TxtMoregame", LUSTRA_HANDLER(SettingManager, s, More)},
         {"RateBtn", -220, "btn_orange", "icon_rate", "TxtRateUs", LUSTRA_HANDLER(SettingManager, s, OpenRate)}};
     for (const Wide& wide : wides) {
@@ -71,6 +74,10 @@ void BuildLinks(SettingManager& s, Engine::GameObject& panel) {
         UiImage(Ui("Icon", button, {96, 96}, {0, 0.5f}, {70, 4}), wide.icon);
         W::KeyLabel(wide.key, button, {460, 100}, {0.5f, 0.5f}, {40, 4}, 52);
     }
+    // The language button carries the current language's flag, so a player lost in a foreign script finds it.
+    Engine::GameObject& flag = *panel.FindChild("LanguageBtn")->FindChild("Icon");
+    flag.size = {96, 72};  // a flag is 4:3
+    flag.AddComponent<Localization::LocalizedSprite>().key = Localization::R3::sprites::ImgLanguageFlag;
     s.RateBtn = panel.FindChild("RateBtn");
 
     // The maker's social pages: round buttons that carry the networks' own marks.
@@ -117,14 +124,17 @@ constexpr std::array<const char*, Localization::kLanguageCount> kEndonyms = {
 // Every name at one size, as large as the longest one fits; a two-word name too wide for one line takes two.
 constexpr float kLanguageFontSize = 38;
 
-void LanguageEntry(TransManager& picker, int i) {
+void LanguageEntry(const TransManager& picker, int i) {
     const auto language = static_cast<Localization::Language>(i);
     const std::string name = Localization::NameOf(language);
     const int column = i % 3, row = i / 3;  // three languages a row
     const Engine::Vec2 at{-310.0f + 310.0f * static_cast<float>(column), 605.0f - 110.0f * static_cast<float>(row)};
     Engine::GameObject& entry = Ui(name, *picker.TransList, {300, 104}, {0.5f, 0.5f}, at);
     UiImage(entry, "panel_light", true).type = Engine::Image::Type::Sliced;
-    UiButton(entry, LUSTRA_HANDLER_WITH(TransManager, picker, Changelanguage, name));
+    auto& flag = entry.AddComponent<Localization::Flag>();
+    flag.language = language;
+    // Bound now as well as when the flag starts, so a press in the frame the picker opens already counts.
+    UiButton(entry, {"TransManager.Changelanguage", [&flag] { flag.OnClick(); }});
     UiImage(Ui("Flag", entry, {64, 48}, {0, 0.5f}, {44, 0}), Localization::FlagPictureName(language));
     Engine::Text& label = UiText(Ui("Text", entry, {210, 104}, {0, 0.5f}, {189, 0}), kLanguageFontSize, kInk);
     label.outline = {0, 0, 0, 0};

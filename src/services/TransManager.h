@@ -23,6 +23,8 @@ public:
     void UIShow();
     void UIHide();
     void Changelanguage(const std::string& name);
+    // A flag's press changes the language: the mark follows it.
+    void RefreshTexts() override { MarkCurrent(); }
 
 private:
     void MarkCurrent();

@@ -1,0 +1,17 @@
+#pragma once
+#include "localization/Language.h"
+#include "platform/GameObject.h"
+
+namespace Quillon::Localization {
+
+// A language button: its press switches to `language` and keeps the choice under "userlanguage".
+class Flag : public Engine::Behaviour {
+public:
+    Localization::Language language = Language::English;
+    bool loadNextLevel = false;
+
+    void Start() override;
+    void OnClick() const;
+};
+
+}  // namespace Quillon::Localization
