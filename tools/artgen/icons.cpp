@@ -328,32 +328,6 @@ void daily(cairo_t* cr) {
     }
 }
 
-void language(cairo_t* cr) {
-    circle(cr, 64, 64, 52);
-    fill_radial(cr, {48, 46}, 80, {0.55, 0.85, 1}, 1, {0.1, 0.35, 0.75}, 1, true);
-    ink_stroke(cr, 4);
-    cairo_save(cr);
-    circle(cr, 64, 64, 52);
-    cairo_clip(cr);
-    cairo_move_to(cr, 34, 24);
-    cairo_curve_to(cr, 60, 30, 60, 50, 40, 62);
-    cairo_curve_to(cr, 30, 70, 26, 86, 40, 100);
-    cairo_curve_to(cr, 14, 90, 6, 50, 34, 24);
-    cairo_move_to(cr, 80, 44);
-    cairo_curve_to(cr, 110, 40, 120, 70, 100, 96);
-    cairo_curve_to(cr, 86, 90, 94, 70, 80, 60);
-    cairo_close_path(cr);
-    set_colour(cr, {0.35, 0.8, 0.35});
-    cairo_fill(cr);
-    cairo_restore(cr);
-    ellipse(cr, 64, 64, 23.4, 52);
-    cairo_move_to(cr, 12, 64);
-    cairo_line_to(cr, 116, 64);
-    set_colour(cr, {1, 1, 1}, 0.55);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-}
-
 void heart_path(cairo_t* cr, double cx, double cy, double s) {
     cairo_move_to(cr, cx, cy + s * 0.9);
     cairo_curve_to(cr, cx - s * 1.4, cy - s * 0.1, cx - s * 0.6, cy - s * 1.1, cx, cy - s * 0.4);
@@ -409,13 +383,33 @@ struct Icon {
 };
 
 const Icon icons[] = {
-    {"coin", coin},           {"ruby", ruby},           {"speed", speed},           {"star", star},
-    {"shop", shop},           {"settings", settings},   {"stats", stats},           {"mission", mission},
-    {"treasure", chest},      {"extrabox", extrabox},   {"exploit", exploit},       {"close", close},
-    {"share", share},         {"sound_on", sound_on},   {"sound_off", sound_off},   {"music_on", music_on},
-    {"music_off", music_off}, {"notice_on", notice_on}, {"notice_off", notice_off}, {"video", video},
-    {"gift", gift},           {"lock", lock},           {"check", check},           {"daily", daily},
-    {"language", language},   {"rate", rate},           {"bonus", pouch},           {"sell", sell},
+    {"coin", coin},
+    {"ruby", ruby},
+    {"speed", speed},
+    {"star", star},
+    {"shop", shop},
+    {"settings", settings},
+    {"stats", stats},
+    {"mission", mission},
+    {"treasure", chest},
+    {"extrabox", extrabox},
+    {"exploit", exploit},
+    {"close", close},
+    {"share", share},
+    {"sound_on", sound_on},
+    {"sound_off", sound_off},
+    {"music_on", music_on},
+    {"music_off", music_off},
+    {"notice_on", notice_on},
+    {"notice_off", notice_off},
+    {"video", video},
+    {"gift", gift},
+    {"lock", lock},
+    {"check", check},
+    {"daily", daily},
+    {"rate", rate},
+    {"bonus", pouch},
+    {"sell", sell},
     {"level", level_badge},
 };
 
