@@ -50,7 +50,8 @@ void Scene::StartPending() {
     }
 }
 
-void Scene::ForEachLiveBehaviour(const std::function<void(Behaviour&)>& call) const {
+template <class Call>
+void Scene::ForEachLiveBehaviour(const Call& call) const {
     for (size_t i = 0; i < behaviours.size(); ++i) {
         Behaviour* b = behaviours[i];
         if (b->started && b->enabled && b->gameObject().activeInHierarchy()) call(*b);

@@ -43,7 +43,10 @@ public:
 private:
     friend class GameObject;
     void Register(Component& component);
-    void ForEachLiveBehaviour(const std::function<void(Behaviour&)>& call) const;
+    // A template, so the per-frame call of every live behaviour is inlined rather than made through a function
+    // object.
+    template <class Call>
+    void ForEachLiveBehaviour(const Call& call) const;
 
     std::vector<std::unique_ptr<GameObject>> all;
     std::vector<GameObject*> rootList;
