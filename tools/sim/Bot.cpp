@@ -132,9 +132,14 @@ bool Bot::OpenBoxes() {
 
 bool Bot::Merge() {
     int from = 0, to = 0;
-    if (!FindPair(ReadBoard(), from, to)) return false;
+    const std::vector<Piece> before = ReadBoard();
+    if (!FindPair(before, from, to)) return false;
     s.Do("drag " + std::to_string(from) + " " + std::to_string(to));
     s.Advance(kLook);
+    // A merge leaves the dragged jewel's slot empty and a higher jewel where it was dropped.
+    const std::vector<Piece> after = ReadBoard();
+    const auto f = static_cast<size_t>(from), t = static_cast<size_t>(to);
+    if (after[f].jewel == 0 && after[t].jewel > before[t].jewel) ++merged;
     return true;
 }
 

@@ -32,6 +32,7 @@ public:
     // Keeps the game open for `seconds` of game time, playing it.
     void Play(double seconds);
     const Habits& habits() const { return h; }
+    int merges() const { return merged; }
 
 private:
     // Answers whatever dialog, form or video asks for the player; false when none did.
@@ -59,6 +60,7 @@ private:
     std::set<std::string> watched;  // video answers given to the dialogs now open
     double nextErrands = 0;         // played seconds at which the windows of the dock are checked again
     double nextShop = 0;
+    int merged = 0;
     int bestSeen = 0;  // the best jewel level of this run, and when it was first seen
     double bestSeenAt = 0;
 };

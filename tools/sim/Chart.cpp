@@ -123,8 +123,8 @@ bool WriteChart(const std::string& path, const ChartSpec& spec, const std::vecto
     TimeAxis(cr, x, bottom);
     ValueTicks(cr, y, bottom);
     cairo_set_source_rgb(cr, 0, 0, 0);
-    Text(cr, kLeft, 30, spec.title, 0, 20);
-    Text(cr, kLeft - 8, kTop - 12, spec.unit + (y.log ? " (log)" : ""), 0.5, 12);
+    Text(cr, kLeft, 24, spec.title, 0, 20);
+    Text(cr, kLeft, kTop - 6, spec.unit + (y.log ? ", logarithmic" : ""), 0, 12);
     cairo_rectangle(cr, kLeft, kTop, kWidth - kRight - kLeft, bottom - kTop);
     cairo_stroke(cr);
 

@@ -10,7 +10,7 @@
 namespace LustraSim {
 namespace {
 
-Sample Read(const Session& s) {
+Sample Read(const Session& s, const Bot& bot) {
     const Quillon::Lustra::GameDataManager& d = *Quillon::Lustra::GameDataManager::instance;
     long long stones = 0;
     for (const int32_t kind : {d.stone0, d.stone1, d.stone2, d.stone3, d.stone4, d.stone5, d.stone6}) stones += kind;
@@ -23,6 +23,7 @@ Sample Read(const Session& s) {
             d.lastUnlock,
             d.exploit,
             d.TreasureBuffLevel,
+            bot.merges(),
             d.tickets,
             stones};
 }
@@ -41,8 +42,9 @@ std::vector<Sample> Run(const Habits& habits, const RunOptions& options) {
             session.Open(start);
             const double end = session.played() + visit.minutes * 60;
             while (session.played() < end) {
-                bot.Play(std::min(end - session.played(), options.sampleSeconds));
-                samples.push_back(Read(session));
+                const double step = session.played() < 60 ? 10 : options.sampleSeconds;
+                bot.Play(std::min(end - session.played(), step));
+                samples.push_back(Read(session, bot));
             }
             session.Leave();
         }
@@ -53,14 +55,14 @@ std::vector<Sample> Run(const Habits& habits, const RunOptions& options) {
 
 std::string CsvHeader() {
     return "bot,hours,days,played_minutes,coins,coins_per_second,player_level,best_jewel,run_jewel,exploits,"
-           "treasures,tickets,stones";
+           "treasures,merges,tickets,stones";
 }
 
 std::string CsvLine(const std::string& bot, const Sample& s) {
     char line[512];
-    std::snprintf(line, sizeof line, "%s,%.4f,%.4f,%.2f,%.17g,%.17g,%d,%d,%d,%d,%d,%d,%lld", bot.c_str(), s.hours,
+    std::snprintf(line, sizeof line, "%s,%.4f,%.4f,%.2f,%.17g,%.17g,%d,%d,%d,%d,%d,%d,%d,%lld", bot.c_str(), s.hours,
                   s.hours / 24, s.played, s.coins, s.coinsPerSecond, s.playerLevel, s.bestJewel, s.runJewel, s.exploits,
-                  s.treasures, s.tickets, s.stones);
+                  s.treasures, s.merges, s.tickets, s.stones);
     return line;
 }
 

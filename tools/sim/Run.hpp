@@ -18,13 +18,14 @@ struct Sample {
     int runJewel;   // the best level of this run
     int exploits;
     int treasures;
+    int merges;  // made by the bot
     int tickets;
     long long stones;  // all seven kinds together
 };
 
 struct RunOptions {
     double days = 14;
-    double sampleSeconds = 60;  // of play, between two samples
+    double sampleSeconds = 60;  // of play, between two samples (every 10 s in the first minute)
     std::string dataDir;        // an empty folder for the install's save
     std::string assetDir;
     // Called after each day with the samples so far.

@@ -38,7 +38,6 @@ public:
     double clock() const;  // the game's local time, seconds since 1970
     // Game time played with the game open since the first start, in seconds.
     double played() const;
-    Quillon::Lustra::HeadlessGame& headless() { return *game; }
 
 private:
     std::string dir, assets;
