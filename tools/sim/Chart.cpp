@@ -54,14 +54,14 @@ void Text(cairo_t* cr, double x, double y, const std::string& text, double align
     cairo_show_text(cr, text.c_str());
 }
 
-Axis ValueAxis(const ChartSpec& spec, const std::vector<Line>& lines) {
-    double low = spec.logarithmic ? 1e300 : 0, high = spec.logarithmic ? 1 : 1;
+Axis ValueAxis(const ChartStyle& style, const std::vector<Line>& lines) {
+    double low = style.logarithmic ? 1e300 : 0, high = style.logarithmic ? 1 : 1;
     for (const Line& l : lines)
         for (const double v : l.values) {
-            if (spec.logarithmic && v > 0) low = std::min(low, v);
+            if (style.logarithmic && v > 0) low = std::min(low, v);
             high = std::max(high, v);
         }
-    if (!spec.logarithmic) return {0, high + NiceStep(high, 6) * 0.5, false};
+    if (!style.logarithmic) return {0, high + NiceStep(high, 6) * 0.5, false};
     low = std::pow(10, std::floor(std::log10(std::min(low, high))));
     return {low, std::pow(10, std::ceil(std::log10(high * 1.01))), true};
 }
@@ -106,7 +106,7 @@ void ValueTicks(cairo_t* cr, const Axis& y, double bottom) {
 
 }  // namespace
 
-bool WriteChart(const std::string& path, const ChartSpec& spec, const std::vector<Line>& lines) {
+bool WriteChart(const std::string& path, const ChartStyle& style, const std::vector<Line>& lines) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
     cairo_t* cr = cairo_create(surface);
     cairo_set_source_rgb(cr, 1, 1, 1);
@@ -118,13 +118,13 @@ bool WriteChart(const std::string& path, const ChartSpec& spec, const std::vecto
     for (const Line& l : lines)
         if (!l.hours.empty()) span = std::max(span, l.hours.back());
     const Axis x{0, span, false};
-    const Axis y = ValueAxis(spec, lines);
+    const Axis y = ValueAxis(style, lines);
     const double bottom = kHeight - kBottom;
     TimeAxis(cr, x, bottom);
     ValueTicks(cr, y, bottom);
     cairo_set_source_rgb(cr, 0, 0, 0);
-    Text(cr, kLeft, 24, spec.title, 0, 20);
-    Text(cr, kLeft, kTop - 6, spec.unit + (y.log ? ", logarithmic" : ""), 0, 12);
+    Text(cr, kLeft, 24, style.title, 0, 20);
+    Text(cr, kLeft, kTop - 6, style.unit + (y.log ? ", logarithmic" : ""), 0, 12);
     cairo_rectangle(cr, kLeft, kTop, kWidth - kRight - kLeft, bottom - kTop);
     cairo_stroke(cr);
 

@@ -10,13 +10,13 @@ struct Line {
     std::vector<double> hours, values;
 };
 
-struct ChartSpec {
+struct ChartStyle {
     std::string title;
     std::string unit;  // the value axis
     bool logarithmic = false;
 };
 
 // Writes a 1000 × 520 PNG; false when the file cannot be written.
-bool WriteChart(const std::string& path, const ChartSpec& spec, const std::vector<Line>& lines);
+bool WriteChart(const std::string& path, const ChartStyle& style, const std::vector<Line>& lines);
 
 }  // namespace LustraSim

@@ -19,7 +19,7 @@ using LustraSim::Sample;
 
 struct Figure {
     const char* file;
-    LustraSim::ChartSpec spec;
+    LustraSim::ChartStyle style;
     double (*value)(const Sample&);
 };
 
@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
             lines.push_back(std::move(line));
         }
         const std::string path = (std::filesystem::path(out) / (std::string(f.file) + ".png")).string();
-        if (!LustraSim::WriteChart(path, f.spec, lines)) {
+        if (!LustraSim::WriteChart(path, f.style, lines)) {
             std::cerr << "cannot write " << path << "\n";
             return 1;
         }
