@@ -85,6 +85,7 @@ int main(int argc, char** argv) {
         options.dataDir = scratch.string();
         options.assetDir = assets;
         options.progress = [&](int day, const std::vector<Sample>& samples) {
+            if (samples.empty()) return;  // no visit has begun yet
             const Sample& s = samples.back();
             const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
             std::fprintf(
