@@ -52,6 +52,7 @@ private:
     std::vector<GameObject*> rootList;
     std::vector<Component*> pendingAwake;
     std::vector<Behaviour*> behaviours;
+    std::vector<Behaviour*> unstarted;       // in the order of `behaviours`
     std::vector<ParticleSystem*> particles;  // kept apart so the frame never searches every object for them
 };
 
