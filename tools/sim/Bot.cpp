@@ -4,11 +4,16 @@
 
 #include "Board.hpp"
 #include "core/GameDataManager.h"
+#include "economy/JewelShop.h"
+#include "economy/ShopJewelCell.h"
 #include "economy/UIManager.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
 
 namespace LustraSim {
 
 using Quillon::Lustra::GameDataManager;
+using Quillon::Lustra::JewelShop;
 
 Habits ActivePlayer() {
     // Morning, lunch, the way home and the evening: an hour a day in four sittings.
@@ -144,14 +149,13 @@ bool Bot::Merge() {
 }
 
 bool Bot::PressCell(int level) {
-    const std::string press = "ShopJewelCell.SetBtnIndex " + std::to_string(level - 1);
-    if (Press(press)) return true;
-    // The shop shows six cells a page: page back to the top, then down to the cell.
-    for (int page = 0; page < 10 && s.Do("press ListLayout.PageUp"); ++page) {
+    const Engine::Button& buy = *JewelShop::instance->JewelCellList[static_cast<size_t>(level - 1)]->buyBtn;
+    // The shop shows six cells a page: page up, then down, until the cell's button shows.
+    for (int page = 0; page < 10 && !Engine::Input::IsClickable(buy) && s.Do("press ListLayout.PageUp"); ++page) {
     }
-    for (int page = 0; page < 10 && s.Do("press ListLayout.PageDown"); ++page)
-        if (Press(press)) return true;
-    return false;
+    for (int page = 0; page < 10 && !Engine::Input::IsClickable(buy) && s.Do("press ListLayout.PageDown"); ++page) {
+    }
+    return Press("ShopJewelCell.SetBtnIndex " + std::to_string(level - 1));
 }
 
 // Buys the best jewels the shop sells for what the player holds, into the empty slots. On a full board it sells
@@ -212,7 +216,7 @@ void Bot::TakeBonus() {
 void Bot::ClaimMissions() {
     if (!Press("MainUIManager.ShowMission")) return;
     s.Advance(0.5);
-    for (int mission = 0; mission < 7; ++mission)
+    for (int mission = 0; mission < 7 && s.Shown("MissionItem.GetReward"); ++mission)
         if (s.Do("press MissionItem.GetReward " + std::to_string(mission))) {
             Calm();
             break;

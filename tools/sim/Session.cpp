@@ -23,6 +23,7 @@ void Session::Open(double clock) {
     options.clock = nextClock;
     options.assetDir = assets;
     game = std::make_unique<Quillon::Lustra::HeadlessGame>(options);
+    objectsSearched = 0;
     openedAt = nextClock;
     buttonsRead = false;
 }
@@ -49,13 +50,19 @@ bool Session::Do(const std::string& line) {
 }
 
 const std::set<std::string>& Session::Buttons() const {
-    if (!buttonsRead) {
-        buttons.clear();
-        for (const auto& o : game->runtime().scene.objects())
-            if (const auto* b = o->GetComponent<Engine::Button>(); b && Engine::Input::IsClickable(*b))
-                buttons.insert(b->handler);
-        buttonsRead = true;
+    if (buttonsRead) return buttons;
+    // Objects are never destroyed, so the buttons are searched for again only when the scene has grown.
+    const auto& objects = game->runtime().scene.objects();
+    if (objects.size() != objectsSearched) {
+        allButtons.clear();
+        for (const auto& o : objects)
+            if (const auto* b = o->GetComponent<Engine::Button>()) allButtons.push_back(b);
+        objectsSearched = objects.size();
     }
+    buttons.clear();
+    for (const Engine::Button* b : allButtons)
+        if (Engine::Input::IsClickable(*b)) buttons.insert(b->handler);
+    buttonsRead = true;
     return buttons;
 }
 

@@ -5,8 +5,10 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/headless/HeadlessGame.h"
+#include "platform/Graphics.h"
 
 namespace LustraSim {
 
@@ -45,6 +47,8 @@ private:
     double playedBefore = 0;  // in the visits before this one
     double openedAt = 0;      // the clock when this visit began
     std::unique_ptr<Quillon::Lustra::HeadlessGame> game;
+    mutable std::vector<const Engine::Button*> allButtons;
+    mutable size_t objectsSearched = 0;
     mutable std::set<std::string> buttons;
     mutable bool buttonsRead = false;
 };
