@@ -31,7 +31,6 @@ public:
     Bot(Session& session, Habits habits) : s(session), h(std::move(habits)) {}
     // Keeps the game open for `seconds` of game time, playing it.
     void Play(double seconds);
-    const Habits& habits() const { return h; }
     int merges() const { return merged; }
 
 private:
