@@ -1,0 +1,85 @@
+#include "platform/web/WebPrefs.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+#include "platform/Log.h"
+#include "platform/web/WebBridge.h"
+
+namespace Engine {
+
+WebPrefs::WebPrefs(std::string key) : storageKey(std::move(key)) {
+    char* stored = lustra_store_read(storageKey.c_str());
+    if (!stored) return;
+    const std::string text(stored);
+    std::free(stored);
+    if (auto decoded = PrefsText::Decode(text)) {
+        entries = std::move(*decoded);
+        return;
+    }
+    Log::Warning("the saved game is not readable; it is kept aside and a new game starts");
+    lustra_store_write((storageKey + ".unreadable").c_str(), text.c_str());
+}
+
+std::optional<Prefs::Value> WebPrefs::Raw(const std::string& key) const {
+    const auto found = entries.find(key);
+    return found == entries.end() ? std::nullopt : std::optional<Value>(found->second);
+}
+
+// Each getter answers only for a value of its own kind; an integer beyond the int range reads as the nearest int.
+int WebPrefs::GetInt(const std::string& key, int fallback) const {
+    const auto v = Raw(key);
+    if (!v || !std::holds_alternative<long long>(*v)) return fallback;
+    return static_cast<int>(std::clamp<long long>(std::get<long long>(*v), INT_MIN, INT_MAX));
+}
+
+float WebPrefs::GetFloat(const std::string& key, float fallback) const {
+    const auto v = Raw(key);
+    return v && std::holds_alternative<double>(*v) ? static_cast<float>(std::get<double>(*v)) : fallback;
+}
+
+std::string WebPrefs::GetString(const std::string& key, const std::string& fallback) const {
+    const auto v = Raw(key);
+    return v && std::holds_alternative<std::string>(*v) ? std::get<std::string>(*v) : fallback;
+}
+
+void WebPrefs::SetInt(const std::string& key, int value) { Put(key, static_cast<long long>(value)); }
+void WebPrefs::SetFloat(const std::string& key, float value) { Put(key, static_cast<double>(value)); }
+void WebPrefs::SetString(const std::string& key, const std::string& value) { Put(key, value); }
+bool WebPrefs::HasKey(const std::string& key) const { return entries.contains(key); }
+void WebPrefs::DeleteKey(const std::string& key) { Put(key, std::nullopt); }
+
+void WebPrefs::Put(const std::string& key, std::optional<Value> value) {
+    if (value)
+        entries.insert_or_assign(key, std::move(*value));
+    else
+        entries.erase(key);
+    dirty = true;
+    if (batchDepth == 0) Commit();
+}
+
+void WebPrefs::BeginBatch() { ++batchDepth; }
+
+void WebPrefs::EndBatch() {
+    if (batchDepth > 0 && --batchDepth == 0) Commit();
+}
+
+void WebPrefs::OnSaveFailed(std::function<void()> notice) { saveFailed = std::move(notice); }
+
+// A refused write (the storage is full or switched off) keeps the changes in memory for the next commit.
+void WebPrefs::Commit() {
+    if (!dirty) return;
+    if (lustra_store_write(storageKey.c_str(), PrefsText::Encode(entries).c_str())) {
+        dirty = false;
+        if (failing) Log::Info("the saved game is written again");
+        failing = false;
+        return;
+    }
+    if (failing) return;
+    failing = true;
+    Log::Warning("the browser refuses to store the game; the game keeps the changes and tries again");
+    if (saveFailed) saveFailed();
+}
+
+}  // namespace Engine

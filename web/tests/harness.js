@@ -1,0 +1,87 @@
+// Serves build/web on a free local port and opens it in Debian's Chromium as a phone would: 390x844 CSS pixels at
+// device scale 3, with touch.
+const fs = require('fs');
+const http = require('http');
+const path = require('path');
+const {chromium} = require('playwright-core');
+
+const SITE = process.env.LUSTRA_WEB_DIR || path.join(__dirname, '..', '..', 'build', 'web');
+const TYPES = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream', '.png': 'image/png', '.webmanifest': 'application/manifest+json'};
+
+function serve() {
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
+    const file = path.join(SITE, path.normalize(name));
+    if (!file.startsWith(SITE) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    response.writeHead(200, {'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream'});
+    fs.createReadStream(file).pipe(response);
+  });
+  return new Promise(resolve => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// This machine's network is closed: nothing that reaches out is started.
+const CHROMIUM_ARGS = ['--disable-background-networking', '--disable-component-update', '--disable-sync',
+  '--no-first-run', '--disable-quic', '--disable-gpu', '--autoplay-policy=no-user-gesture-required'];
+
+async function openPhone(options = {}) {
+  const server = await serve();
+  const browser = await chromium.launch({executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    args: CHROMIUM_ARGS});
+  const context = await browser.newContext({viewport: {width: 390, height: 844}, deviceScaleFactor: 3,
+    hasTouch: true, isMobile: true, locale: options.locale || 'en-US'});
+  const page = await context.newPage();
+  const problems = [];
+  page.on('pageerror', e => problems.push(String(e)));
+  const url = `http://127.0.0.1:${server.address().port}/index.html`;
+  return {server, browser, context, page, url, problems,
+    async close() {
+      await browser.close();
+      server.close();
+    }};
+}
+
+// The game's own answers through the page (see app/web/WebProbe.cpp).
+const probe = {
+  frames: page => page.evaluate(() => Module.ccall('lustra_probe_frames', 'string', [], [])),
+  shown: (page, name) => page.evaluate(n => Module.ccall('lustra_probe_shown', 'number', ['string'], [n]) === 1, name),
+  // A point in device pixels as CSS pixels, or null.
+  point: async (page, kind, arg) => {
+    const text = await page.evaluate(([k, a]) => k === 'button'
+      ? Module.ccall('lustra_probe_button', 'string', ['string'], [a])
+      : Module.ccall('lustra_probe_slot', 'string', ['number'], [a]), [kind, arg]);
+    if (!text) return null;
+    const [x, y] = text.split(' ').map(Number);
+    return {x: x / 3, y: y / 3};
+  },
+};
+
+async function framesDrawn(page) {
+  return Number((await probe.frames(page)).split(' ')[0]);
+}
+
+// Waits until the game runs and has drawn at least `count` frames.
+async function waitForFrames(page, count) {
+  await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun, null, {timeout: 60000});
+  await page.waitForFunction(n => Number(Module.ccall('lustra_probe_frames', 'string', [], []).split(' ')[0]) >= n,
+    count, {timeout: 60000, polling: 50});
+}
+
+function store(page) {
+  return page.evaluate(() => {
+    const text = localStorage.getItem('lustra.store');
+    if (text === null) return null;
+    const values = {};
+    for (const line of text.split('\n').slice(1)) {
+      const [key, kind, value] = line.split('\t');
+      values[key] = kind === 's' ? value : Number(value);
+    }
+    return values;
+  });
+}
+
+module.exports = {openPhone, probe, framesDrawn, waitForFrames, store, SITE};
