@@ -29,6 +29,22 @@ const char* Point(Engine::Vec2 at) {
     return answer.c_str();
 }
 
+// The first object named `name` among the descendants of `under`.
+const Engine::GameObject* Below(const Engine::GameObject& under, const std::string& name) {
+    for (const Engine::GameObject* child : under.children()) {
+        if (child->name == name) return child;
+        if (const Engine::GameObject* found = Below(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+// "Window/Part": the object named Part inside the object named Window; a single name finds the first of that name.
+const Engine::GameObject* Named(const std::string& path) {
+    const size_t cut = path.find('/');
+    const Engine::GameObject* first = Engine::Runtime::Get().scene.Find(path.substr(0, cut));
+    return first && cut != std::string::npos ? Below(*first, path.substr(cut + 1)) : first;
+}
+
 }  // namespace
 
 void WebProbe::FrameDrawn(double milliseconds) {
@@ -52,10 +68,18 @@ EMSCRIPTEN_KEEPALIVE const char* lustra_probe_frames() {
     return Quillon::Lustra::answer.c_str();
 }
 
-// Whether the object of that name is shown.
+// Whether the object of that name ("Window/Part" for one inside a window) is shown.
 EMSCRIPTEN_KEEPALIVE int lustra_probe_shown(const char* name) {
-    const Engine::GameObject* object = Engine::Runtime::Get().scene.Find(name);
+    const Engine::GameObject* object = Quillon::Lustra::Named(name);
     return object && object->activeInHierarchy() ? 1 : 0;
+}
+
+// The centre of the shown interface object of that name ("Window/Part"), or empty.
+EMSCRIPTEN_KEEPALIVE const char* lustra_probe_object(const char* name) {
+    Engine::Runtime& rt = Engine::Runtime::Get();
+    const Engine::GameObject* object = Quillon::Lustra::Named(name);
+    if (!object || !object->activeInHierarchy()) return "";
+    return Quillon::Lustra::Point(rt.layout.CanvasToScreen(rt.layout.RectOf(*object).Center()));
 }
 
 // The centre of the clickable button bound to `handler`, or empty when none is shown.

@@ -49,11 +49,12 @@ async function openPhone(options = {}) {
 const probe = {
   frames: page => page.evaluate(() => Module.ccall('lustra_probe_frames', 'string', [], [])),
   shown: (page, name) => page.evaluate(n => Module.ccall('lustra_probe_shown', 'number', ['string'], [n]) === 1, name),
-  // A point in device pixels as CSS pixels, or null.
+  // Where a button (by handler), an object (by name) or a board slot's piece (by index) is, in CSS pixels; null
+  // when it is not shown.
   point: async (page, kind, arg) => {
-    const text = await page.evaluate(([k, a]) => k === 'button'
-      ? Module.ccall('lustra_probe_button', 'string', ['string'], [a])
-      : Module.ccall('lustra_probe_slot', 'string', ['number'], [a]), [kind, arg]);
+    const text = await page.evaluate(([k, a]) => k === 'slot'
+      ? Module.ccall('lustra_probe_slot', 'string', ['number'], [a])
+      : Module.ccall('lustra_probe_' + k, 'string', ['string'], [a]), [kind, arg]);
     if (!text) return null;
     const [x, y] = text.split(' ').map(Number);
     return {x: x / 3, y: y / 3};
@@ -66,7 +67,8 @@ async function framesDrawn(page) {
 
 // Waits until the game runs and has drawn at least `count` frames.
 async function waitForFrames(page, count) {
-  await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun, null, {timeout: 60000});
+  await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun, null,
+    {timeout: 60000, polling: 50});
   await page.waitForFunction(n => Number(Module.ccall('lustra_probe_frames', 'string', [], []).split(' ')[0]) >= n,
     count, {timeout: 60000, polling: 50});
 }

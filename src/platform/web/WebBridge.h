@@ -6,9 +6,9 @@ extern "C" {
 void lustra_canvas_fit(int* width, int* height);
 double lustra_device_ratio();
 void lustra_clear(float r, float g, float b);
-// Pictures by handle, decoded in the background; -1 for a file that is missing.
+// Pictures by handle, decoded in the background; -1 for a file that is missing. The page is shown from the first
+// frame drawn with every picture decoded.
 int lustra_picture_open(const char* path);
-int lustra_picture_ready(int handle);
 void lustra_draw_picture(int handle, float sx, float sy, float sw, float sh, float dx, float dy, float dw, float dh,
                          float r, float g, float b, float a, float degrees, float aboutX, float aboutY, int flipX,
                          int flipY);
@@ -24,10 +24,10 @@ void lustra_sound_stop(int channel);
 void lustra_sound_mute(int channel, int mute);
 int lustra_sound_playing(int channel);
 
-// The page's local storage: the text under a key (freed by the caller, null when there is none), and its
-// replacement (0 when the browser refused it).
-char* lustra_store_read(const char* key);
-int lustra_store_write(const char* key, const char* text);
+// The page's local storage: the text under a key as UTF-8 of `length` bytes (freed by the caller, null when there
+// is none), and its replacement (0 when the browser refused it).
+char* lustra_store_read(const char* key, int* length);
+int lustra_store_write(const char* key, const char* text, int length);
 
 int lustra_open_address(const char* address);
 }

@@ -9,17 +9,26 @@
 
 namespace Engine {
 
+namespace {
+
+bool Write(const std::string& key, const std::string& text) {
+    return lustra_store_write(key.c_str(), text.data(), static_cast<int>(text.size())) != 0;
+}
+
+}  // namespace
+
 WebPrefs::WebPrefs(std::string key) : storageKey(std::move(key)) {
-    char* stored = lustra_store_read(storageKey.c_str());
+    int length = 0;
+    char* stored = lustra_store_read(storageKey.c_str(), &length);
     if (!stored) return;
-    const std::string text(stored);
+    const std::string text(stored, static_cast<size_t>(length));
     std::free(stored);
     if (auto decoded = PrefsText::Decode(text)) {
         entries = std::move(*decoded);
         return;
     }
     Log::Warning("the saved game is not readable; it is kept aside and a new game starts");
-    lustra_store_write((storageKey + ".unreadable").c_str(), text.c_str());
+    Write(storageKey + ".unreadable", text);
 }
 
 std::optional<Prefs::Value> WebPrefs::Raw(const std::string& key) const {
@@ -70,7 +79,7 @@ void WebPrefs::OnSaveFailed(std::function<void()> notice) { saveFailed = std::mo
 // A refused write (the storage is full or switched off) keeps the changes in memory for the next commit.
 void WebPrefs::Commit() {
     if (!dirty) return;
-    if (lustra_store_write(storageKey.c_str(), PrefsText::Encode(entries).c_str())) {
+    if (Write(storageKey, PrefsText::Encode(entries))) {
         dirty = false;
         if (failing) Log::Info("the saved game is written again");
         failing = false;

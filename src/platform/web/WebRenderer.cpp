@@ -50,11 +50,6 @@ int WebRenderer::Handle(const Sprite& sprite) {
     return handle;
 }
 
-bool WebRenderer::PicturesReady() const {
-    return std::all_of(handles.begin(), handles.end(),
-                       [](const auto& entry) { return entry.second < 0 || lustra_picture_ready(entry.second); });
-}
-
 void WebRenderer::Picture(const Sprite& sprite, Color c, const Rect& part, const Placed& at) {
     const int handle = Handle(sprite);
     if (handle < 0 || c.a <= 0 || at.w <= 0 || at.h <= 0) return;

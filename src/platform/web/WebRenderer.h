@@ -16,8 +16,6 @@ class WebRenderer {
 public:
     explicit WebRenderer(Runtime& game) : runtime(game) {}
     void Draw();
-    // Whether every picture asked for so far is decoded and drawn.
-    bool PicturesReady() const;
 
 private:
     struct UiFrame {

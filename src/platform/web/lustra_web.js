@@ -8,6 +8,8 @@ mergeInto(LibraryManager.library, {
     tinted: null,  // a Map "handle|r,g,b" -> canvas, tinted copies of pictures
     texts: null,   // a Map look -> {canvas, width, height, frame}
     frame: 0,
+    decoding: 0,     // pictures asked for and not decoded yet
+    revealed: false,
     draw: function() {
       if (!LustraPage.context) {
         LustraPage.canvas = Module.canvas || document.getElementById('canvas');
@@ -143,18 +145,14 @@ mergeInto(LibraryManager.library, {
     } catch (e) {
       return -1;
     }
+    const name = UTF8ToString(pathPtr);
+    LustraPage.decoding++;
     createImageBitmap(new Blob([bytes], {type: 'image/png'})).then(bitmap => {
       picture.bitmap = bitmap;
       picture.width = bitmap.width;
       picture.height = bitmap.height;
-    }, () => console.warn('cannot decode ' + UTF8ToString(pathPtr)));
+    }, () => console.warn('cannot decode ' + name)).finally(() => LustraPage.decoding--);
     return handle;
-  },
-
-  lustra_picture_ready__deps: ['$LustraPage'],
-  lustra_picture_ready: function(handle) {
-    const p = LustraPage.pictures[handle];
-    return p && p.bitmap ? 1 : 0;
   },
 
   lustra_draw_picture__deps: ['$LustraPage'],
@@ -205,9 +203,14 @@ mergeInto(LibraryManager.library, {
     if (turned) c.restore();
   },
 
-  // Texts not shown for a few seconds are let go.
+  // The page shows the canvas from the first frame drawn whole, with every picture it asked for decoded; texts
+  // not shown for a few seconds are let go.
   lustra_end_frame__deps: ['$LustraPage'],
   lustra_end_frame: function() {
+    if (!LustraPage.revealed && LustraPage.decoding === 0) {
+      LustraPage.revealed = true;
+      if (Module.onFirstFrame) Module.onFirstFrame();
+    }
     if (LustraPage.frame % 120 !== 0) return;
     LustraPage.texts.forEach((entry, key) => {
       if (!entry || LustraPage.frame - entry.frame > 300) LustraPage.texts.delete(key);
@@ -336,8 +339,9 @@ mergeInto(LibraryManager.library, {
   },
 
   // The save: one text in the page's local storage, replaced whole at each commit so a commit is all or nothing.
+  // Texts cross as UTF-8 bytes with their length, so a stray zero in a damaged save is kept as it is.
   lustra_store_read__deps: ['malloc'],
-  lustra_store_read: function(keyPtr) {
+  lustra_store_read: function(keyPtr, lengthOut) {
     let text = null;
     try {
       text = window.localStorage.getItem(UTF8ToString(keyPtr));
@@ -345,14 +349,16 @@ mergeInto(LibraryManager.library, {
       console.warn('the saved game cannot be read: ' + e);
     }
     if (text === null) return 0;
-    const size = lengthBytesUTF8(text) + 1, at = _malloc(size);
-    stringToUTF8(text, at, size);
+    const bytes = new TextEncoder().encode(text), at = _malloc(bytes.length + 1);
+    HEAPU8.set(bytes, at);
+    HEAP32[lengthOut >> 2] = bytes.length;
     return at;
   },
 
-  lustra_store_write: function(keyPtr, textPtr) {
+  lustra_store_write: function(keyPtr, textPtr, length) {
     try {
-      window.localStorage.setItem(UTF8ToString(keyPtr), UTF8ToString(textPtr));
+      const text = new TextDecoder().decode(HEAPU8.subarray(textPtr, textPtr + length));
+      window.localStorage.setItem(UTF8ToString(keyPtr), text);
       return 1;
     } catch (e) {
       return 0;
