@@ -1,5 +1,6 @@
 #include "platform/web/PrefsText.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -69,7 +70,11 @@ std::optional<Prefs::Value> DecodeValue(std::string_view kind, std::string_view 
         if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
         return i;
     }
-    if (kind != "f") return std::nullopt;
+    // strtod also reads hexadecimal and skips leading spaces; a stored number starts with a digit, a sign or a point.
+    const char lead = text.front();
+    if (kind != "f" || !(std::isdigit(static_cast<unsigned char>(lead)) || lead == '-' || lead == '.') ||
+        text.find_first_of("xX") != std::string_view::npos)
+        return std::nullopt;
     const std::string digits(text);
     char* end = nullptr;
     const double d = std::strtod(digits.c_str(), &end);
