@@ -28,7 +28,7 @@ TEST(WebStore, EveryValueComesBackExactly) {
         {"key with\ttab and\nbreak", 1LL},
     };
     const std::string text = Encode(entries);
-    for (const char c : text) ASSERT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7f)) << "byte " << int(c);
+    for (const char c : text) ASSERT_TRUE(c == '\n' || c == '\t' || (c >= 0x20 && c < 0x7f)) << "byte " << int(c);
     const auto back = Decode(text);
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, entries);

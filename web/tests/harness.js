@@ -86,4 +86,21 @@ function store(page) {
   });
 }
 
-module.exports = {openPhone, probe, framesDrawn, waitForFrames, store, SITE};
+// A returning player is greeted by the daily reward, the offline earnings or the rate window: each is answered as
+// a player would.
+async function dismissWelcomes(page) {
+  for (let round = 0; round < 4; ++round) {
+    let tapped = false;
+    for (const handler of ['DailyRewardManager.BtnReward', 'OfflineEarning.ClaimClick', 'MissionRewardAnime.UIHide',
+      'Lustra.UIHide', 'LevelUpBonus.ClaimClick', 'RateUsManger.BtnNever']) {
+      const at = await probe.point(page, 'button', handler);
+      if (!at) continue;
+      await page.touchscreen.tap(at.x, at.y);
+      await page.waitForTimeout(2500);
+      tapped = true;
+    }
+    if (!tapped) return;
+  }
+}
+
+module.exports = {openPhone, probe, framesDrawn, waitForFrames, store, dismissWelcomes, SITE};

@@ -29,6 +29,7 @@ async function touchDrag(page, from, to, steps = 12) {
 }
 
 async function boardReady(page) {
+  await h.waitForFrames(page, 1);
   await page.waitForFunction(b => Module.ccall('lustra_probe_button', 'string', ['string'], [b]) !== '', BUY,
     {timeout: 60000, polling: 50});
 }
@@ -177,6 +178,25 @@ describe('a saved game the page cannot read', () => {
       assert.equal(kept, '{"coins": 5}\u0000not ours');
       assert.ok((await h.store(t.page)).userlanguage, 'the new game saves as usual');
       assert.deepEqual(t.problems, []);
+    } finally {
+      await t.close();
+    }
+  });
+});
+
+describe('a second tab of the game', () => {
+  it('waits while the first one plays, so the two never write over each other', async () => {
+    const t = await h.openPhone();
+    try {
+      await t.page.goto(t.url);
+      await boardReady(t.page);
+      const second = await t.context.newPage();
+      await second.goto(t.url);
+      await second.waitForSelector('#trouble', {state: 'visible', timeout: 10000});
+      assert.equal(await second.evaluate(() => typeof Module.ccall), 'undefined', 'the game does not start');
+      await t.page.close();
+      await second.reload();
+      await boardReady(second);
     } finally {
       await t.close();
     }

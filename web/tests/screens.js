@@ -15,23 +15,6 @@ async function tapButton(page, handler) {
   await page.waitForTimeout(1200);  // the window slides in
 }
 
-// A returning player is greeted by the daily reward, the offline earnings or the rate window: each is answered as
-// a player would.
-async function dismissWelcomes(page) {
-  for (let round = 0; round < 4; ++round) {
-    let tapped = false;
-    for (const handler of ['DailyRewardManager.BtnReward', 'OfflineEarning.ClaimClick', 'MissionRewardAnime.UIHide',
-      'Lustra.UIHide', 'LevelUpBonus.ClaimClick', 'RateUsManger.BtnNever']) {
-      const at = await h.probe.point(page, 'button', handler);
-      if (!at) continue;
-      await page.touchscreen.tap(at.x, at.y);
-      await page.waitForTimeout(2500);
-      tapped = true;
-    }
-    if (!tapped) return;
-  }
-}
-
 async function shoot(dir, locale) {
   const t = await h.openPhone({locale});
   try {
@@ -51,13 +34,13 @@ async function shoot(dir, locale) {
     await t.page.reload();
     await h.waitForFrames(t.page, 30);
     await t.page.waitForTimeout(3000);
-    await dismissWelcomes(t.page);
+    await h.dismissWelcomes(t.page);
     await t.page.screenshot({path: `${dir}/${locale}-main.png`});
     await tapButton(t.page, 'MainUIManager.ShowJewelShop');
-    await dismissWelcomes(t.page);
+    await h.dismissWelcomes(t.page);
     await t.page.screenshot({path: `${dir}/${locale}-shop.png`});
     await tapButton(t.page, 'JewelShop.UIHide');
-    await dismissWelcomes(t.page);
+    await h.dismissWelcomes(t.page);
     await tapButton(t.page, 'SettingManager.UIShow');
     await t.page.screenshot({path: `${dir}/${locale}-settings.png`});
     if (t.problems.length) console.error(locale, t.problems);
