@@ -1,7 +1,5 @@
 #include "platform/web/WebPrefs.h"
 
-#include <algorithm>
-#include <climits>
 #include <cstdlib>
 
 #include "platform/Log.h"
@@ -36,21 +34,10 @@ std::optional<Prefs::Value> WebPrefs::Raw(const std::string& key) const {
     return found == entries.end() ? std::nullopt : std::optional<Value>(found->second);
 }
 
-// Each getter answers only for a value of its own kind; an integer beyond the int range reads as the nearest int.
-int WebPrefs::GetInt(const std::string& key, int fallback) const {
-    const auto v = Raw(key);
-    if (!v || !std::holds_alternative<long long>(*v)) return fallback;
-    return static_cast<int>(std::clamp<long long>(std::get<long long>(*v), INT_MIN, INT_MAX));
-}
-
-float WebPrefs::GetFloat(const std::string& key, float fallback) const {
-    const auto v = Raw(key);
-    return v && std::holds_alternative<double>(*v) ? static_cast<float>(std::get<double>(*v)) : fallback;
-}
-
+int WebPrefs::GetInt(const std::string& key, int fallback) const { return IntOf(Raw(key), fallback); }
+float WebPrefs::GetFloat(const std::string& key, float fallback) const { return FloatOf(Raw(key), fallback); }
 std::string WebPrefs::GetString(const std::string& key, const std::string& fallback) const {
-    const auto v = Raw(key);
-    return v && std::holds_alternative<std::string>(*v) ? std::get<std::string>(*v) : fallback;
+    return StringOf(Raw(key), fallback);
 }
 
 void WebPrefs::SetInt(const std::string& key, int value) { Put(key, static_cast<long long>(value)); }

@@ -4,22 +4,13 @@
 #include <cmath>
 
 #include "platform/Runtime.h"
+#include "platform/SceneDrawing.h"
 #include "platform/web/WebBridge.h"
 
 namespace Engine {
 namespace {
 
-Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-
 int AlignmentOf(Text::Align a) { return a == Text::Align::Left ? -1 : a == Text::Align::Right ? 1 : 0; }
-
-// Texts are drawn at a ladder of sizes 8% apart and scaled to the exact one, so a text that grows or shrinks in an
-// animation reuses a few pictures instead of being drawn anew every frame.
-int PictureSize(float pixels) {
-    float size = 6;
-    while (size < pixels - 0.01f) size = std::ceil(size * 1.08f);
-    return static_cast<int>(size);
-}
 
 // The slice edges along one axis of a nine-sliced picture: in the picture, and on whole screen pixels so that
 // neighbouring slices share each edge exactly.
@@ -34,11 +25,6 @@ SliceEdges SliceEdgesOf(float start, float length, float border, int texels, flo
     const auto all = static_cast<float>(texels);
     return {{0, texelBorder, all - texelBorder, all}, {first, first + edge, last - edge, last}};
 }
-
-// A held button sinks a little and darkens, a disabled one turns grey, as on the desktop.
-constexpr float kPressedScale = 0.94f;
-constexpr Color kPressedTint{0.82f, 0.82f, 0.82f, 1};
-constexpr Color kDisabledTint{0.55f, 0.55f, 0.58f, 1};
 
 }  // namespace
 
@@ -83,23 +69,7 @@ void WebRenderer::DrawBackdrop() {
 }
 
 void WebRenderer::DrawWorld() {
-    world.clear();
-    size_t sequence = 0;
-    for (const auto& o : runtime.scene.objects()) {
-        if (o->layer != Layer::World || !o->activeInHierarchy()) continue;
-        for (const auto& c : o->allComponents()) {
-            if (!c->enabled) continue;
-            if (const auto* s = dynamic_cast<const SpriteRenderer*>(c.get()); s && s->sprite)
-                world.push_back({s->sortingOrder, sequence++, s});
-            else if (const auto* t = dynamic_cast<const Text*>(c.get()); t && !t->text.empty())
-                world.push_back({t->sortingOrder, sequence++, t});
-            else if (const auto* p = dynamic_cast<const ParticleSystem*>(c.get()); p && !p->live().empty())
-                world.push_back({p->sortingOrder, sequence++, p});
-        }
-    }
-    std::sort(world.begin(), world.end(), [](const WorldItem& a, const WorldItem& b) {
-        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
-    });
+    CollectWorld(runtime.scene, world);
     const float size = runtime.mainCamera ? runtime.mainCamera->orthographicSize : 5;
     const float pixelsPerUnit = static_cast<float>(runtime.screenHeight()) / (2 * size);
     for (const WorldItem& item : world) {
@@ -148,14 +118,7 @@ void WebRenderer::DrawParticles(const ParticleSystem& particles, float pixelsPer
 void WebRenderer::DrawUi(const GameObject& o, const UiFrame& parent) {
     if (!o.activeSelf() || o.layer != Layer::UI) return;
     UiFrame f{UiLayout::Place(o, parent.place), parent.tint};
-    if (const auto* button = o.GetComponent<Button>(); button && button->enabled) {
-        if (!button->interactable) {
-            f.tint = Times(f.tint, kDisabledTint);
-        } else if (button->pressed) {
-            f.place.ScaleAbout(f.place.laid.Center(), kPressedScale, kPressedScale);
-            f.tint = Times(f.tint, kPressedTint);
-        }
-    }
+    ApplyButtonLook(o, f.place, f.tint);
     if (const auto* slider = o.GetComponent<Slider>(); slider && slider->fill)
         sliderFills[slider->fill] = slider->value;
 
@@ -218,7 +181,7 @@ void WebRenderer::DrawSliced(const Image& image, const Rect& screen, Color tint,
 void WebRenderer::DrawText(const Text& text, const Rect& box, Color tint, float pixels, float rotation) const {
     const Color c = Times(text.color, tint);
     if (c.a <= 0 || pixels < 4) return;
-    const int drawn = PictureSize(pixels);
+    const int drawn = TextPictureSize(pixels);
     const float grow = static_cast<float>(drawn) / pixels;
     const Color o = text.outline;
     lustra_draw_text(text.text.c_str(), runtime.textLanguage.c_str(), drawn, text.bold ? 1 : 0, c.r, c.g, c.b, c.a, o.r,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Graphics.h"
+#include "platform/SceneDrawing.h"
 #include "platform/UiLayout.h"
 
 namespace Engine {
@@ -21,11 +22,6 @@ private:
     struct UiFrame {
         UiPlacement place;
         Color tint;
-    };
-    struct WorldItem {
-        int order;
-        size_t sequence;
-        const Component* what;
     };
     // Where a picture goes on screen and how it is turned: counter-clockwise degrees about a screen point.
     struct Placed {
