@@ -26,7 +26,7 @@ function serve() {
 
 // This machine's network is closed: nothing that reaches out is started.
 const CHROMIUM_ARGS = ['--disable-background-networking', '--disable-component-update', '--disable-sync',
-  '--no-first-run', '--disable-quic', '--disable-gpu', '--autoplay-policy=no-user-gesture-required'];
+  '--no-first-run', '--disable-quic', '--disable-gpu'];
 
 async function openPhone(options = {}) {
   const server = await serve();

@@ -67,6 +67,15 @@ describe('Lustra on a phone browser', () => {
   let t;
   before(async () => {
     t = await h.openPhone();
+    // Every sound the page starts, looping or not, is counted.
+    await t.context.addInitScript(() => {
+      window.soundsStarted = {loops: 0, shots: 0};
+      const start = AudioBufferSourceNode.prototype.start;
+      AudioBufferSourceNode.prototype.start = function(...args) {
+        window.soundsStarted[this.loop ? 'loops' : 'shots']++;
+        return start.apply(this, args);
+      };
+    });
   });
   after(async () => {
     assert.deepEqual(t.problems, [], 'no script error on the page');
@@ -109,13 +118,16 @@ describe('Lustra on a phone browser', () => {
     assert.equal(await h.probe.point(t.page, 'slot', 0), null, 'a new game starts with an empty board');
   });
 
-  it('buys a jewel with a tap on the buy button', async () => {
+  it('buys a jewel with a tap on the buy button, with the music playing and the purchase heard', async () => {
     const coinsBefore = Number((await h.store(t.page)).coins ?? 20000);
     await buy(t.page);
     await t.page.waitForFunction(() => Module.ccall('lustra_probe_slot', 'string', ['number'], [0]) !== '', null,
       {timeout: 10000, polling: 50});
     const saved = await h.store(t.page);
     assert.equal(saved.jewelString.split(',')[0], '1', 'a level-1 jewel lies on the first slot');
+    // (A page the driver opens counts as touched already, so the wait for the first touch is not seen here.)
+    await t.page.waitForFunction(() => window.soundsStarted.loops === 1 && window.soundsStarted.shots > 0, null,
+      {timeout: 10000, polling: 50});
     assert.ok(Number(saved.coins) < coinsBefore, 'the jewel is paid for');
   });
 
