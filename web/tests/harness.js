@@ -1,5 +1,5 @@
 // Serves build/web on a free local port and opens it in Debian's Chromium as a phone would: 390x844 CSS pixels at
-// device scale 3, with touch.
+// device scale 3, with touch (or, with `desktop`, as a 1280x720 desktop window with a mouse).
 const fs = require('fs');
 const http = require('http');
 const path = require('path');
@@ -32,8 +32,10 @@ async function openPhone(options = {}) {
   const server = await serve();
   const browser = await chromium.launch({executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     args: CHROMIUM_ARGS});
-  const context = await browser.newContext({viewport: {width: 390, height: 844}, deviceScaleFactor: 3,
-    hasTouch: true, isMobile: true, locale: options.locale || 'en-US'});
+  const context = await browser.newContext(options.desktop
+    ? {viewport: {width: 1280, height: 720}, deviceScaleFactor: 1, locale: 'en-US'}
+    : {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, hasTouch: true, isMobile: true,
+      locale: options.locale || 'en-US'});
   const page = await context.newPage();
   const problems = [];
   page.on('pageerror', e => problems.push(String(e)));
@@ -52,12 +54,12 @@ const probe = {
   // Where a button (by handler), an object (by name) or a board slot's piece (by index) is, in CSS pixels; null
   // when it is not shown.
   point: async (page, kind, arg) => {
-    const text = await page.evaluate(([k, a]) => k === 'slot'
+    const [text, ratio] = await page.evaluate(([k, a]) => [k === 'slot'
       ? Module.ccall('lustra_probe_slot', 'string', ['number'], [a])
-      : Module.ccall('lustra_probe_' + k, 'string', ['string'], [a]), [kind, arg]);
+      : Module.ccall('lustra_probe_' + k, 'string', ['string'], [a]), window.devicePixelRatio], [kind, arg]);
     if (!text) return null;
     const [x, y] = text.split(' ').map(Number);
-    return {x: x / 3, y: y / 3};
+    return {x: x / ratio, y: y / ratio};
   },
 };
 

@@ -28,10 +28,11 @@ async function touchDrag(page, from, to, steps = 12) {
   await send('touchEnd', []);
 }
 
+// The loading screen is gone and the buy button takes a press.
 async function boardReady(page) {
   await h.waitForFrames(page, 1);
-  await page.waitForFunction(b => Module.ccall('lustra_probe_button', 'string', ['string'], [b]) !== '', BUY,
-    {timeout: 60000, polling: 50});
+  await page.waitForFunction(b => Module.ccall('lustra_probe_button', 'string', ['string'], [b]) !== '' &&
+    !Module.ccall('lustra_probe_shown', 'number', ['string'], ['LoadingWindow']), BUY, {timeout: 60000, polling: 50});
 }
 
 async function buy(page) {
@@ -112,8 +113,6 @@ describe('Lustra on a phone browser', () => {
     const barPatch = await patch(t.page, png, bar, 6), above = await patch(t.page, png, {x: bar.x, y: bar.y - 60}, 6);
     assert.ok(distance(barPatch, above) > 60, 'the loading bar stands out from the loading picture');
     await t.page.evaluate(() => window.allowFrames(Infinity));
-    await t.page.waitForFunction(() => !Module.ccall('lustra_probe_shown', 'number', ['string'], ['LoadingWindow']),
-      null, {timeout: 10000, polling: 50});
     await boardReady(t.page);
     assert.equal(await h.probe.point(t.page, 'slot', 0), null, 'a new game starts with an empty board');
   });
@@ -209,6 +208,23 @@ describe('a second tab of the game', () => {
       await t.page.close();
       await second.reload();
       await boardReady(second);
+    } finally {
+      await t.close();
+    }
+  });
+});
+
+describe('a desktop browser window', () => {
+  it('takes a quick mouse click on the buy button', async () => {
+    const t = await h.openPhone({desktop: true});
+    try {
+      await t.page.goto(t.url);
+      await boardReady(t.page);
+      const button = await h.probe.point(t.page, 'button', BUY);
+      await t.page.mouse.click(button.x, button.y);  // pressed and released within one frame
+      await t.page.waitForFunction(() => Module.ccall('lustra_probe_slot', 'string', ['number'], [0]) !== '', null,
+        {timeout: 10000, polling: 50});
+      assert.deepEqual(t.problems, []);
     } finally {
       await t.close();
     }

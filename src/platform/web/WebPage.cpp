@@ -17,7 +17,8 @@ struct Loop {
     Runtime* runtime;
     WebPage::Frame frame;
     double last = 0;
-    long finger = -1;  // the touch that is the pointer, while one is down
+    long finger = -1;        // the touch that is the pointer, while one is down
+    bool mouseDown = false;  // as the page saw it: the game hears of a press only at its next frame
 };
 
 Loop& TheLoop() {
@@ -53,11 +54,18 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void*) {
 
 EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void*) {
     if (event->button != 0) return EM_FALSE;
-    Input& input = TheLoop().runtime->input;
+    Loop& loop = TheLoop();
+    Input& input = loop.runtime->input;
     const Vec2 at = ToScreen(event->targetX, event->targetY);
-    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) input.PointerDown(at);
-    if (type == EMSCRIPTEN_EVENT_MOUSEMOVE && input.held()) input.PointerMove(at);
-    if (type == EMSCRIPTEN_EVENT_MOUSEUP && input.held()) input.PointerUp(at);
+    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN && !loop.mouseDown) {
+        loop.mouseDown = true;
+        input.PointerDown(at);
+    } else if (type == EMSCRIPTEN_EVENT_MOUSEMOVE && loop.mouseDown) {
+        input.PointerMove(at);
+    } else if (type == EMSCRIPTEN_EVENT_MOUSEUP && loop.mouseDown) {
+        loop.mouseDown = false;
+        input.PointerUp(at);
+    }
     return EM_TRUE;
 }
 
