@@ -161,6 +161,23 @@ describe('Lustra on a phone browser', () => {
     assert.ok(jewel.spread > 2 * empty.spread, 'the jewel is drawn with facets, not as a flat patch');
   });
 
+  it('saves everything the moment the page is hidden', async () => {
+    await t.page.waitForTimeout(1500);
+    const hiddenAt = await t.page.evaluate(() => {
+      const setHidden = hidden => {
+        Object.defineProperty(document, 'hidden', {value: hidden, configurable: true});
+        Object.defineProperty(document, 'visibilityState', {value: hidden ? 'hidden' : 'visible', configurable: true});
+        document.dispatchEvent(new Event('visibilitychange'));
+      };
+      setHidden(true);
+      const localNow = Date.now() / 1000 - new Date().getTimezoneOffset() * 60;
+      setHidden(false);
+      return localNow;
+    });
+    const leftAt = Number((await h.store(t.page)).leavingTime);
+    assert.ok(Math.abs(leftAt - hiddenAt) < 1, `the save is stamped when the page was hidden (${leftAt - hiddenAt} s)`);
+  });
+
   it('keeps the coins and the board across a reload', async () => {
     const before = await h.store(t.page);
     await t.page.reload();
