@@ -114,15 +114,52 @@ void SceneRenderer::Draw() {
         DrawWorld();
     }
     sliderFills.clear();
-    const UiFrame whole{runtime.layout.Whole(), {}};
+    std::vector<const GameObject*> layers;
     bool reached = cover == nullptr;
     for (const GameObject* root : runtime.scene.roots())
         if (root->layer == Layer::UI && root->activeSelf())
             for (const GameObject* child : root->children()) {
                 reached = reached || child == cover;
-                if (reached) DrawUi(*child, whole);
+                if (reached) layers.push_back(child);
             }
+    const std::vector<float> dims = PlanShades(layers);
+    for (size_t i = 0; i < layers.size(); ++i) DrawUi(*layers[i], {runtime.layout.Whole(), {}, dims[i]});
     cache.EndFrame();
+}
+
+// The cover of a black shade over the whole screen, as each open window lays one; 0 for anything else.
+float SceneRenderer::ShadeCover(const GameObject& layer) {
+    const auto* image = layer.GetComponent<Image>();
+    const bool whole = layer.activeSelf() && layer.size.x <= 0 && layer.size.y <= 0 && layer.localPosition == Vec3{} &&
+                       layer.localScale == Vec3{1, 1, 1} && layer.localRotation == 0 && !layer.GetComponent<Button>();
+    if (!whole || !image || !image->enabled || !image->sprite || image->type != Image::Type::Simple) return 0;
+    const std::optional<Color> plain = cache.Plain(*image->sprite);
+    if (!plain || plain->a < 1) return 0;
+    const Color c = Times(image->color, *plain);
+    return c.r == 0 && c.g == 0 && c.b == 0 && c.a < 1 ? c.a : 0;
+}
+
+// Each blended layer over the whole screen costs as much as the rest of the frame on the processor, so stacked
+// windows draw one shade, where the lowest lies, at their combined cover; what lies between the shades is darkened
+// by the shades above it instead: black over black composes exactly so. Returns how much each layer is darkened.
+std::vector<float> SceneRenderer::PlanShades(const std::vector<const GameObject*>& layers) {
+    shades.clear();
+    std::vector<float> dims(layers.size(), 1);
+    float through = 1;  // the light that passes the shades above
+    size_t lowest = layers.size();
+    for (size_t i = layers.size(); i-- > 0;) {
+        dims[i] = through;
+        if (const float cover = ShadeCover(*layers[i]); cover > 0) {
+            through *= 1 - cover;
+            shades[layers[i]] = 0;
+            lowest = i;
+        }
+    }
+    if (lowest == layers.size()) return dims;
+    shades[layers[lowest]] = 1 - through;
+    std::fill(dims.begin(), dims.begin() + static_cast<std::ptrdiff_t>(lowest),
+              1.0f);  // drawing the shade darkens these
+    return dims;
 }
 
 // The front-most shown child of the canvas that stretches over all of it with an opaque picture.
@@ -238,7 +275,7 @@ void SceneRenderer::DrawParticles(const ParticleSystem& particles, float pixelsP
 
 void SceneRenderer::DrawUi(const GameObject& o, const UiFrame& parent) {
     if (!o.activeSelf() || o.layer != Layer::UI) return;
-    UiFrame f{UiLayout::Place(o, parent.place), parent.tint};
+    UiFrame f{UiLayout::Place(o, parent.place), parent.tint, parent.dim};
     if (const auto* button = o.GetComponent<Button>(); button && button->enabled) {
         if (!button->interactable) {
             f.tint = Times(f.tint, kDisabledTint);
@@ -253,17 +290,20 @@ void SceneRenderer::DrawUi(const GameObject& o, const UiFrame& parent) {
 
     const Rect screen = runtime.layout.ToScreen(f.place.Shown());
     const float canvasToPixels = runtime.layout.scaleFactor() * std::abs(f.place.k.y);
-    if (const auto* image = o.GetComponent<Image>(); image && image->enabled) {
+    const Color paint = Times(f.tint, {f.dim, f.dim, f.dim, 1});
+    if (const auto shade = shades.find(&o); shade != shades.end()) {
+        if (shade->second > 0) FillTurned(renderer, screen, {0, 0, 0, shade->second}, 0);
+    } else if (const auto* image = o.GetComponent<Image>(); image && image->enabled) {
         const auto fill = sliderFills.find(&o);
         const bool filled = image->type == Image::Type::Filled;
         const float amount = filled && fill != sliderFills.end() ? fill->second : image->fillAmount;
         if (image->type == Image::Type::Sliced && image->sprite)
-            DrawSliced(*image, screen, f.tint, canvasToPixels, f.place.rotation);
+            DrawSliced(*image, screen, paint, canvasToPixels, f.place.rotation);
         else
-            DrawImage(*image, screen, f.tint, filled ? amount : 1, f.place.rotation);
+            DrawImage(*image, screen, paint, filled ? amount : 1, f.place.rotation);
     }
     if (const auto* text = o.GetComponent<Text>(); text && text->enabled && !text->text.empty())
-        DrawText(*text, screen, f.tint, canvasToPixels, f.place.rotation);
+        DrawText(*text, screen, f.tint, f.dim, canvasToPixels, f.place.rotation);
     for (const GameObject* child : o.children()) DrawUi(*child, f);
 }
 
@@ -274,10 +314,15 @@ void SceneRenderer::DrawImage(const Image& image, const Rect& screen, Color tint
         FillTurned(renderer, screen, c, rotation);
         return;
     }
-    const DrawTexture t = cache.Picture(*image.sprite, screen.w, screen.h);
-    if (!t.texture) return;
     fill = std::clamp(fill, 0.0f, 1.0f);
     if (fill <= 0) return;
+    // A picture of one colour is a box of that colour, and filling is much cheaper than stretching a picture.
+    if (const std::optional<Color> plain = cache.Plain(*image.sprite); plain && fill >= 1 && rotation == 0) {
+        FillTurned(renderer, screen, Times(*plain, c), 0);
+        return;
+    }
+    const DrawTexture t = cache.Picture(*image.sprite, screen.w, screen.h);
+    if (!t.texture) return;
     // A filled picture shows its left part, cut where the amount ends.
     const SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(t.width) * fill))), t.height};
     const SDL_FRect dst{screen.x, screen.y, screen.w * fill, screen.h};
@@ -314,7 +359,8 @@ void SceneRenderer::DrawSliced(const Image& image, const Rect& screen, Color tin
         }
 }
 
-void SceneRenderer::DrawText(const Text& text, const Rect& screen, Color tint, float canvasToPixels, float rotation) {
+void SceneRenderer::DrawText(const Text& text, const Rect& screen, Color tint, float dim, float canvasToPixels,
+                             float rotation) {
     const Color c = Times(text.color, tint);
     const float pixels = text.fontSize * canvasToPixels;
     if (c.a <= 0 || pixels < 4) return;
@@ -330,7 +376,8 @@ void SceneRenderer::DrawText(const Text& text, const Rect& screen, Color tint, f
                        : text.align == Text::Align::Right ? screen.x + screen.w - w
                                                           : screen.x + (screen.w - w) / 2;
     const SDL_FRect dst{left, screen.y + (screen.h - h) / 2, w, h};
-    Copy(t, {1, 1, 1, c.a}, nullptr, dst, TurnAbout(rotation, screen.Center(), dst));
+    // A shade's darkening tints the drawn text, so the text keeps its picture while a shade fades.
+    Copy(t, {dim, dim, dim, c.a}, nullptr, dst, TurnAbout(rotation, screen.Center(), dst));
 }
 
 }  // namespace Engine::Sdl

@@ -44,12 +44,37 @@ SDL_Surface* Halve(const SDL_Surface* source) {
     return out;
 }
 
-bool IsOpaque(const SDL_Surface* s) {
+// Whether every pixel is fully opaque, and the colour when all pixels are one, in one pass over the picture.
+struct Coverage {
+    bool opaque = true;
+    std::optional<Uint32> plain;
+};
+
+Coverage CoverageOf(const SDL_Surface* s) {
     const auto* pixels = static_cast<const Uint8*>(s->pixels);
-    for (int y = 0; y < s->h; ++y)
-        for (int x = 0; x < s->w; ++x)
-            if (pixels[y * s->pitch + x * 4 + 3] != 255) return false;
-    return true;
+    const Uint32 first = *static_cast<const Uint32*>(s->pixels);
+    bool opaque = true, plain = true;
+    for (int y = 0; y < s->h && (opaque || plain); ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(pixels + std::ptrdiff_t{y} * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            opaque = opaque && (row[x] >> 24) == 255;
+            plain = plain && row[x] == first;
+        }
+    }
+    return {opaque, plain ? std::optional<Uint32>(first) : std::nullopt};
+}
+
+// The picture's pixels as 32-bit ARGB, halved `times` times.
+SDL_Surface* Decode(const std::string& path, size_t times) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    SDL_Surface* pixels = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_FreeSurface(loaded);
+    for (size_t i = 0; i < times && pixels; ++i) {
+        SDL_Surface* half = Halve(pixels);
+        SDL_FreeSurface(pixels);
+        pixels = half;
+    }
+    return pixels;
 }
 
 DrawTexture Upload(SDL_Renderer* renderer, SDL_Surface* surface, bool opaque) {
@@ -78,44 +103,66 @@ Textures::Textures(SDL_Renderer* r, Resources& res) : renderer(r), resources(res
 
 Textures::~Textures() {
     for (auto& [name, picture] : pictures) {
-        for (auto& level : picture.levels) SDL_DestroyTexture(level.texture);
+        for (auto& level : picture.levels)
+            if (level.texture) SDL_DestroyTexture(level.texture);
         SDL_FreeSurface(picture.rest);
     }
     for (auto& [key, entry] : texts) SDL_DestroyTexture(entry.picture.texture);
     for (auto& [key, entry] : sized) SDL_DestroyTexture(entry.texture);
 }
 
-const std::vector<DrawTexture>& Textures::Levels(const std::string& name, float width, float height) {
+Textures::PictureLevels& Textures::Loaded(const std::string& name) {
     PictureLevels& picture = pictures[name];
-    if (!picture.loaded) {
-        picture.loaded = true;
-        SDL_Surface* loaded = IMG_Load(resources.PicturePath(name).c_str());
-        picture.rest = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-        SDL_FreeSurface(loaded);
-        if (!picture.rest) return picture.levels;
-        picture.opaque = IsOpaque(picture.rest);
-        picture.levels.push_back(Upload(renderer, picture.rest, picture.opaque));
+    if (picture.loaded) return picture;
+    picture.loaded = true;
+    picture.rest = Decode(resources.PicturePath(name), 0);
+    if (!picture.rest) return picture;
+    const Coverage coverage = CoverageOf(picture.rest);
+    picture.opaque = coverage.opaque;
+    if (coverage.plain) {
+        const Uint32 p = *coverage.plain;
+        const auto channel = [p](int shift) { return static_cast<float>((p >> shift) & 0xFF) / 255.0f; };
+        picture.plain = Color{channel(16), channel(8), channel(0), channel(24)};
     }
+    picture.levels.push_back({nullptr, picture.rest->w, picture.rest->h, picture.opaque});
+    return picture;
+}
+
+Textures::PictureLevels& Textures::Levels(const std::string& name, float width, float height) {
+    PictureLevels& picture = Loaded(name);
     // Halve while the next copy would still cover the drawing; past 16 pixels no copy is needed.
     while (picture.rest && HalfFits(*picture.rest, width, height)) {
         SDL_Surface* next = picture.rest->w >= 16 && picture.rest->h >= 16 ? Halve(picture.rest) : nullptr;
         SDL_FreeSurface(picture.rest);
         picture.rest = next;
-        if (next) picture.levels.push_back(Upload(renderer, next, picture.opaque));
+        if (next) picture.levels.push_back({nullptr, next->w, next->h, picture.opaque});
     }
-    return picture.levels;
+    return picture;
+}
+
+// Uploads a level first drawn; one larger than the pixels kept is decoded and halved again.
+void Textures::UploadLevel(const std::string& name, PictureLevels& picture, size_t level) {
+    DrawTexture& drawn = picture.levels[level];
+    const bool kept = picture.rest && level + 1 == picture.levels.size();
+    SDL_Surface* pixels = kept ? picture.rest : Decode(resources.PicturePath(name), level);
+    if (pixels) drawn = Upload(renderer, pixels, picture.opaque);
+    if (!kept) SDL_FreeSurface(pixels);
 }
 
 DrawTexture Textures::Picture(const Sprite& sprite, float width, float height) {
-    const auto& levels = Levels(sprite.name, width, height);
+    PictureLevels& picture = Levels(sprite.name, width, height);
+    const std::vector<DrawTexture>& levels = picture.levels;
     if (levels.empty()) return {};
     // The smallest copy still at least as large as the drawing, so scaling down stays smooth.
     size_t pick = 0;
     while (pick + 1 < levels.size() && static_cast<float>(levels[pick + 1].width) >= width &&
            static_cast<float>(levels[pick + 1].height) >= height)
         ++pick;
+    if (!levels[pick].texture) UploadLevel(sprite.name, picture, pick);
     return levels[pick];
 }
+
+std::optional<Color> Textures::Plain(const Sprite& sprite) { return Loaded(sprite.name).plain; }
 
 DrawTexture Textures::Text(const std::string& utf8, const TextStyle& style) {
     if (utf8.empty()) return {};

@@ -2,6 +2,7 @@
 #include <SDL_rect.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -35,6 +36,8 @@ public:
 
     // The picture prepared for drawing at about `width` x `height` pixels; none when the picture is missing.
     DrawTexture Picture(const Sprite& sprite, float width, float height);
+    // The one colour of a picture that is that colour all over (which draws as a filled box); none otherwise.
+    std::optional<Color> Plain(const Sprite& sprite);
     // The text drawn in `style`, kept while it is shown; none for empty text.
     DrawTexture Text(const std::string& utf8, const TextStyle& style);
     // The part `src` of a prepared texture scaled once to exactly `width` x `height` pixels, for a drawing that
@@ -53,12 +56,14 @@ private:
         DrawTexture picture;
         unsigned long lastUsed = 0;
     };
-    // A picture and the halved copies made so far. Copies are made as drawing first asks for them, so start-up
-    // pays only for the sizes it shows; `rest` keeps the smallest copy's pixels until no smaller one can follow.
+    // A picture and its halved copies: level k is the picture halved k times. Levels are halved as drawing first
+    // asks for a smaller size and uploaded only once drawn, so memory holds the sizes shown; `rest` keeps the
+    // pixels of the smallest level halved so far until no smaller one can follow.
     struct PictureLevels {
-        std::vector<DrawTexture> levels;
+        std::vector<DrawTexture> levels;  // a level not drawn yet has its size but no texture
         SDL_Surface* rest = nullptr;
         bool opaque = false;
+        std::optional<Color> plain;
         bool loaded = false;
     };
     // A sized copy: its source texture, the part of it and the size drawn.
@@ -67,7 +72,9 @@ private:
         SDL_Texture* texture = nullptr;
         unsigned long lastUsed = 0;
     };
-    const std::vector<DrawTexture>& Levels(const std::string& name, float width, float height);
+    PictureLevels& Loaded(const std::string& name);
+    PictureLevels& Levels(const std::string& name, float width, float height);
+    void UploadLevel(const std::string& name, PictureLevels& picture, size_t level);
     SDL_Texture* MakeSized(SDL_Texture* from, const SDL_Rect& src, int width, int height);
     void ForgetSizedOf(SDL_Texture* source);
 
