@@ -88,14 +88,18 @@ constexpr Color kDisabledTint{0.55f, 0.55f, 0.58f, 1};
 SceneRenderer::SceneRenderer(SDL_Renderer* target, Runtime& game)
     : renderer(target), runtime(game), cache(target, game.resources) {}
 
-// The software renderer puts a drawing on whole pixels, cut towards zero, and scales the picture to that size
-// before it turns it; a drawing that keeps its size is drawn from a copy made at that size instead.
+// The software renderer puts a drawing on whole pixels, cut towards zero, and scales and tints the picture before
+// it turns it; a drawing that keeps its size and tint is drawn from a copy made so instead.
 void SceneRenderer::Copy(const DrawTexture& t, Color c, const SDL_Rect* src, const SDL_FRect& dst, const Turn& turn) {
     const SDL_Rect part = src ? *src : SDL_Rect{0, 0, t.width, t.height};
     const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
-    const DrawTexture ready = w != part.w || h != part.h ? cache.Sized(t, part, w, h) : DrawTexture{};
+    const uint32_t tint = Uint32{ColorByte(c.a)} << 24 | Uint32{ColorByte(c.r)} << 16 | Uint32{ColorByte(c.g)} << 8 |
+                          Uint32{ColorByte(c.b)};
+    constexpr uint32_t kUntinted = 0xFFFFFFFF;
+    const bool plain = w == part.w && h == part.h && tint == kUntinted;
+    const DrawTexture ready = plain ? DrawTexture{} : cache.Sized(t, part, w, h, tint);
     const DrawTexture& drawn = ready.texture ? ready : t;
-    Prepare(drawn, c);
+    Prepare(drawn, ready.texture ? Color{} : c);
     SDL_RenderCopyExF(renderer, drawn.texture, ready.texture ? nullptr : src, &dst, -turn.degrees,
                       turn.about ? &*turn.about : nullptr, static_cast<SDL_RendererFlip>(turn.flip));
 }

@@ -178,20 +178,21 @@ DrawTexture Textures::Text(const std::string& utf8, const TextStyle& style) {
     return found->second.picture;
 }
 
-DrawTexture Textures::Sized(const DrawTexture& from, const SDL_Rect& src, int width, int height) {
+DrawTexture Textures::Sized(const DrawTexture& from, const SDL_Rect& src, int width, int height, uint32_t tint) {
     if (!scalesOnProcessor || !from.texture || width <= 0 || height <= 0) return {};
-    const auto [at, fresh] = sized.try_emplace({from.texture, src.x, src.y, src.w, src.h, width, height});
+    const auto [at, fresh] = sized.try_emplace({from.texture, src.x, src.y, src.w, src.h, width, height, tint});
     SizedEntry& entry = at->second;
-    // A size asked for again the next frame is likely to stay: a pulse or a fade in progress changes it every frame.
+    // A look asked for again the next frame is likely to stay: a pulse or a fade in progress changes it every frame.
     const bool steady = !fresh && entry.lastUsed + 1 == frame;
-    if (!entry.texture && steady) entry.texture = MakeSized(from.texture, src, width, height);
+    if (!entry.texture && steady) entry.texture = MakeSized(from.texture, src, width, height, tint);
     entry.lastUsed = frame;
     if (!entry.texture) return {};
-    return {entry.texture, width, height, from.opaque};
+    return {entry.texture, width, height, from.opaque && tint >> 24 == 0xFF};
 }
 
-// Scales on the renderer itself, as drawing the source at this size would, so the copy has the very same pixels.
-SDL_Texture* Textures::MakeSized(SDL_Texture* from, const SDL_Rect& src, int width, int height) {
+// Scales and tints on the renderer itself, as drawing the source this way would, so the copy has the same pixels;
+// drawn plainly, it blends in the renderer's fast loop instead of its slow tinting one.
+SDL_Texture* Textures::MakeSized(SDL_Texture* from, const SDL_Rect& src, int width, int height, uint32_t tint) {
     SDL_Texture* made = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!made) return nullptr;
     SDL_Texture* target = SDL_GetRenderTarget(renderer);
@@ -199,9 +200,10 @@ SDL_Texture* Textures::MakeSized(SDL_Texture* from, const SDL_Rect& src, int wid
         SDL_DestroyTexture(made);
         return nullptr;
     }
+    const auto byte = [tint](int shift) { return static_cast<Uint8>(tint >> shift); };
     SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(from, 255, 255, 255);
-    SDL_SetTextureAlphaMod(from, 255);
+    SDL_SetTextureColorMod(from, byte(16), byte(8), byte(0));
+    SDL_SetTextureAlphaMod(from, byte(24));
     const SDL_Rect whole{0, 0, width, height};
     const bool copied = SDL_RenderCopy(renderer, from, &src, &whole) == 0;
     SDL_SetRenderTarget(renderer, target);
@@ -216,7 +218,7 @@ size_t Textures::sizedCopies() const {
 }
 
 void Textures::ForgetSizedOf(SDL_Texture* source) {
-    auto it = sized.lower_bound({source, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN});
+    auto it = sized.lower_bound({source, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, 0});
     while (it != sized.end() && std::get<0>(it->first) == source) {
         SDL_DestroyTexture(it->second.texture);
         it = sized.erase(it);

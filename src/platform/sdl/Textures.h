@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL_rect.h>
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -40,10 +41,10 @@ public:
     std::optional<Color> Plain(const Sprite& sprite);
     // The text drawn in `style`, kept while it is shown; none for empty text.
     DrawTexture Text(const std::string& utf8, const TextStyle& style);
-    // The part `src` of a prepared texture scaled once to exactly `width` x `height` pixels, for a drawing that
-    // keeps its size from one frame to the next; none the first frame a size is asked for, or when the renderer
-    // scales for free (the caller then lets the renderer scale it).
-    DrawTexture Sized(const DrawTexture& from, const SDL_Rect& src, int width, int height);
+    // The part `src` of a prepared texture scaled once to exactly `width` x `height` pixels and tinted by `tint`
+    // (0xAARRGGBB), for a drawing that keeps its size and tint from one frame to the next; none the first frame a
+    // look is asked for, or when the renderer scales and tints for free (the caller then lets the renderer do it).
+    DrawTexture Sized(const DrawTexture& from, const SDL_Rect& src, int width, int height, uint32_t tint);
     // Forgets texts and sized copies that have not been shown for a while (call once a frame).
     void EndFrame();
 
@@ -66,8 +67,8 @@ private:
         std::optional<Color> plain;
         bool loaded = false;
     };
-    // A sized copy: its source texture, the part of it and the size drawn.
-    using SizedKey = std::tuple<SDL_Texture*, int, int, int, int, int, int>;
+    // A sized copy: its source texture, the part of it, the size drawn and the tint.
+    using SizedKey = std::tuple<SDL_Texture*, int, int, int, int, int, int, uint32_t>;
     struct SizedEntry {
         SDL_Texture* texture = nullptr;
         unsigned long lastUsed = 0;
@@ -75,7 +76,7 @@ private:
     PictureLevels& Loaded(const std::string& name);
     PictureLevels& Levels(const std::string& name, float width, float height);
     void UploadLevel(const std::string& name, PictureLevels& picture, size_t level);
-    SDL_Texture* MakeSized(SDL_Texture* from, const SDL_Rect& src, int width, int height);
+    SDL_Texture* MakeSized(SDL_Texture* from, const SDL_Rect& src, int width, int height, uint32_t tint);
     void ForgetSizedOf(SDL_Texture* source);
 
     SDL_Renderer* renderer;
