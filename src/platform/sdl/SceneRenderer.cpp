@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -14,36 +15,25 @@ namespace {
 
 Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
-// Tint and fade a texture for one drawing; opaque pictures drawn fully opaque skip blending, which is much faster.
-void Prepare(const DrawTexture& t, Color c) {
-    SDL_SetTextureColorMod(t.texture, ColorByte(c.r), ColorByte(c.g), ColorByte(c.b));
-    SDL_SetTextureAlphaMod(t.texture, ColorByte(c.a));
-    SDL_SetTextureBlendMode(t.texture, t.opaque && c.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-}
-
 SDL_FRect ToFRect(const Rect& r) { return {r.x, r.y, r.w, r.h}; }
 
 // A plain box turned counter-clockwise by `degrees` about its centre; an upright one is a plain fill.
-void FillTurned(SDL_Renderer* r, const Rect& box, Color c, float degrees) {
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(r, ColorByte(c.r), ColorByte(c.g), ColorByte(c.b), ColorByte(c.a));
+void FillTurned(DrawList& list, const Rect& box, Color c, float degrees) {
+    const SDL_Color colour{ColorByte(c.r), ColorByte(c.g), ColorByte(c.b), ColorByte(c.a)};
     if (degrees == 0) {
-        const SDL_FRect dst = ToFRect(box);
-        SDL_RenderFillRectF(r, &dst);
+        list.Fill(ToFRect(box), colour);
         return;
     }
     const Vec2 m = box.Center();
     const float rad = degrees * std::numbers::pi_v<float> / 180.0f, cs = std::cos(rad), sn = std::sin(rad);
-    const SDL_Color colour{ColorByte(c.r), ColorByte(c.g), ColorByte(c.b), ColorByte(c.a)};
     const float hw = box.w / 2, hh = box.h / 2;
     const Vec2 corners[4] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
-    SDL_Vertex v[4];
+    std::array<SDL_Vertex, 4> v;
     // Screen rows run downwards, so a counter-clockwise turn takes (x, y) to (x cos + y sin, y cos - x sin).
-    for (int i = 0; i < 4; ++i)
+    for (size_t i = 0; i < 4; ++i)
         v[i] = {
             {m.x + corners[i].x * cs + corners[i].y * sn, m.y + corners[i].y * cs - corners[i].x * sn}, colour, {0, 0}};
-    const int triangles[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(r, nullptr, v, 4, triangles, 6);
+    list.Shape(v);
 }
 
 int AlignmentOf(Text::Align a) { return a == Text::Align::Left ? -1 : a == Text::Align::Right ? 1 : 0; }
@@ -86,7 +76,7 @@ constexpr Color kDisabledTint{0.55f, 0.55f, 0.58f, 1};
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* target, Runtime& game)
-    : renderer(target), runtime(game), cache(target, game.resources) {}
+    : renderer(target), runtime(game), cache(target, game.resources), list(target) {}
 
 // The software renderer puts a drawing on whole pixels, cut towards zero, and scales and tints the picture before
 // it turns it; a drawing that keeps its size and tint is drawn from a copy made so instead.
@@ -98,10 +88,23 @@ void SceneRenderer::Copy(const DrawTexture& t, Color c, const SDL_Rect* src, con
     constexpr uint32_t kUntinted = 0xFFFFFFFF;
     const bool plain = w == part.w && h == part.h && tint == kUntinted;
     const DrawTexture ready = plain ? DrawTexture{} : cache.Sized(t, part, w, h, tint);
-    const DrawTexture& drawn = ready.texture ? ready : t;
-    Prepare(drawn, ready.texture ? Color{} : c);
-    SDL_RenderCopyExF(renderer, drawn.texture, ready.texture ? nullptr : src, &dst, -turn.degrees,
-                      turn.about ? &*turn.about : nullptr, static_cast<SDL_RendererFlip>(turn.flip));
+    DrawList::Picture p;
+    p.texture = ready.texture ? ready.texture : t.texture;
+    p.tint = ready.texture ? kUntinted : tint;
+    // Opaque pictures drawn fully opaque skip blending, which is much faster.
+    p.blend = t.opaque && tint >> 24 == 0xFF ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (!ready.texture && src) p.src = *src;
+    p.dst = dst;
+    p.degrees = -turn.degrees;
+    p.about = turn.about;
+    p.flip = static_cast<SDL_RendererFlip>(turn.flip);
+    // Pixels near the edge of a solid part are still blended with the transparent ones beside it by scaling, so
+    // the part must keep a texel clear of them, and the screen box a pixel in from its edges.
+    const int margin = t.solidInset > 0 ? t.solidInset + 1 : t.solidInset;
+    if (margin >= 0 && tint >> 24 == 0xFF && turn.degrees == 0 && part.x >= margin && part.y >= margin &&
+        part.x + part.w <= t.width - margin && part.y + part.h <= t.height - margin)
+        p.solid = {static_cast<int>(dst.x) + 1, static_cast<int>(dst.y) + 1, w - 2, h - 2};
+    list.Add(p);
 }
 
 // Turned counter-clockwise by `degrees` about the screen point `centre`.
@@ -128,6 +131,7 @@ void SceneRenderer::Draw() {
             }
     const std::vector<float> dims = PlanShades(layers);
     for (size_t i = 0; i < layers.size(); ++i) DrawUi(*layers[i], {runtime.layout.Whole(), {}, dims[i]});
+    list.Flush();
     cache.EndFrame();
 }
 
@@ -296,7 +300,7 @@ void SceneRenderer::DrawUi(const GameObject& o, const UiFrame& parent) {
     const float canvasToPixels = runtime.layout.scaleFactor() * std::abs(f.place.k.y);
     const Color paint = Times(f.tint, {f.dim, f.dim, f.dim, 1});
     if (const auto shade = shades.find(&o); shade != shades.end()) {
-        if (shade->second > 0) FillTurned(renderer, screen, {0, 0, 0, shade->second}, 0);
+        if (shade->second > 0) FillTurned(list, screen, {0, 0, 0, shade->second}, 0);
     } else if (const auto* image = o.GetComponent<Image>(); image && image->enabled) {
         const auto fill = sliderFills.find(&o);
         const bool filled = image->type == Image::Type::Filled;
@@ -315,14 +319,14 @@ void SceneRenderer::DrawImage(const Image& image, const Rect& screen, Color tint
     const Color c = Times(image.color, tint);
     if (c.a <= 0 || screen.w <= 0 || screen.h <= 0) return;
     if (!image.sprite) {
-        FillTurned(renderer, screen, c, rotation);
+        FillTurned(list, screen, c, rotation);
         return;
     }
     fill = std::clamp(fill, 0.0f, 1.0f);
     if (fill <= 0) return;
     // A picture of one colour is a box of that colour, and filling is much cheaper than stretching a picture.
     if (const std::optional<Color> plain = cache.Plain(*image.sprite); plain && fill >= 1 && rotation == 0) {
-        FillTurned(renderer, screen, Times(*plain, c), 0);
+        FillTurned(list, screen, Times(*plain, c), 0);
         return;
     }
     const DrawTexture t = cache.Picture(*image.sprite, screen.w, screen.h);

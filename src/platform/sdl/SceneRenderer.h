@@ -5,6 +5,7 @@
 
 #include "platform/Graphics.h"
 #include "platform/UiLayout.h"
+#include "platform/sdl/DrawList.h"
 #include "platform/sdl/Textures.h"
 
 struct SDL_Renderer;
@@ -61,6 +62,7 @@ private:
     SDL_Renderer* renderer;
     Runtime& runtime;
     Textures cache;
+    DrawList list;
     std::vector<WorldItem> world;
     std::map<const GameObject*, float> sliderFills;  // fill objects of sliders, with the slider's value
     std::map<const GameObject*, float> shades;       // the screen's shades, with the cover each is drawn at

@@ -64,6 +64,21 @@ Coverage CoverageOf(const SDL_Surface* s) {
     return {opaque, plain ? std::optional<Uint32>(first) : std::nullopt};
 }
 
+// How far in from the edges every texel is opaque: one past the deepest texel that is not; -1 when that leaves
+// nothing.
+int SolidInset(const SDL_Surface* s) {
+    int deepest = -1;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + std::ptrdiff_t{y} * s->pitch);
+        const int fromRowEdge = std::min(y, s->h - 1 - y);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] >> 24) != 255) deepest = std::max(deepest, std::min({x, s->w - 1 - x, fromRowEdge}));
+    }
+    const int inset = deepest + 1;
+    return 2 * inset < std::min(s->w, s->h) ? inset : -1;
+}
+
 // The picture's pixels as 32-bit ARGB, halved `times` times.
 SDL_Surface* Decode(const std::string& path, size_t times) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
@@ -145,7 +160,10 @@ void Textures::UploadLevel(const std::string& name, PictureLevels& picture, size
     DrawTexture& drawn = picture.levels[level];
     const bool kept = picture.rest && level + 1 == picture.levels.size();
     SDL_Surface* pixels = kept ? picture.rest : Decode(resources.PicturePath(name), level);
-    if (pixels) drawn = Upload(renderer, pixels, picture.opaque);
+    if (pixels) {
+        drawn = Upload(renderer, pixels, picture.opaque);
+        drawn.solidInset = picture.opaque ? 0 : SolidInset(pixels);
+    }
     if (!kept) SDL_FreeSurface(pixels);
 }
 

@@ -25,6 +25,7 @@ struct DrawTexture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;  // of this texture, which may be a shrunk copy of the picture
     bool opaque = false;
+    int solidInset = -1;  // every texel at least this far in from the edges is opaque; -1 when none is known
 };
 
 // The renderer's textures: pictures by name with shrunk copies for small drawing, and rendered texts by look.
