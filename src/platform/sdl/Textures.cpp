@@ -200,9 +200,14 @@ DrawTexture Textures::Sized(const DrawTexture& from, const SDL_Rect& src, int wi
     if (!scalesOnProcessor || !from.texture || width <= 0 || height <= 0) return {};
     const auto [at, fresh] = sized.try_emplace({from.texture, src.x, src.y, src.w, src.h, width, height, tint});
     SizedEntry& entry = at->second;
-    // A look asked for again the next frame is likely to stay: a pulse or a fade in progress changes it every frame.
-    const bool steady = !fresh && entry.lastUsed + 1 == frame;
-    if (!entry.texture && steady) entry.texture = MakeSized(from.texture, src, width, height, tint);
+    // A size asked for again the next frame is likely to stay: a pulse in progress changes it every frame. A tint
+    // is always drawn from a copy, so a tinted drawing looks the same on its first frame as on the next; a copy
+    // made for one frame only (a fade in progress) is dropped after it.
+    const bool steady = !fresh && entry.lastUsed + 1 == frame, tinted = tint != 0xFFFFFFFF;
+    if (!entry.texture && (steady || tinted)) {
+        entry.texture = MakeSized(from.texture, src, width, height, tint);
+        if (fresh) madeNow.push_back(at->first);
+    }
     entry.lastUsed = frame;
     if (!entry.texture) return {};
     return {entry.texture, width, height, from.opaque && tint >> 24 == 0xFF};
@@ -244,6 +249,13 @@ void Textures::ForgetSizedOf(SDL_Texture* source) {
 }
 
 void Textures::EndFrame() {
+    for (const SizedKey& key : madeBefore)
+        if (const auto it = sized.find(key); it != sized.end() && it->second.lastUsed + 1 == frame) {
+            SDL_DestroyTexture(it->second.texture);
+            sized.erase(it);
+        }
+    madeBefore.swap(madeNow);
+    madeNow.clear();
     ++frame;
     if (frame % 60 != 0) return;
     for (auto it = sized.begin(); it != sized.end();) {

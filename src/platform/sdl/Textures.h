@@ -87,7 +87,8 @@ private:
     std::map<std::string, PictureLevels> pictures;
     std::unordered_map<std::string, TextEntry> texts;
     std::map<SizedKey, SizedEntry> sized;
-    bool scalesOnProcessor = false;  // the software renderer, which scales every pixel of every drawing
+    std::vector<SizedKey> madeNow, madeBefore;  // copies first made this frame and the frame before
+    bool scalesOnProcessor = false;             // the software renderer, which scales every pixel of every drawing
     unsigned long frame = 0;
 };
 
