@@ -61,13 +61,16 @@ void DrawList::Shape(const std::array<SDL_Vertex, 4>& corners) {
     items.push_back({Kind::Shape, {}, {}, corners[0].color, corners, Span(x0, y0, x1, y1), {}});
 }
 
+void DrawList::Cover(const SDL_Rect& solid) { items.push_back({Kind::Cover, {}, {}, {}, {}, {}, solid}); }
+
 void DrawList::Flush() {
     // From the front back: a drawing wholly inside a solid box drawn after it cannot show.
     hiding.clear();
     std::vector<bool> shows(items.size(), true);
     for (size_t i = items.size(); i-- > 0;) {
         const Item& item = items[i];
-        shows[i] = std::none_of(hiding.begin(), hiding.end(), [&](const SDL_Rect& s) { return Inside(item.reach, s); });
+        shows[i] = item.kind == Kind::Cover ||
+                   std::none_of(hiding.begin(), hiding.end(), [&](const SDL_Rect& s) { return Inside(item.reach, s); });
         if (shows[i] && item.solid.w > 0 && item.solid.h > 0) hiding.push_back(item.solid);
     }
     for (size_t i = 0; i < items.size(); ++i)
@@ -91,6 +94,8 @@ void DrawList::Draw(const Item& item) {
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer, item.colour.r, item.colour.g, item.colour.b, item.colour.a);
             SDL_RenderFillRectF(renderer, &item.box);
+            break;
+        case Kind::Cover:
             break;
         case Kind::Shape: {
             const int triangles[6] = {0, 1, 2, 0, 2, 3};

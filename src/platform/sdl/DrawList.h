@@ -33,11 +33,14 @@ public:
     void Fill(const SDL_FRect& box, SDL_Color colour);
     // A four-cornered shape of one colour, blended (a turned box).
     void Shape(const std::array<SDL_Vertex, 4>& corners);
+    // Marks `solid` as painted opaque by the drawings added next (the slices of one picture), which draw nothing
+    // before them can show through.
+    void Cover(const SDL_Rect& solid);
     // Draws, in order, each held drawing that shows, and empties the list.
     void Flush();
 
 private:
-    enum class Kind { Picture, Box, Shape };
+    enum class Kind { Picture, Box, Shape, Cover };
     struct Item {
         Kind kind;
         Picture picture;

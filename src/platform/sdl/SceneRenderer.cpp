@@ -68,6 +68,20 @@ SliceEdges SliceEdgesOf(float start, float length, float border, int texels, int
     return {{0, texelBorder, texels - texelBorder, texels}, {first, first + edge, last - edge, last}};
 }
 
+// How far in from its edges a texture must be cut to be opaque, with a texel to spare for the neighbours that
+// scaling blends in; -1 when no part of it is known to be opaque.
+int SolidMargin(const DrawTexture& t) { return t.solidInset > 0 ? t.solidInset + 1 : t.solidInset; }
+
+// The screen pixels along one axis of a sliced drawing that its opaque texels paint, a pixel in from each end;
+// empty when the opaque part starts past the border.
+std::pair<int, int> SolidSpan(const SliceEdges& e, int margin) {
+    if (margin == 0) return {e.pixel[0] + 1, e.pixel[3] - 1};
+    const int border = e.texel[1], edge = e.pixel[1] - e.pixel[0];
+    if (margin < 0 || margin > border) return {0, 0};
+    const int inset = (margin * edge + border - 1) / border + 1;
+    return {e.pixel[0] + inset, e.pixel[3] - inset};
+}
+
 // Constant button looks: a held button sinks a little and darkens, a disabled one turns grey.
 constexpr float kPressedScale = 0.94f;
 constexpr Color kPressedTint{0.82f, 0.82f, 0.82f, 1};
@@ -100,7 +114,7 @@ void SceneRenderer::Copy(const DrawTexture& t, Color c, const SDL_Rect* src, con
     p.flip = static_cast<SDL_RendererFlip>(turn.flip);
     // Pixels near the edge of a solid part are still blended with the transparent ones beside it by scaling, so
     // the part must keep a texel clear of them, and the screen box a pixel in from its edges.
-    const int margin = t.solidInset > 0 ? t.solidInset + 1 : t.solidInset;
+    const int margin = SolidMargin(t);
     if (margin >= 0 && tint >> 24 == 0xFF && turn.degrees == 0 && part.x >= margin && part.y >= margin &&
         part.x + part.w <= t.width - margin && part.y + part.h <= t.height - margin)
         p.solid = {static_cast<int>(dst.x) + 1, static_cast<int>(dst.y) + 1, w - 2, h - 2};
@@ -355,6 +369,11 @@ void SceneRenderer::DrawSliced(const Image& image, const Rect& screen, Color tin
                                      std::min(t.width, t.height) / 2);
     const SliceEdges across = SliceEdgesOf(screen.x, screen.w, border, t.width, texelBorder);
     const SliceEdges down = SliceEdgesOf(screen.y, screen.h, border, t.height, texelBorder);
+    if (ColorByte(c.a) == 255 && rotation == 0) {
+        const auto [left, right] = SolidSpan(across, SolidMargin(t));
+        const auto [top, bottom] = SolidSpan(down, SolidMargin(t));
+        if (right > left && bottom > top) list.Cover({left, top, right - left, bottom - top});
+    }
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             const SDL_Rect src{across.texel[col], down.texel[row], across.texel[col + 1] - across.texel[col],
