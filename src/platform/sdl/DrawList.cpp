@@ -37,6 +37,41 @@ bool Inside(const SDL_Rect& inner, const SDL_Rect& outer) {
            inner.y + inner.h <= outer.y + outer.h;
 }
 
+// The pixels a fill or an unscaled picture covers exactly: its box cut to whole pixels towards zero, as the
+// renderer places it.
+SDL_Rect Exact(const SDL_FRect& r, bool fill) {
+    const int w = static_cast<int>(r.w), h = static_cast<int>(r.h);
+    return {static_cast<int>(r.x), static_cast<int>(r.y), fill ? std::max(w, 1) : w, fill ? std::max(h, 1) : h};
+}
+
+// The parts of `r` outside `hole`: up to four boxes, added to `out`.
+void Subtract(const SDL_Rect& r, const SDL_Rect& hole, std::vector<SDL_Rect>& out) {
+    SDL_Rect o;
+    if (!SDL_IntersectRect(&r, &hole, &o)) {
+        out.push_back(r);
+        return;
+    }
+    const int right = r.x + r.w, bottom = r.y + r.h;
+    if (o.y > r.y) out.push_back({r.x, r.y, r.w, o.y - r.y});
+    if (o.y + o.h < bottom) out.push_back({r.x, o.y + o.h, r.w, bottom - o.y - o.h});
+    if (o.x > r.x) out.push_back({r.x, o.y, o.x - r.x, o.h});
+    if (o.x + o.w < right) out.push_back({o.x + o.w, o.y, right - o.x - o.w, o.h});
+}
+
+// The parts of `r` no solid box covers, cut only while they stay few.
+std::vector<SDL_Rect> Uncovered(const SDL_Rect& r, const std::vector<SDL_Rect>& solids) {
+    constexpr size_t kMostParts = 16;
+    std::vector<SDL_Rect> parts{r}, next;
+    for (const SDL_Rect& solid : solids) {
+        next.clear();
+        for (const SDL_Rect& part : parts) Subtract(part, solid, next);
+        if (next.size() > kMostParts) break;
+        parts.swap(next);
+        if (parts.empty()) break;
+    }
+    return parts;
+}
+
 }  // namespace
 
 void DrawList::Add(const Picture& picture) {
@@ -65,17 +100,48 @@ void DrawList::Cover(const SDL_Rect& solid) { items.push_back({Kind::Cover, {}, 
 
 void DrawList::Flush() {
     // From the front back: a drawing wholly inside a solid box drawn after it cannot show.
+    // A large fill or unscaled picture is drawn only in the parts no solid box covers: each of its pixels is
+    // blended on its own, so the parts draw just what the whole would.
+    constexpr int kLargeArea = 128 * 128;
     hiding.clear();
+    shown.assign(items.size(), {});
     std::vector<bool> shows(items.size(), true);
     for (size_t i = items.size(); i-- > 0;) {
         const Item& item = items[i];
         shows[i] = item.kind == Kind::Cover ||
                    std::none_of(hiding.begin(), hiding.end(), [&](const SDL_Rect& s) { return Inside(item.reach, s); });
+        const bool cuttable = item.kind == Kind::Box || (item.kind == Kind::Picture && item.picture.unscaled);
+        if (shows[i] && cuttable && item.reach.w * item.reach.h >= kLargeArea) {
+            shown[i] =
+                Uncovered(Exact(item.kind == Kind::Box ? item.box : item.picture.dst, item.kind == Kind::Box), hiding);
+            shows[i] = !shown[i].empty();
+        }
         if (shows[i] && item.solid.w > 0 && item.solid.h > 0) hiding.push_back(item.solid);
     }
     for (size_t i = 0; i < items.size(); ++i)
-        if (shows[i]) Draw(items[i]);
+        if (shows[i]) Draw(items[i], shown[i]);
     items.clear();
+}
+
+void DrawList::Draw(const Item& item, const std::vector<SDL_Rect>& parts) {
+    if (parts.empty()) {
+        Draw(item);
+        return;
+    }
+    const SDL_Rect whole = Exact(item.kind == Kind::Box ? item.box : item.picture.dst, item.kind == Kind::Box);
+    for (const SDL_Rect& part : parts) {
+        Item piece = item;
+        const SDL_FRect at{static_cast<float>(part.x), static_cast<float>(part.y), static_cast<float>(part.w),
+                           static_cast<float>(part.h)};
+        if (item.kind == Kind::Box) {
+            piece.box = at;
+        } else {
+            const SDL_Rect from = item.picture.src.value_or(SDL_Rect{0, 0, whole.w, whole.h});
+            piece.picture.src = SDL_Rect{from.x + part.x - whole.x, from.y + part.y - whole.y, part.w, part.h};
+            piece.picture.dst = at;
+        }
+        Draw(piece);
+    }
 }
 
 void DrawList::Draw(const Item& item) {

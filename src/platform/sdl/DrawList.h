@@ -25,6 +25,7 @@ public:
         std::optional<SDL_FPoint> about;
         SDL_RendererFlip flip = SDL_FLIP_NONE;
         SDL_Rect solid{};
+        bool unscaled = false;  // upright and texel for pixel, so any part of it may be drawn alone
     };
 
     explicit DrawList(SDL_Renderer* target) : renderer(target) {}
@@ -50,11 +51,13 @@ private:
         SDL_Rect reach;  // every screen pixel the drawing may change
         SDL_Rect solid;  // screen pixels it paints opaque
     };
+    void Draw(const Item& item, const std::vector<SDL_Rect>& parts);
     void Draw(const Item& item);
 
     SDL_Renderer* renderer;
     std::vector<Item> items;
-    std::vector<SDL_Rect> hiding;  // solid boxes of the drawings after the one culled
+    std::vector<SDL_Rect> hiding;              // solid boxes of the drawings after the one culled
+    std::vector<std::vector<SDL_Rect>> shown;  // of each drawing, the parts that show; all of it when none
 };
 
 }  // namespace Engine::Sdl

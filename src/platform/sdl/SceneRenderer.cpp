@@ -112,6 +112,7 @@ void SceneRenderer::Copy(const DrawTexture& t, Color c, const SDL_Rect* src, con
     p.degrees = -turn.degrees;
     p.about = turn.about;
     p.flip = static_cast<SDL_RendererFlip>(turn.flip);
+    p.unscaled = turn.degrees == 0 && turn.flip == 0 && (ready.texture || (part.w == w && part.h == h));
     // Pixels near the edge of a solid part are still blended with the transparent ones beside it by scaling, so
     // the part must keep a texel clear of them, and the screen box a pixel in from its edges.
     const int margin = SolidMargin(t);
