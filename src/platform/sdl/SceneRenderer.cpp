@@ -180,8 +180,8 @@ std::vector<float> SceneRenderer::PlanShades(const std::vector<const GameObject*
     }
     if (lowest == layers.size()) return dims;
     shades[layers[lowest]] = 1 - through;
-    std::fill(dims.begin(), dims.begin() + static_cast<std::ptrdiff_t>(lowest),
-              1.0f);  // drawing the shade darkens these
+    // Drawing the shade darkens whatever lies under it.
+    std::fill(dims.begin(), dims.begin() + static_cast<std::ptrdiff_t>(lowest), 1.0f);
     return dims;
 }
 
