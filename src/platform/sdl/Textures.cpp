@@ -21,11 +21,31 @@ bool HalfFits(const SDL_Surface& picture, float width, float height) {
     return static_cast<float>(halfWidth) >= width && static_cast<float>(halfHeight) >= height;
 }
 
+// The plain mean of each 2x2 block, which is what weighing by coverage comes to when every texel is opaque.
+void HalveOpaque(const SDL_Surface* source, SDL_Surface* out) {
+    const auto* src = static_cast<const Uint8*>(source->pixels);
+    for (int y = 0; y < out->h; ++y) {
+        const Uint8* top = src + std::ptrdiff_t{2 * y} * source->pitch;
+        const Uint8* below = src + std::ptrdiff_t{std::min(source->h - 1, 2 * y + 1)} * source->pitch;
+        Uint8* q = static_cast<Uint8*>(out->pixels) + std::ptrdiff_t{y} * out->pitch;
+        for (int x = 0; x < out->w; ++x) {
+            const int left = 8 * x, right = 4 * std::min(source->w - 1, 2 * x + 1);
+            for (int c = 0; c < 4; ++c)
+                q[4 * x + c] =
+                    static_cast<Uint8>((top[left + c] + top[right + c] + below[left + c] + below[right + c]) / 4);
+        }
+    }
+}
+
 // Halves a 32-bit ARGB picture, averaging colours by coverage so transparent edges never darken.
-SDL_Surface* Halve(const SDL_Surface* source) {
+SDL_Surface* Halve(const SDL_Surface* source, bool opaque) {
     const int w = std::max(1, source->w / 2), h = std::max(1, source->h / 2);
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) return nullptr;
+    if (opaque) {
+        HalveOpaque(source, out);
+        return out;
+    }
     const auto* src = static_cast<const Uint8*>(source->pixels);
     auto* dst = static_cast<Uint8*>(out->pixels);
     for (int y = 0; y < h; ++y)
@@ -80,12 +100,12 @@ int SolidInset(const SDL_Surface* s) {
 }
 
 // The picture's pixels as 32-bit ARGB, halved `times` times.
-SDL_Surface* Decode(const std::string& path, size_t times) {
+SDL_Surface* Decode(const std::string& path, size_t times, bool opaque) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     SDL_Surface* pixels = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     SDL_FreeSurface(loaded);
     for (size_t i = 0; i < times && pixels; ++i) {
-        SDL_Surface* half = Halve(pixels);
+        SDL_Surface* half = Halve(pixels, opaque);
         SDL_FreeSurface(pixels);
         pixels = half;
     }
@@ -130,7 +150,7 @@ Textures::PictureLevels& Textures::Loaded(const std::string& name) {
     PictureLevels& picture = pictures[name];
     if (picture.loaded) return picture;
     picture.loaded = true;
-    picture.rest = Decode(resources.PicturePath(name), 0);
+    picture.rest = Decode(resources.PicturePath(name), 0, false);
     if (!picture.rest) return picture;
     const Coverage coverage = CoverageOf(picture.rest);
     picture.opaque = coverage.opaque;
@@ -147,7 +167,8 @@ Textures::PictureLevels& Textures::Levels(const std::string& name, float width, 
     PictureLevels& picture = Loaded(name);
     // Halve while the next copy would still cover the drawing; past 16 pixels no copy is needed.
     while (picture.rest && HalfFits(*picture.rest, width, height)) {
-        SDL_Surface* next = picture.rest->w >= 16 && picture.rest->h >= 16 ? Halve(picture.rest) : nullptr;
+        SDL_Surface* next =
+            picture.rest->w >= 16 && picture.rest->h >= 16 ? Halve(picture.rest, picture.opaque) : nullptr;
         SDL_FreeSurface(picture.rest);
         picture.rest = next;
         if (next) picture.levels.push_back({nullptr, next->w, next->h, picture.opaque});
@@ -159,7 +180,7 @@ Textures::PictureLevels& Textures::Levels(const std::string& name, float width, 
 void Textures::UploadLevel(const std::string& name, PictureLevels& picture, size_t level) {
     DrawTexture& drawn = picture.levels[level];
     const bool kept = picture.rest && level + 1 == picture.levels.size();
-    SDL_Surface* pixels = kept ? picture.rest : Decode(resources.PicturePath(name), level);
+    SDL_Surface* pixels = kept ? picture.rest : Decode(resources.PicturePath(name), level, picture.opaque);
     if (pixels) {
         drawn = Upload(renderer, pixels, picture.opaque);
         drawn.solidInset = picture.opaque ? 0 : SolidInset(pixels);
