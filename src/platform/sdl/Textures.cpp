@@ -21,18 +21,26 @@ bool HalfFits(const SDL_Surface& picture, float width, float height) {
     return static_cast<float>(halfWidth) >= width && static_cast<float>(halfHeight) >= height;
 }
 
-// The plain mean of each 2x2 block, which is what weighing by coverage comes to when every texel is opaque.
+// The plain mean of each 2x2 block, which is what weighing by coverage comes to when every texel is opaque. Two
+// channels of a pixel are summed at once in 16-bit lanes, which four bytes' sums never overflow.
 void HalveOpaque(const SDL_Surface* source, SDL_Surface* out) {
-    const auto* src = static_cast<const Uint8*>(source->pixels);
+    constexpr Uint32 kLanes = 0x00FF00FF;
+    const auto row = [](const SDL_Surface* s, int y) {
+        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + std::ptrdiff_t{y} * s->pitch);
+    };
     for (int y = 0; y < out->h; ++y) {
-        const Uint8* top = src + std::ptrdiff_t{2 * y} * source->pitch;
-        const Uint8* below = src + std::ptrdiff_t{std::min(source->h - 1, 2 * y + 1)} * source->pitch;
-        Uint8* q = static_cast<Uint8*>(out->pixels) + std::ptrdiff_t{y} * out->pitch;
+        const Uint32* top = row(source, 2 * y);
+        const Uint32* below = row(source, std::min(source->h - 1, 2 * y + 1));
+        auto* q = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + std::ptrdiff_t{y} * out->pitch);
         for (int x = 0; x < out->w; ++x) {
-            const int left = 8 * x, right = 4 * std::min(source->w - 1, 2 * x + 1);
-            for (int c = 0; c < 4; ++c)
-                q[4 * x + c] =
-                    static_cast<Uint8>((top[left + c] + top[right + c] + below[left + c] + below[right + c]) / 4);
+            const int left = 2 * x, right = std::min(source->w - 1, 2 * x + 1);
+            const Uint32 p[4] = {top[left], top[right], below[left], below[right]};
+            Uint32 even = 0, odd = 0;
+            for (const Uint32 v : p) {
+                even += v & kLanes;
+                odd += (v >> 8) & kLanes;
+            }
+            q[x] = ((even >> 2) & kLanes) | (((odd >> 2) & kLanes) << 8);
         }
     }
 }
