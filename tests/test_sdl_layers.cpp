@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "GameHarness.h"
+#include "SdlBoardFixture.h"
 #include "platform/sdl/OffscreenView.h"
 
 namespace {
@@ -24,17 +24,10 @@ bool DarkenedBy(uint32_t drawn, uint32_t expected, float light, int slack) {
     return true;
 }
 
-class SdlLayers : public LustraTest::GameHarness {
+class SdlLayers : public LustraTest::SdlBoard {
 protected:
     void SetUp() override {
-        Quillon::Lustra::HeadlessGame::Options options;
-        options.dataDir = dir->str();
-        options.clock = LustraTest::kClock;
-        options.assetDir = LUSTRA_ASSET_DIR;
-        options.screenWidth = 360;
-        options.screenHeight = 640;
-        game = std::make_unique<Quillon::Lustra::HeadlessGame>(options);
-        game->ads().AnswerConsent(true);
+        SdlBoard::SetUp();
         Advance(0.5);
         root = &rt().scene.Create("LayerCanvas");
         root->layer = Engine::Layer::UI;

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "GameHarness.h"
+#include "SdlBoardFixture.h"
 #include "economy/MainUIManager.h"
 #include "platform/Input.h"
 #include "platform/sdl/FontLibrary.h"
@@ -36,19 +37,7 @@ float ChangedShare(const Pixels& before, const Pixels& after, Engine::Vec2 centr
     return total ? static_cast<float>(changed) / static_cast<float>(total) : 0;
 }
 
-class SdlBoard : public LustraTest::GameHarness {
-protected:
-    void SetUp() override {
-        Quillon::Lustra::HeadlessGame::Options options;
-        options.dataDir = dir->str();
-        options.clock = LustraTest::kClock;
-        options.assetDir = LUSTRA_ASSET_DIR;
-        options.screenWidth = 360;
-        options.screenHeight = 640;
-        game = std::make_unique<Quillon::Lustra::HeadlessGame>(options);
-        game->ads().AnswerConsent(true);
-    }
-};
+using LustraTest::SdlBoard;
 
 TEST_F(SdlBoard, TwoBoughtJewelsAreDrawnOnTheirSlotsAndNowhereElse) {
     Engine::Sdl::OffscreenView view(rt());
