@@ -46,7 +46,7 @@ SdlAudio::SdlAudio(std::string dir) : soundDir(std::move(dir)), mixer(kAllChanne
     want.samples = 1024;
     want.callback = &SdlAudio::Fill;
     want.userdata = this;
-    device = SDL_OpenAudioDevice(nullptr, 0, &want, &spec, 0);
+    device = SDL_OpenAudioDevice(nullptr, 0, &want, &played, 0);
     if (device == 0) {
         Log::Warning(std::string("sound: no audio device, playing silently: ") + SDL_GetError());
         QuitSubsystems(SDL_INIT_AUDIO);
@@ -78,7 +78,7 @@ std::shared_ptr<const Mixer::Clip> SdlAudio::Load(const std::string& name) {
     Uint32 length = 0;
     SDL_AudioCVT convert{};
     if (SDL_LoadWAV((soundDir + "/" + name + ".wav").c_str(), &wav, &data, &length) &&
-        SDL_BuildAudioCVT(&convert, wav.format, wav.channels, wav.freq, AUDIO_S16SYS, 2, spec.freq) >= 0) {
+        SDL_BuildAudioCVT(&convert, wav.format, wav.channels, wav.freq, AUDIO_S16SYS, 2, played.freq) >= 0) {
         std::vector<Uint8> buffer(static_cast<size_t>(length) * static_cast<size_t>(std::max(convert.len_mult, 1)));
         std::copy(data, data + length, buffer.begin());
         convert.buf = buffer.data();

@@ -34,7 +34,7 @@ private:
     int MixerChannel(int source);  // the reserved mixer voice of an audio source; -1 for one-shots
     std::string soundDir;
     SDL_AudioDeviceID device = 0;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec played{};  // the format the device plays
     bool leaveDevice = false;
     Mixer mixer;
     std::map<std::string, std::shared_ptr<const Mixer::Clip>> clips;
