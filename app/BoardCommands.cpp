@@ -8,6 +8,7 @@
 #include "economy/MainUIManager.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/Runtime.h"
 
 namespace Quillon::Lustra {
 namespace {
@@ -116,8 +117,13 @@ bool Press(DriverContext& c, const std::vector<std::string>& args) {
         for (auto* b : matches)
             if (Engine::Input::IsClickable(*b)) button = b;
     }
-    if (!button || !Engine::Input::Click(*button))
-        c.err << "notice: " << args[0] << (args.size() == 2 ? " " + args[1] : "") << " is not shown or not active\n";
+    const std::string named = args[0] + (args.size() == 2 ? " " + args[1] : "");
+    if (!button || !Engine::Input::IsClickable(*button))
+        c.err << "notice: " << named << " is not shown or not active\n";
+    else if (!c.game.runtime().input.IsInFront(*button))  // a finger reaches only what is in front
+        c.err << "notice: " << named << " is covered by something in front of it\n";
+    else
+        Engine::Input::Click(*button);
     return true;
 }
 

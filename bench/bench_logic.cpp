@@ -1,10 +1,13 @@
 // Game logic on the headless backend: frame cost by board size, simulation speed and save latency.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 
 #include "BenchGame.h"
+#include "Run.hpp"
 #include "board/HomeController.h"
 #include "board/PillowsManager.h"
 #include "board/Recover.h"
@@ -44,6 +47,27 @@ void SimulateHour(benchmark::State& state) {
     }
 }
 BENCHMARK(SimulateHour)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A week of the balance simulator's active player on a fresh install (an hour of play a day, the rest offline):
+// the wall time of the week and game time per wall second.
+void SimulateActiveWeek(benchmark::State& state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): Google Benchmark's loop
+        state.PauseTiming();
+        const auto dir = std::filesystem::temp_directory_path() / ("lustra-bench-week-" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir);
+        LustraSim::RunOptions options;
+        options.days = 7;
+        options.dataDir = dir.string();
+        options.assetDir = LUSTRA_ASSET_DIR;
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        LustraSim::Run(LustraSim::ActivePlayer(), options);
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.counters["game_s_per_wall_s"] = 7 * 86400 / wall;
+        std::filesystem::remove_all(dir);
+    }
+}
+BENCHMARK(SimulateActiveWeek)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Median and 99th percentile of `calls` timed calls, in microseconds.
 template <class Call>

@@ -408,13 +408,15 @@ TEST_F(CrashLoop, AKillAtAnySyncOfAnExploitKeepsTheOldRunOrTheNewOneWithItsStone
     ASSERT_TRUE(std::filesystem::exists("/usr/bin/strace")) << "strace is missing: run scripts/install-deps.sh";
     const std::string board = "24,20,3,0,0,0,0,0";
     const std::string script =
-        "advance 0.5\npress MainUIManager.BtnShowTreasureUI\npress TreasureManager.BtnExploit\n"
+        "advance 1.5\npress MainUIManager.BtnShowTreasureUI\npress TreasureManager.BtnExploit\n"
         "press ExploitManager.BtnExploit\nadvance 1\nstate\n";
     const auto setUp = [&] {
         std::filesystem::remove_all(dir.path);
         std::filesystem::create_directories(dir.path);
         if (!StartsCleanly("setting up")) return false;
         LustraTest::WritePrefs(Db(), {{"guide", int64_t{5}},
+                                      {"adConsent", int64_t{1}},     // answered: no consent form over the board
+                                      {"AutoShowRate", int64_t{1}},  // the rating window was offered before
                                       {"dailyRewardTime", std::string("3_15")},
                                       {"dailyRewardYear", int64_t{2026}},  // claimed today: no daily window
                                       {"pillows", int64_t{kSlots}},

@@ -51,6 +51,14 @@ protected:
         for (const DailyRewardItem* cell : daily().itemsList) marks += cell->coverImg->activeSelf() ? 'x' : '.';
         return marks;
     }
+    // The cell drawn as today's (7 for the cell after a full week), or -1 when none is.
+    int TodayCell() {
+        const auto today = [](const DailyRewardItem* cell) { return cell->cardImg->color != Engine::Color{}; };
+        if (daily().rewardCell8->gameObject().activeSelf() && today(daily().rewardCell8)) return 7;
+        for (size_t i = 0; i < daily().itemsList.size(); ++i)
+            if (today(daily().itemsList[i])) return static_cast<int>(i);
+        return -1;
+    }
 };
 
 }  // namespace
@@ -135,6 +143,7 @@ TEST_F(Daily, CellsShowTheStreakAfterItsCheck) {
         EXPECT_EQ(Covers(), c.covers) << c.what;
         EXPECT_EQ(daily().rewardCell8->gameObject().activeSelf(), c.count == 7 && c.paysCell == 7) << c.what;
         if (c.paysCell < 0) continue;
+        EXPECT_EQ(TodayCell(), c.paysCell) << c.what;
         const float before = BoostTime::Remaining();
         ASSERT_TRUE(Press("DailyRewardManager.BtnReward")) << c.what;
         EXPECT_NEAR(BoostTime::Remaining() - before, daily().rewards.at(static_cast<size_t>(c.paysCell)) + 2, 0.1)

@@ -1,6 +1,7 @@
 // The automation driver end to end: the lustra executable running scripts on a temporary store.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -122,4 +123,30 @@ TEST(Driver, ADamagedStoreIsReportedAndKept) {
     std::string content;
     std::getline(db, content);
     EXPECT_EQ(content, "not a database at all, and it must stay that way");
+}
+
+// A press reaches only what a finger could: a button under the consent form or an open window is not pressed.
+TEST(Driver, APressReachesOnlyTheButtonInFront) {
+    TempDir dir;
+    const RunResult run = Lustra(dir.str(),
+                                 "advance 1\npress MainUIManager.ShowJewelShop\nstate\nconsent agree\nadvance 1\n"
+                                 "press MainUIManager.ShowJewelShop\nadvance 1\npress MainUIManager.ShowCauseInfo\n"
+                                 "state\n");
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 2u) << run.out;
+    Json underForm, underShop;
+    ASSERT_TRUE(ParseObject(lines[0], underForm));
+    ASSERT_TRUE(ParseObject(lines[1], underShop));
+    const auto shows = [](const Json& state, const char* window) {
+        const auto& windows = state["windows"];
+        return std::find(windows.begin(), windows.end(), window) != windows.end();
+    };
+    EXPECT_FALSE(shows(underForm, "JewelShop"));
+    EXPECT_TRUE(shows(underShop, "JewelShop"));
+    EXPECT_FALSE(shows(underShop, "CauseInfo"));
+    std::ifstream err(dir.str() + "/stderr.txt");
+    std::stringstream text;
+    text << err.rdbuf();
+    EXPECT_NE(text.str().find("MainUIManager.ShowJewelShop is covered"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("MainUIManager.ShowCauseInfo is covered"), std::string::npos) << text.str();
 }

@@ -146,7 +146,9 @@ TEST_F(Offline, ComingBackAfterAnEveningByDriverScript) {
     const double left = std::stod(prefs().GetString("leavingTime", "0"));
     Start(left + 7200);
     DriverContext second{*game, out, err};
-    std::istringstream script("advance 0.5\nstate\npress OfflineEarning.ClaimClick\nstate\n");
+    // The daily reward's window opens over the dialog: the player takes it first.
+    std::istringstream script(
+        "advance 0.5\nstate\npress DailyRewardManager.BtnReward\npress OfflineEarning.ClaimClick\nstate\n");
     ASSERT_TRUE(RunScript(second, script)) << err.str();
     std::istringstream lines(out.str());
     std::string before, after;

@@ -37,6 +37,8 @@ TEST(ProgressionDriver, ExploitingARunAtLevel24FromTheTreasureWindow) {
     { HeadlessGame first(options); }
     WritePrefs(HeadlessGame::StorePath(dir.str()),
                {{"guide", int64_t{5}},
+                {"adConsent", int64_t{1}},     // answered: no consent form over the board
+                {"AutoShowRate", int64_t{1}},  // the rating window was offered before
                 {"dailyRewardTime", std::string("3_15")},
                 {"dailyRewardYear", int64_t{2026}},  // claimed today: no daily window
                 {"pillows", int64_t{6}},
@@ -49,7 +51,7 @@ TEST(ProgressionDriver, ExploitingARunAtLevel24FromTheTreasureWindow) {
     {
         auto game = std::make_unique<HeadlessGame>(options);
         ScriptRun opened =
-            Script(*game, "advance 0.5\npress MainUIManager.BtnShowTreasureUI\npress TreasureManager.BtnExploit\n");
+            Script(*game, "advance 1.5\npress MainUIManager.BtnShowTreasureUI\npress TreasureManager.BtnExploit\n");
         ASSERT_TRUE(opened.ok) << opened.err;
         EXPECT_EQ(opened.err, "");
         for (size_t k = 0; k < 7; ++k) shown[k] = ExploitManager::instance->stoneTxt[k]->text;

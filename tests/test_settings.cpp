@@ -250,7 +250,7 @@ protected:
 TEST_F(ServiceCommands, LangSwitchesAndSurvivesARestartSoundsAndTipsListThisRun) {
     bool ok = false;
     data().coins = 0;
-    const std::string out = Run("lang french\npress MainUIManager.BtnBuyStone\nsounds\ntips\n", ok);
+    const std::string out = Run("advance 1.5\nlang french\npress MainUIManager.BtnBuyStone\nsounds\ntips\n", ok);
     EXPECT_TRUE(ok);
     const std::string tip = *ISILocalization::GetValueOf("TipsNeedMoreCoins");
     EXPECT_EQ(out, "PlayCoinSpendSound\n" + tip + "\n");
@@ -275,7 +275,7 @@ std::vector<std::string> MarkedEntries() {
 
 TEST_F(ServiceCommands, ThePickerMarksTheCurrentLanguageAfterEverySwitch) {
     bool ok = false;
-    Run("press SettingManager.UIShow\npress SettingManager.OpenTrans\nadvance 0.5\n", ok);
+    Run("advance 1.5\npress SettingManager.UIShow\npress SettingManager.OpenTrans\nadvance 0.5\n", ok);
     ASSERT_TRUE(ok);
     ASSERT_TRUE(TransManager::instance->UIObj->activeSelf());
     EXPECT_NE(TransManager::instance->currentColor, TransManager::instance->otherColor);

@@ -82,9 +82,10 @@ void MainUIManager::SetMainUI() {
 
 void MainUIManager::ResetCoinsTxt() {
     const double shown = GameDataManager::instance->GetCoinsNum() - std::round(coinsCountUp.Held());
-    const std::string coins = AmountText::General(std::max(0.0, shown));
-    TrimNumberText::SetText(*CoinsTxt, coins);
-    TrimNumberText::SetText(*JewelShop::instance->CoinsText, coins);
+    // Runs at every pulse of every jewel: the short form is made once for both counters.
+    const std::string coins = TrimNumberText::UpdateText(AmountText::General(std::max(0.0, shown)));
+    CoinsTxt->text = coins;
+    JewelShop::instance->CoinsText->text = coins;
     ResetBuyBtnLook();
 }
 void MainUIManager::ResetTicketsTxt() {

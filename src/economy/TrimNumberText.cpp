@@ -1,6 +1,7 @@
 #include "economy/TrimNumberText.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -76,8 +77,15 @@ std::string OneDecimal(double q) {
 std::string UpdateText(const std::string& text) {
     const std::optional<double> value = ParseNumber(Trimmed(text));
     if (!value) return text;
+    // Every coin text of every pulse comes through here: the thousands are read once, not per call.
+    static const std::array<double, kRows + 1> thresholds = [] {
+        std::array<double, kRows + 1> powers{};
+        for (int row = 1; row <= kRows; ++row)
+            powers[static_cast<size_t>(row)] = std::strtod(("1e" + std::to_string(3 * row)).c_str(), nullptr);
+        return powers;
+    }();
     for (int row = kRows; row >= 1; --row) {
-        const double threshold = std::strtod(("1e" + std::to_string(3 * row)).c_str(), nullptr);
+        const double threshold = thresholds[static_cast<size_t>(row)];
         if (*value >= threshold) return OneDecimal(*value / threshold) + kSuffixes[row - 1];
     }
     return text;

@@ -20,16 +20,18 @@ bool Behaviour::IsInvoking(const std::string& name) const { return Runtime::Get(
 
 GameObject::GameObject(Scene& scene, std::string objectName) : name(std::move(objectName)), owningScene(&scene) {}
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parentObject)
-        if (!o->active) return false;
-    return true;
+// The answer of activeInHierarchy, brought up to date for the whole subtree whenever an object is switched or
+// moved, before any notice runs.
+void GameObject::RefreshHierarchy() {
+    inActiveHierarchy = active && (!parentObject || parentObject->inActiveHierarchy);
+    for (GameObject* c : childList) c->RefreshHierarchy();
 }
 
 void GameObject::SetActive(bool value) {
     if (active == value) return;
     const bool parentActive = !parentObject || parentObject->activeInHierarchy();
     active = value;
+    RefreshHierarchy();
     if (parentActive) NotifyActivation(value);
 }
 
@@ -61,6 +63,7 @@ void GameObject::SetParent(GameObject* newParent) {
     parentObject = newParent;
     (newParent ? newParent->childList : owningScene->rootList).push_back(this);
     if (newParent) layer = newParent->layer;
+    RefreshHierarchy();
     const bool nowActive = activeInHierarchy();
     if (wasActive != nowActive && active) NotifyActivation(nowActive);
 }

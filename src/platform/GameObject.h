@@ -84,7 +84,8 @@ public:
     Scene& scene() const { return *owningScene; }
 
     bool activeSelf() const { return active; }
-    bool activeInHierarchy() const;
+    // Kept rather than walked up the parents: every frame asks it of each behaviour's object.
+    bool activeInHierarchy() const { return inActiveHierarchy; }
     void SetActive(bool value);
 
     GameObject* parent() const { return parentObject; }
@@ -126,9 +127,11 @@ public:
 private:
     void Attach(std::unique_ptr<Component> component);
     void NotifyActivation(bool nowActive);
+    void RefreshHierarchy();
 
     Scene* owningScene;
     bool active = true;
+    bool inActiveHierarchy = true;  // active, and so is every parent
     GameObject* parentObject = nullptr;
     std::vector<GameObject*> childList;
     std::vector<std::unique_ptr<Component>> components;

@@ -99,6 +99,11 @@ Button* Input::ButtonOf(GameObject* front) {
 
 Button* Input::ButtonAt(Vec2 screen) const { return ButtonOf(FrontMostUi(screen)); }
 
+bool Input::IsInFront(Button& button) const {
+    const auto& layout = Runtime::Get().layout;
+    return ButtonAt(layout.CanvasToScreen(layout.RectOf(button.gameObject()).Center())) == &button;
+}
+
 GameObject* Input::PieceAt(Vec2 screen) const {
     const Vec3 world = Runtime::Get().ScreenToWorld(screen);
     GameObject* best = nullptr;

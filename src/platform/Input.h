@@ -22,6 +22,8 @@ public:
     // Clicks a button through the same checks a click has. False when it is not shown or not interactable.
     static bool Click(Button& button);
     static bool IsClickable(const Button& button);
+    // Whether a press at the button's centre would land on it: no window or other button covers it there.
+    bool IsInFront(Button& button) const;
 
 private:
     enum class Kind { Down, Move, Up };

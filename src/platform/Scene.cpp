@@ -23,7 +23,10 @@ GameObject* Scene::Instantiate(const std::string& templateName, GameObject* pare
 
 void Scene::Register(Component& component) {
     pendingAwake.push_back(&component);
-    if (auto* b = dynamic_cast<Behaviour*>(&component)) behaviours.push_back(b);
+    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+        behaviours.push_back(b);
+        unstarted.push_back(b);
+    }
     if (auto* p = dynamic_cast<ParticleSystem*>(&component)) particles.push_back(p);
 }
 
@@ -40,17 +43,23 @@ void Scene::AwakePending() {
     pendingAwake.clear();
 }
 
+// Only the behaviours not started yet are looked at, in the order they were made; one whose Start builds
+// objects sees them start in the same pass, as they are added to the end.
 void Scene::StartPending() {
-    for (size_t i = 0; i < behaviours.size(); ++i) {
-        Behaviour* b = behaviours[i];
-        if (!b->started && b->awoken && b->enabled && b->gameObject().activeInHierarchy()) {
+    bool anyStarted = false;
+    for (size_t i = 0; i < unstarted.size(); ++i) {
+        Behaviour* b = unstarted[i];
+        if (b->awoken && b->enabled && b->gameObject().activeInHierarchy()) {
             b->started = true;
+            anyStarted = true;
             b->Start();
         }
     }
+    if (anyStarted) std::erase_if(unstarted, [](const Behaviour* b) { return b->started; });
 }
 
-void Scene::ForEachLiveBehaviour(const std::function<void(Behaviour&)>& call) const {
+template <class Call>
+void Scene::ForEachLiveBehaviour(const Call& call) const {
     for (size_t i = 0; i < behaviours.size(); ++i) {
         Behaviour* b = behaviours[i];
         if (b->started && b->enabled && b->gameObject().activeInHierarchy()) call(*b);

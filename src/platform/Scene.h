@@ -43,12 +43,16 @@ public:
 private:
     friend class GameObject;
     void Register(Component& component);
-    void ForEachLiveBehaviour(const std::function<void(Behaviour&)>& call) const;
+    // A template, so the per-frame call of every live behaviour is inlined rather than made through a function
+    // object.
+    template <class Call>
+    void ForEachLiveBehaviour(const Call& call) const;
 
     std::vector<std::unique_ptr<GameObject>> all;
     std::vector<GameObject*> rootList;
     std::vector<Component*> pendingAwake;
     std::vector<Behaviour*> behaviours;
+    std::vector<Behaviour*> unstarted;       // in the order of `behaviours`
     std::vector<ParticleSystem*> particles;  // kept apart so the frame never searches every object for them
 };
 

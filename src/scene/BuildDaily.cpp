@@ -27,8 +27,10 @@ Engine::Text& Ink(Engine::Text& text) {
 DailyRewardItem& Cell(const std::string& name, Engine::GameObject& parent, Engine::Vec2 size, Engine::Vec2 offset,
                       int day) {
     Engine::GameObject& cell = Ui(name, parent, size, {0.5f, 1}, offset);
-    UiImage(cell, "panel_light").type = Engine::Image::Type::Sliced;
     auto& item = cell.AddComponent<DailyRewardItem>();
+    item.cardImg = &UiImage(cell, "panel_light");
+    item.cardImg->type = Engine::Image::Type::Sliced;
+    item.todayColor = {1, 0.84f, 0.42f, 1};  // gold, as the picker's current language
     item.day = day;
     const std::string dayKey = "TxtDay0" + std::to_string(day > 7 ? 7 : day);
     Ink(W::KeyLabel(dayKey, cell, {size.x - 20, 60}, {0.5f, 1}, {0, -40}, 40));

@@ -26,6 +26,7 @@ void DailyRewardItem::SetCellInfo(int index) {
     const bool passed = claimed > 0 && index < claimed;
     coverImg->SetActive(passed);
     getedImg->SetActive(passed);
+    if (cardImg) cardImg->color = index == claimed ? todayColor : Engine::Color{};
 }
 
 void DailyRewardItem::HideCover() {

@@ -15,8 +15,11 @@ public:
     int32_t rewardItemID = 0;
     int32_t rewardItemCount = 0;
     int32_t day = 0;
+    // The cell's card, tinted `todayColor` on the day the claim button pays, so the player sees what comes.
+    Engine::Image* cardImg = nullptr;
+    Engine::Color todayColor;
 
-    // Shows reward `index`, marked as claimed when the streak has passed it.
+    // Shows reward `index`, marked as claimed when the streak has passed it and as today's when it is next.
     void SetCellInfo(int index);
     void HideCover();
     // The claim of this cell: the streak moves on and the boost seconds are granted.

@@ -31,10 +31,12 @@ at level 28 and would overflow at 29. Every level-up from 2 to 17 adds a slot (4
 10 + 2 * level and coins the base price of a jewel of that level.
 
 Treasures. Treasure t has buff 100 * (t + t(t-1) // 10) percent (income x2 for the first, x59 for the
-last). It costs 20 * 1.3^(t-1) stones of each kind 0 ... (t-1)//2, all seven from treasure 13 on. Bonus
+last). It costs 20 * 1.5^(t-1) stones of each kind 0 ... (t-1)//2, all seven from treasure 13 on. Bonus
 offers and exploits pay every kind alike and sales pay the common kinds first, so the rarest kind a
 treasure asks for is the one the player waits for; exploits, paying (L//10 + 1) * (L + board stones)
-of each kind, carry the later treasures.
+of each kind, carry the later treasures. The growth of 1.5 is what the balance simulator (tools/sim)
+tuned it to: with 1.3 its active player held 13 of the 20 treasures after two weeks; the last
+treasure should take months of exploits.
 """
 
 import difflib
@@ -71,7 +73,7 @@ START_SLOTS, MAX_SLOTS = 4, 20
 BONUS_TICKETS_BASE, BONUS_TICKETS_STEP = 10, 2
 
 TREASURES = 20
-TREASURE_FIRST, TREASURE_GROWTH = 20, 1.3
+TREASURE_FIRST, TREASURE_GROWTH = 20, 1.5
 TREASURE_NAMES = (
     "Copper Compass", "Tide Bell", "Amber Lantern", "Owl Brooch", "Salt Crown", "Fern Locket",
     "Iron Astrolabe", "Glass Heron", "Ember Chalice", "Dune Scarab", "Harbor Key", "Moth Mirror",

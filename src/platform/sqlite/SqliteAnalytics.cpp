@@ -4,15 +4,13 @@
 
 #include <stdexcept>
 
+#include "platform/sqlite/SideConnection.h"
+
 namespace Engine {
 
-SqliteAnalytics::SqliteAnalytics(const std::string& path, const WallClock& wallClock) : clock(wallClock) {
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        db = nullptr;
-        return;
-    }
-    sqlite3_busy_timeout(db, 2000);
+SqliteAnalytics::SqliteAnalytics(const std::string& path, const WallClock& wallClock)
+    : clock(wallClock), db(OpenSideConnection(path)) {
+    if (!db) return;
     const bool ready =
         Exec(
             "CREATE TABLE IF NOT EXISTS analytics_events(id INTEGER PRIMARY KEY, time REAL NOT NULL, "

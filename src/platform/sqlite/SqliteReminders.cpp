@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include "platform/sqlite/SideConnection.h"
+
 namespace Engine {
 
 namespace {
@@ -13,13 +15,8 @@ std::string Column(sqlite3_stmt* row, int column) {
 
 }  // namespace
 
-SqliteReminders::SqliteReminders(const std::string& path) {
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        db = nullptr;
-        return;
-    }
-    sqlite3_busy_timeout(db, 2000);
+SqliteReminders::SqliteReminders(const std::string& path) : db(OpenSideConnection(path)) {
+    if (!db) return;
     sqlite3_exec(db,
                  "CREATE TABLE IF NOT EXISTS pending_reminders(id INTEGER PRIMARY KEY, time REAL NOT NULL, "
                  "channel TEXT NOT NULL, title TEXT NOT NULL, text TEXT NOT NULL)",

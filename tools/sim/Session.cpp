@@ -1,0 +1,77 @@
+#include "Session.hpp"
+
+#include <algorithm>
+#include <sstream>
+
+#include "app/Driver.h"
+#include "core/GameDataManager.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+
+namespace LustraSim {
+
+Session::Session(std::string dataDir, std::string assetDir) : dir(std::move(dataDir)), assets(std::move(assetDir)) {}
+
+Session::~Session() {
+    if (game) Leave();
+}
+
+void Session::Open(double clock) {
+    nextClock = std::max(nextClock, clock);
+    Quillon::Lustra::HeadlessGame::Options options;
+    options.dataDir = dir;
+    options.clock = nextClock;
+    options.assetDir = assets;
+    game = std::make_unique<Quillon::Lustra::HeadlessGame>(options);
+    objectsSearched = 0;
+    openedAt = nextClock;
+    buttonsRead = false;
+}
+
+void Session::Leave() {
+    playedBefore = played();
+    nextClock = clock();
+    game->runtime().Quit();
+    game.reset();
+}
+
+void Session::Advance(double seconds) {
+    game->Advance(seconds);
+    buttonsRead = false;
+}
+
+bool Session::Do(const std::string& line) {
+    std::ostringstream out, err;
+    Quillon::Lustra::DriverContext context{*game, out, err};
+    std::istringstream script(line);
+    const bool ok = Quillon::Lustra::RunScript(context, script);
+    buttonsRead = false;
+    return ok && err.str().empty();
+}
+
+const std::set<std::string>& Session::Buttons() const {
+    if (buttonsRead) return buttons;
+    // Objects are never destroyed, so the buttons are searched for again only when the scene has grown.
+    const auto& objects = game->runtime().scene.objects();
+    if (objects.size() != objectsSearched) {
+        allButtons.clear();
+        for (const auto& o : objects)
+            if (const auto* b = o->GetComponent<Engine::Button>()) allButtons.push_back(b);
+        objectsSearched = objects.size();
+    }
+    buttons.clear();
+    for (const Engine::Button* b : allButtons)
+        if (Engine::Input::IsClickable(*b)) buttons.insert(b->handler);
+    buttonsRead = true;
+    return buttons;
+}
+
+bool Session::Shown(const std::string& handler) const { return Buttons().count(handler) > 0; }
+
+double Session::played() const { return playedBefore + (game ? clock() - openedAt : 0); }
+
+double Session::clock() const {
+    return game ? Quillon::Lustra::GameDataManager::instance->GetCurrentTime() : nextClock;
+}
+
+}  // namespace LustraSim
