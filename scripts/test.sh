@@ -6,3 +6,8 @@ scripts/install-deps.sh
 cmake --preset test
 cmake --build --preset test
 ctest --preset test
+# The browser build is tested too once it has been made (scripts/build-web.sh); a machine without it skips this.
+if [ -d build/web ]; then
+  scripts/build-web.sh
+  scripts/test-web.sh
+fi

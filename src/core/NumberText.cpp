@@ -1,8 +1,10 @@
 #include "core/NumberText.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string_view>
@@ -27,12 +29,10 @@ void StepDown(std::string& digits) {
 // largest double (1.79769313486232E+308 reads as nothing), so such a value is rounded toward zero instead.
 std::string SignificantDigits(double value, int& exponent) {
     char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 14);
-    const std::string text(buffer, result.ptr);
+    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+    const std::string text(buffer);
     const size_t e = text.find('e');
-    double back = 0;
-    const bool overflows = std::from_chars(text.data(), text.data() + text.size(), back).ec != std::errc();
+    const bool overflows = std::isinf(std::strtod(text.c_str(), nullptr));
     std::string digits;
     for (size_t i = 0; i < e; ++i)
         if (text[i] != '.') digits += text[i];
@@ -64,6 +64,29 @@ bool BeyondTheLargest(std::string_view number) {
     return lead + exponent > 0;
 }
 
+struct Reading {
+    double value = 0;
+    bool whole = false;       // every character is part of the number
+    bool outOfRange = false;  // beyond the largest double, or too small to be told from zero
+};
+
+// A decimal number as it is written: an optional minus, digits, a point, an exponent (or inf or nan). Hexadecimal
+// numbers and leading spaces or plus signs, which strtod would take as well, are not numbers here.
+Reading ReadDecimal(std::string_view number) {
+    const size_t lead = !number.empty() && number[0] == '-' ? 1 : 0;
+    if (number.size() <= lead || std::isspace(static_cast<unsigned char>(number[lead])) || number[lead] == '+' ||
+        number.find_first_of("xX") != std::string_view::npos)
+        return {};
+    const std::string copy(number);
+    char* end = nullptr;
+    errno = 0;
+    Reading read;
+    read.value = std::strtod(copy.c_str(), &end);
+    read.whole = end == copy.c_str() + copy.size();
+    read.outOfRange = errno == ERANGE && (std::isinf(read.value) || read.value == 0);
+    return read;
+}
+
 }  // namespace
 
 std::string Format(double value) {
@@ -93,15 +116,13 @@ double Parse(const std::string& text) {
     while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
     if (begin < end && text[begin] == '+') ++begin;
     const std::string_view number(text.data() + begin, end - begin);
-    double value = 0;
-    const auto [ptr, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (ptr != number.data() + number.size() || number.empty()) return 0;
-    if (error == std::errc::result_out_of_range) {
+    const Reading read = ReadDecimal(number);
+    if (!read.whole) return 0;
+    if (read.outOfRange) {
         if (!BeyondTheLargest(number)) return 0;
         return number[0] == '-' ? -kLargest : kLargest;
     }
-    if (error != std::errc() || !std::isfinite(value)) return 0;
-    return value;
+    return std::isfinite(read.value) ? read.value : 0;
 }
 
 }  // namespace Quillon::Lustra::NumberText

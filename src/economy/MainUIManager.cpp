@@ -32,7 +32,6 @@ namespace Quillon::Lustra {
 namespace T = Engine::Tweens;
 
 namespace {
-constexpr int kFreeRubiesMode = 1;
 // A granted amount waits for its first icons to arrive, then counts in.
 constexpr double kCountUpDelay = 0.6;
 constexpr double kCountUpSeconds = 0.6;

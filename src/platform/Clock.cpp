@@ -31,10 +31,10 @@ double DevicePassedSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// The offset from UTC at `unix`, re-reading the time zone setting so that a change of zone is seen.
-double OffsetAt(double unix) {
+// The offset from UTC at `unixSeconds`, re-reading the time zone setting so that a change of zone is seen.
+double OffsetAt(double unixSeconds) {
     tzset();
-    const std::time_t whole = static_cast<std::time_t>(std::clamp(unix, kFirstSecond, kLastSecond));
+    const std::time_t whole = static_cast<std::time_t>(std::clamp(unixSeconds, kFirstSecond, kLastSecond));
     std::tm local{};
     if (!localtime_r(&whole, &local)) return 0;
     return static_cast<double>(local.tm_gmtoff);
@@ -48,8 +48,8 @@ SystemClock::SystemClock(Sources from)
     : sources(from), unixAtStart(from.unixSeconds()), passedAtStart(from.passedSeconds()) {}
 
 double SystemClock::LocalSeconds() const {
-    const double unix = unixAtStart + (sources.passedSeconds() - passedAtStart);
-    return unix + OffsetAt(unix);
+    const double unixSeconds = unixAtStart + (sources.passedSeconds() - passedAtStart);
+    return unixSeconds + OffsetAt(unixSeconds);
 }
 
 double VirtualClock::LocalSeconds() const { return start + Runtime::Get().time(); }

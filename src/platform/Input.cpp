@@ -99,7 +99,7 @@ Button* Input::ButtonOf(GameObject* front) {
 
 Button* Input::ButtonAt(Vec2 screen) const { return ButtonOf(FrontMostUi(screen)); }
 
-bool Input::IsInFront(Button& button) const {
+bool Input::IsInFront(const Button& button) const {
     const auto& layout = Runtime::Get().layout;
     return ButtonAt(layout.CanvasToScreen(layout.RectOf(button.gameObject()).Center())) == &button;
 }

@@ -23,7 +23,7 @@ public:
     static bool Click(Button& button);
     static bool IsClickable(const Button& button);
     // Whether a press at the button's centre would land on it: no window or other button covers it there.
-    bool IsInFront(Button& button) const;
+    bool IsInFront(const Button& button) const;
 
 private:
     enum class Kind { Down, Move, Up };

@@ -31,6 +31,12 @@ public:
     virtual void OnSaveFailed(std::function<void()> notice) = 0;
 };
 
+// A stored value read as the getters of every store read it: only a value of the asked kind answers, else the
+// fallback.
+int IntOf(const std::optional<Prefs::Value>& value, int fallback);
+float FloatOf(const std::optional<Prefs::Value>& value, float fallback);
+std::string StringOf(const std::optional<Prefs::Value>& value, const std::string& fallback);
+
 // Holds a batch open for the life of a scope.
 class PrefsBatch {
 public:

@@ -32,7 +32,12 @@ std::optional<std::string> Resources::LoadText(const std::string& name) const {
 }
 
 std::string Resources::PicturePath(const std::string& name) const { return root + "/pictures/" + name + ".png"; }
-std::string Resources::ClipPath(const std::string& name) const { return root + "/sounds/" + name + ".wav"; }
+
+// The browser's package carries the music as MP3, which it decodes itself; everywhere else clips are WAV files.
+std::string Resources::ClipFileIn(const std::string& root, const std::string& name) {
+    const std::string compressed = root + "/sounds/" + name + ".mp3";
+    return std::filesystem::exists(compressed) ? compressed : root + "/sounds/" + name + ".wav";
+}
 
 SpriteRef Resources::LoadSprite(const std::string& name) {
     if (auto found = sprites.find(name); found != sprites.end()) return found->second;

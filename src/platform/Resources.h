@@ -24,9 +24,10 @@ public:
     // <root>/pictures/<name>.png; null (with one warning per name) when absent.
     SpriteRef LoadSprite(const std::string& name);
     std::string PicturePath(const std::string& name) const;
-    // <root>/sounds/<name>.wav; null when absent.
+    // <root>/sounds/<name>.wav, or .mp3 where a build packs a long track compressed; null when absent.
     ClipRef LoadClip(const std::string& name);
-    std::string ClipPath(const std::string& name) const;
+    std::string ClipPath(const std::string& name) const { return ClipFileIn(root, name); }
+    static std::string ClipFileIn(const std::string& root, const std::string& name);
 
     void RegisterTemplate(const std::string& name, Template build);
     bool HasTemplate(const std::string& name) const { return templates.contains(name); }

@@ -41,7 +41,7 @@ Scheduler::Running* Scheduler::Find(unsigned long id) {
 void Scheduler::Step(unsigned long id) {
     const Running* entry = Find(id);
     if (!entry || entry->handle == stepping) return;
-    const Routine::Handle h = entry->handle;
+    Routine::Handle h = entry->handle;  // resumed and destroyed: not const for every C++ library
     const Routine::Handle outer = std::exchange(stepping, h);
     const bool outerStop = std::exchange(stopStepping, false);
     ++busy;

@@ -104,12 +104,16 @@ bool Bot::Tend() {
 }
 
 // Answers what a press brought up (a reward dialog, a video) while the bot's own window stays open.
+// A timed animation over everything (a reward flying in, a treasure opening) has no button: the player waits it out.
 void Bot::Calm() {
-    for (int glances = 0; glances < 6; ++glances)
-        if (Tend())
+    for (int glances = 0, looks = 0; glances < 6 && looks < 400; ++looks) {
+        if (Tend()) {
             glances = 0;
-        else
-            s.Advance(kLook);
+            continue;
+        }
+        s.Advance(kLook);
+        glances = s.Buttons().empty() ? 0 : glances + 1;
+    }
 }
 
 // Answers dialogs until the board is free again; a window nobody answers within 20 s is closed.

@@ -59,9 +59,11 @@ const std::set<std::string>& Session::Buttons() const {
             if (const auto* b = o->GetComponent<Engine::Button>()) allButtons.push_back(b);
         objectsSearched = objects.size();
     }
+    // What the player can press: shown, active, and not under a window.
+    const Engine::Input& input = game->runtime().input;
     buttons.clear();
     for (const Engine::Button* b : allButtons)
-        if (Engine::Input::IsClickable(*b)) buttons.insert(b->handler);
+        if (Engine::Input::IsClickable(*b) && input.IsInFront(*b)) buttons.insert(b->handler);
     buttonsRead = true;
     return buttons;
 }

@@ -2,8 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
-#include <climits>
 #include <cstdlib>
 #include <filesystem>
 
@@ -127,22 +125,10 @@ std::optional<Prefs::Value> SqlitePrefs::Raw(const std::string& key) const {
     return out;
 }
 
-// Each getter answers only for a value of its own kind, as a phone's preferences do. A stored integer beyond the
-// int range reads as the nearest int, never wrapped round.
-int SqlitePrefs::GetInt(const std::string& key, int fallback) const {
-    const auto v = Raw(key);
-    if (!v || !std::holds_alternative<long long>(*v)) return fallback;
-    return static_cast<int>(std::clamp<long long>(std::get<long long>(*v), INT_MIN, INT_MAX));
-}
-
-float SqlitePrefs::GetFloat(const std::string& key, float fallback) const {
-    const auto v = Raw(key);
-    return v && std::holds_alternative<double>(*v) ? static_cast<float>(std::get<double>(*v)) : fallback;
-}
-
+int SqlitePrefs::GetInt(const std::string& key, int fallback) const { return IntOf(Raw(key), fallback); }
+float SqlitePrefs::GetFloat(const std::string& key, float fallback) const { return FloatOf(Raw(key), fallback); }
 std::string SqlitePrefs::GetString(const std::string& key, const std::string& fallback) const {
-    const auto v = Raw(key);
-    return v && std::holds_alternative<std::string>(*v) ? std::get<std::string>(*v) : fallback;
+    return StringOf(Raw(key), fallback);
 }
 
 void SqlitePrefs::SetInt(const std::string& key, int value) { Put(key, static_cast<long long>(value)); }

@@ -1,0 +1,102 @@
+#include "app/web/WebProbe.h"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "board/PillowsManager.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+#include "platform/Runtime.h"
+
+namespace Quillon::Lustra {
+namespace {
+
+struct FrameCost {
+    long frames = 0;
+    double busy = 0, worst = 0, firstFrameAt = 0;
+};
+FrameCost cost;
+std::string answer;
+
+// "x y" of a screen point in device pixels, or empty.
+const char* Point(Engine::Vec2 at) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1f %.1f", static_cast<double>(at.x), static_cast<double>(at.y));
+    answer = text;
+    return answer.c_str();
+}
+
+// The first object named `name` among the descendants of `under`.
+const Engine::GameObject* Below(const Engine::GameObject& under, const std::string& name) {
+    for (const Engine::GameObject* child : under.children()) {
+        if (child->name == name) return child;
+        if (const Engine::GameObject* found = Below(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+// "Window/Part": the object named Part inside the object named Window; a single name finds the first of that name.
+const Engine::GameObject* Named(const std::string& path) {
+    const size_t cut = path.find('/');
+    const Engine::GameObject* first = Engine::Runtime::Get().scene.Find(path.substr(0, cut));
+    return first && cut != std::string::npos ? Below(*first, path.substr(cut + 1)) : first;
+}
+
+}  // namespace
+
+void WebProbe::FrameDrawn(double milliseconds) {
+    if (cost.frames == 0) cost.firstFrameAt = emscripten_get_now();
+    ++cost.frames;
+    cost.busy += milliseconds;
+    cost.worst = std::max(cost.worst, milliseconds);
+}
+
+}  // namespace Quillon::Lustra
+
+extern "C" {
+
+// "frames busyMs worstMs firstFrameAtMs": frames drawn so far, their total and largest cost, and when the first one
+// was drawn (on the page's clock).
+EMSCRIPTEN_KEEPALIVE const char* lustra_probe_frames() {
+    using Quillon::Lustra::cost;
+    char text[128];
+    std::snprintf(text, sizeof text, "%ld %.3f %.3f %.1f", cost.frames, cost.busy, cost.worst, cost.firstFrameAt);
+    Quillon::Lustra::answer = text;
+    return Quillon::Lustra::answer.c_str();
+}
+
+// Whether the object of that name ("Window/Part" for one inside a window) is shown.
+EMSCRIPTEN_KEEPALIVE int lustra_probe_shown(const char* name) {
+    const Engine::GameObject* object = Quillon::Lustra::Named(name);
+    return object && object->activeInHierarchy() ? 1 : 0;
+}
+
+// The centre of the shown interface object of that name ("Window/Part"), or empty.
+EMSCRIPTEN_KEEPALIVE const char* lustra_probe_object(const char* name) {
+    Engine::Runtime& rt = Engine::Runtime::Get();
+    const Engine::GameObject* object = Quillon::Lustra::Named(name);
+    if (!object || !object->activeInHierarchy()) return "";
+    return Quillon::Lustra::Point(rt.layout.CanvasToScreen(rt.layout.RectOf(*object).Center()));
+}
+
+// The centre of the clickable button bound to `handler`, or empty when none is shown.
+EMSCRIPTEN_KEEPALIVE const char* lustra_probe_button(const char* handler) {
+    Engine::Runtime& rt = Engine::Runtime::Get();
+    for (const auto& o : rt.scene.objects())
+        if (auto* b = o->GetComponent<Engine::Button>(); b && b->handler == handler && Engine::Input::IsClickable(*b))
+            return Quillon::Lustra::Point(rt.layout.CanvasToScreen(rt.layout.RectOf(*o).Center()));
+    return "";
+}
+
+// The centre of the piece on board slot `index`, or empty when the slot holds none.
+EMSCRIPTEN_KEEPALIVE const char* lustra_probe_slot(int index) {
+    const auto& slots = Quillon::Lustra::PillowsManager::instance->pillowsList;
+    if (index < 0 || static_cast<size_t>(index) >= slots.size()) return "";
+    const Engine::GameObject* piece = slots[static_cast<size_t>(index)]->gameObject().child(0);
+    if (!piece || !piece->activeInHierarchy()) return "";
+    return Quillon::Lustra::Point(Engine::Runtime::Get().WorldToScreen(piece->position()));
+}
+}

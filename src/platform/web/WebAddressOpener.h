@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/AddressOpener.h"
+
+namespace Engine {
+
+// Opens web pages in a new tab of the browser.
+class WebAddressOpener final : public AddressOpener {
+public:
+    bool Open(const std::string& address) override;
+};
+
+}  // namespace Engine

@@ -1,0 +1,33 @@
+#pragma once
+// The page's side of the web backend (lustra_web.js), as the C++ side calls it.
+
+extern "C" {
+// The canvas: its size in device pixels follows the page.
+void lustra_canvas_fit(int* width, int* height);
+double lustra_device_ratio();
+void lustra_clear(float r, float g, float b);
+// Pictures by handle, decoded in the background; -1 for a file that is missing. The page is shown from the first
+// frame drawn with every picture decoded.
+int lustra_picture_open(const char* path);
+void lustra_draw_picture(int handle, float sx, float sy, float sw, float sh, float dx, float dy, float dw, float dh,
+                         float r, float g, float b, float a, float degrees, float aboutX, float aboutY, int flipX,
+                         int flipY);
+void lustra_fill(float x, float y, float w, float h, float r, float g, float b, float a, float degrees);
+void lustra_draw_text(const char* text, const char* language, int px, int bold, float r, float g, float b, float a,
+                      float outlineR, float outlineG, float outlineB, float outlineA, int align, int boxW, int boxH,
+                      float scale, float x, float y, float w, float h, float degrees);
+void lustra_end_frame();
+
+// Web Audio, one voice a channel.
+void lustra_sound_play(int channel, const char* path, int loop);
+void lustra_sound_stop(int channel);
+void lustra_sound_mute(int channel, int mute);
+int lustra_sound_playing(int channel);
+
+// The page's local storage: the text under a key as UTF-8 of `length` bytes (freed by the caller, null when there
+// is none), and its replacement (0 when the browser refused it).
+char* lustra_store_read(const char* key, int* length);
+int lustra_store_write(const char* key, const char* text, int length);
+
+int lustra_open_address(const char* address);
+}

@@ -1,0 +1,115 @@
+#include "platform/web/WebPage.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+
+#include "platform/Runtime.h"
+#include "platform/web/WebBridge.h"
+
+namespace Engine {
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+
+struct Loop {
+    Runtime* runtime;
+    WebPage::Frame frame;
+    double last = 0;
+    long finger = -1;        // the touch that is the pointer, while one is down
+    bool mouseDown = false;  // as the page saw it: the game hears of a press only at its next frame
+};
+
+Loop& TheLoop() {
+    static Loop loop;
+    return loop;
+}
+
+// Page coordinates are CSS pixels; the game's screen is the canvas in device pixels.
+Vec2 ToScreen(long x, long y) {
+    const auto ratio = static_cast<float>(lustra_device_ratio());
+    return {static_cast<float>(x) * ratio, static_cast<float>(y) * ratio};
+}
+
+EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void*) {
+    Loop& loop = TheLoop();
+    Input& input = loop.runtime->input;
+    for (int i = 0; i < event->numTouches; ++i) {
+        const EmscriptenTouchPoint& t = event->touches[i];
+        if (!t.isChanged) continue;
+        const Vec2 at = ToScreen(t.targetX, t.targetY);
+        if (type == EMSCRIPTEN_EVENT_TOUCHSTART && loop.finger < 0) {
+            loop.finger = t.identifier;
+            input.PointerDown(at);
+        } else if (t.identifier == loop.finger && type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
+            input.PointerMove(at);
+        } else if (t.identifier == loop.finger) {
+            loop.finger = -1;
+            input.PointerUp(at);
+        }
+    }
+    return EM_TRUE;  // no scrolling, zooming or mouse events made up from the touch
+}
+
+EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void*) {
+    if (event->button != 0) return EM_FALSE;
+    Loop& loop = TheLoop();
+    Input& input = loop.runtime->input;
+    const Vec2 at = ToScreen(event->targetX, event->targetY);
+    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN && !loop.mouseDown) {
+        loop.mouseDown = true;
+        input.PointerDown(at);
+    } else if (type == EMSCRIPTEN_EVENT_MOUSEMOVE && loop.mouseDown) {
+        input.PointerMove(at);
+    } else if (type == EMSCRIPTEN_EVENT_MOUSEUP && loop.mouseDown) {
+        loop.mouseDown = false;
+        input.PointerUp(at);
+    }
+    return EM_TRUE;
+}
+
+// A hidden page (another tab, the home screen, a locked phone) is the game paused and out of focus.
+EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
+    Runtime& runtime = *TheLoop().runtime;
+    runtime.Focus(!event->hidden);
+    runtime.Pause(event->hidden != 0);
+    return EM_FALSE;
+}
+
+void Step() {
+    Loop& loop = TheLoop();
+    int width = 0, height = 0;
+    WebPage::CanvasSize(width, height);
+    if (width != loop.runtime->screenWidth() || height != loop.runtime->screenHeight())
+        loop.runtime->SetScreenSize(width, height);
+    const double now = emscripten_get_now() / 1000;
+    // A long stall (a page in the background) counts as a tenth of a second, as on the desktop.
+    const double dt = loop.last > 0 ? std::min(0.1, now - loop.last) : 1.0 / 60;
+    loop.last = now;
+    loop.frame(dt);
+}
+
+}  // namespace
+
+void WebPage::CanvasSize(int& width, int& height) { lustra_canvas_fit(&width, &height); }
+
+void WebPage::Listen(Runtime& runtime) {
+    TheLoop().runtime = &runtime;
+    emscripten_set_touchstart_callback(kCanvas, nullptr, EM_TRUE, OnTouch);
+    emscripten_set_touchmove_callback(kCanvas, nullptr, EM_TRUE, OnTouch);
+    emscripten_set_touchend_callback(kCanvas, nullptr, EM_TRUE, OnTouch);
+    emscripten_set_touchcancel_callback(kCanvas, nullptr, EM_TRUE, OnTouch);
+    emscripten_set_mousedown_callback(kCanvas, nullptr, EM_TRUE, OnMouse);
+    emscripten_set_mousemove_callback(kCanvas, nullptr, EM_TRUE, OnMouse);
+    emscripten_set_mouseup_callback(kCanvas, nullptr, EM_TRUE, OnMouse);
+    emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, OnVisibility);
+}
+
+void WebPage::Run(Runtime& runtime, Frame frame) {
+    Listen(runtime);
+    TheLoop().frame = std::move(frame);
+    emscripten_set_main_loop(Step, 0, EM_TRUE);
+}
+
+}  // namespace Engine

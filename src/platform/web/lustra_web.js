@@ -1,0 +1,374 @@
+// The browser side of the web backend: the canvas, its pictures and texts, Web Audio, the saved store and the
+// address opener. The C++ side calls these through WebBridge.h.
+mergeInto(LibraryManager.library, {
+  $LustraPage: {
+    canvas: null,
+    context: null,
+    pictures: [],    // by handle: {bitmap, width, height} once decoded
+    tinted: null,  // a Map "handle|r,g,b" -> canvas, tinted copies of pictures
+    texts: null,   // a Map look -> {canvas, width, height, frame}
+    frame: 0,
+    decoding: 0,     // pictures asked for and not decoded yet
+    revealed: false,
+    draw: function() {
+      if (!LustraPage.context) {
+        LustraPage.canvas = Module.canvas || document.getElementById('canvas');
+        LustraPage.context = LustraPage.canvas.getContext('2d', {alpha: false});
+        LustraPage.tinted = new Map();
+        LustraPage.texts = new Map();
+      }
+      return LustraPage.context;
+    },
+    colour: function(r, g, b, a) {
+      return 'rgba(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255) + ',' + a + ')';
+    },
+    // A picture multiplied by a colour, keeping its alpha: what a tint does on the desktop.
+    tint: function(handle, picture, r, g, b) {
+      if (r >= 1 && g >= 1 && b >= 1) return picture.bitmap;
+      const key = handle + '|' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255);
+      let copy = LustraPage.tinted.get(key);
+      if (copy) return copy;
+      if (LustraPage.tinted.size > 256) LustraPage.tinted.clear();
+      copy = document.createElement('canvas');
+      copy.width = picture.width;
+      copy.height = picture.height;
+      const c = copy.getContext('2d');
+      c.drawImage(picture.bitmap, 0, 0);
+      c.globalCompositeOperation = 'multiply';
+      c.fillStyle = LustraPage.colour(r, g, b, 1);
+      c.fillRect(0, 0, copy.width, copy.height);
+      c.globalCompositeOperation = 'destination-in';
+      c.drawImage(picture.bitmap, 0, 0);
+      LustraPage.tinted.set(key, copy);
+      return copy;
+    },
+    // Turns the context counter-clockwise by `degrees` about (x, y) and mirrors about it.
+    turn: function(c, degrees, x, y, flipX, flipY) {
+      if (degrees === 0 && !flipX && !flipY) return false;
+      c.save();
+      c.translate(x, y);
+      if (degrees !== 0) c.rotate(-degrees * Math.PI / 180);
+      if (flipX || flipY) c.scale(flipX ? -1 : 1, flipY ? -1 : 1);
+      c.translate(-x, -y);
+      return true;
+    },
+    fonts: function(language, text) {
+      // The script's own Noto family first, then the regional CJK face of the language, then the system's.
+      const cjk = {ja: 'JP', ko: 'KR', 'zh-TW': 'TC', 'zh-tw': 'TC'}[language] || 'SC';
+      const order = ['"Noto Sans"', '"Noto Sans Arabic"', '"Noto Naskh Arabic"', '"Noto Sans Devanagari"',
+        '"Noto Sans Bengali"', '"Noto Sans Tamil"', '"Noto Sans Thai"', '"Noto Sans CJK ' + cjk + '"',
+        '"Noto Sans CJK SC"', 'system-ui', 'sans-serif'];
+      return order.join(',');
+    },
+    rightToLeft: function(text) {
+      const strong = /[\u0590-\u08FF\uFB1D-\uFDFF\uFE70-\uFEFF]|[A-Za-z\u00C0-\u024F\u0370-\u03FF\u0400-\u04FF]/.exec(text);
+      return strong !== null && /[\u0590-\u08FF\uFB1D-\uFDFF\uFE70-\uFEFF]/.test(strong[0]);
+    },
+    // Draws a text into its own canvas: lines lined up by `align` (-1, 0, 1), an outline behind the letters,
+    // shrunk to fit a box when one is given.
+    paintText: function(text, language, px, bold, fill, outline, align, boxW, boxH) {
+      const probe = LustraPage.draw();
+      const lines = text.split('\n');
+      const face = (bold ? 'bold ' : '') + '%px ' + LustraPage.fonts(language, text);
+      let size = px, widths, ascent, descent, edge, lineSkip, width, height;
+      for (let tries = 0; tries < 2; ++tries) {
+        probe.font = face.replace('%', size);
+        widths = lines.map(l => probe.measureText(l).width);
+        const m = probe.measureText('Hg');
+        ascent = m.fontBoundingBoxAscent || size * 0.9;
+        descent = m.fontBoundingBoxDescent || size * 0.3;
+        edge = outline ? Math.max(1, Math.floor(size / 14)) : 0;
+        lineSkip = Math.ceil(ascent + descent) + 2 * edge;
+        width = Math.ceil(Math.max(...widths)) + 2 * edge;
+        height = lineSkip * lines.length;
+        const fit = boxW > 0 && boxH > 0 ? Math.min(boxW / width, boxH / height) : 1;
+        if (fit >= 1 || width === 0) break;
+        size = Math.max(6, Math.floor(size * fit));
+      }
+      if (width <= 0) return null;
+      const canvas = document.createElement('canvas');
+      canvas.width = width;
+      canvas.height = height;
+      const c = canvas.getContext('2d');
+      c.font = face.replace('%', size);
+      c.textBaseline = 'alphabetic';
+      c.textAlign = 'left';
+      c.direction = LustraPage.rightToLeft(text) ? 'rtl' : 'ltr';
+      c.lineJoin = 'round';
+      lines.forEach((line, i) => {
+        const x = edge + (align < 0 ? 0 : align > 0 ? width - 2 * edge - widths[i] : (width - 2 * edge - widths[i]) / 2);
+        const y = i * lineSkip + edge + ascent;
+        if (outline) {
+          c.strokeStyle = outline;
+          c.lineWidth = 2 * edge;
+          c.strokeText(line, x, y);
+        }
+        c.fillStyle = fill;
+        c.fillText(line, x, y);
+      });
+      return {canvas, width, height, frame: 0};
+    },
+  },
+
+  lustra_canvas_fit__deps: ['$LustraPage'],
+  lustra_canvas_fit: function(widthOut, heightOut) {
+    LustraPage.draw();
+    const canvas = LustraPage.canvas, ratio = window.devicePixelRatio || 1;
+    const w = Math.max(1, Math.round(canvas.clientWidth * ratio)), h = Math.max(1, Math.round(canvas.clientHeight * ratio));
+    if (canvas.width !== w || canvas.height !== h) {
+      canvas.width = w;
+      canvas.height = h;
+    }
+    HEAP32[widthOut >> 2] = w;
+    HEAP32[heightOut >> 2] = h;
+  },
+
+  lustra_device_ratio: function() { return window.devicePixelRatio || 1; },
+
+  lustra_clear__deps: ['$LustraPage'],
+  lustra_clear: function(r, g, b) {
+    const c = LustraPage.draw();
+    c.fillStyle = LustraPage.colour(r, g, b, 1);
+    c.fillRect(0, 0, LustraPage.canvas.width, LustraPage.canvas.height);
+    LustraPage.frame++;
+  },
+
+  // Starts decoding a picture of the file system; it is drawn from the first frame after it is ready.
+  lustra_picture_open__deps: ['$LustraPage'],
+  lustra_picture_open: function(pathPtr) {
+    const handle = LustraPage.pictures.length;
+    const picture = {bitmap: null, width: 0, height: 0};
+    LustraPage.pictures.push(picture);
+    let bytes;
+    try {
+      bytes = FS.readFile(UTF8ToString(pathPtr));
+    } catch (e) {
+      return -1;
+    }
+    const name = UTF8ToString(pathPtr);
+    LustraPage.decoding++;
+    createImageBitmap(new Blob([bytes], {type: 'image/png'})).then(bitmap => {
+      picture.bitmap = bitmap;
+      picture.width = bitmap.width;
+      picture.height = bitmap.height;
+    }, () => console.warn('cannot decode ' + name)).finally(() => LustraPage.decoding--);
+    return handle;
+  },
+
+  lustra_draw_picture__deps: ['$LustraPage'],
+  lustra_draw_picture: function(handle, sx, sy, sw, sh, dx, dy, dw, dh, r, g, b, a, degrees, ax, ay, flipX, flipY) {
+    const picture = LustraPage.pictures[handle];
+    if (!picture || !picture.bitmap || a <= 0) return;
+    const c = LustraPage.draw();
+    const turned = LustraPage.turn(c, degrees, ax, ay, flipX, flipY);
+    c.globalAlpha = Math.min(1, a);
+    c.drawImage(LustraPage.tint(handle, picture, r, g, b), sx, sy, sw, sh, dx, dy, dw, dh);
+    c.globalAlpha = 1;
+    if (turned) c.restore();
+  },
+
+  lustra_fill__deps: ['$LustraPage'],
+  lustra_fill: function(x, y, w, h, r, g, b, a, degrees) {
+    const c = LustraPage.draw();
+    const turned = LustraPage.turn(c, degrees, x + w / 2, y + h / 2, 0, 0);
+    c.fillStyle = LustraPage.colour(r, g, b, a);
+    c.fillRect(x, y, w, h);
+    if (turned) c.restore();
+  },
+
+  // A text drawn at `px` pixels into a picture kept while it is shown, then placed at `scale` in the box
+  // (x, y, w, h) by its alignment and centred down it; a box of no width places it at (x, y) by its alignment.
+  lustra_draw_text__deps: ['$LustraPage'],
+  lustra_draw_text: function(textPtr, languagePtr, px, bold, r, g, b, a, or, og, ob, oa, align, boxW, boxH, scale, x,
+                             y, w, h, degrees) {
+    const text = UTF8ToString(textPtr), language = UTF8ToString(languagePtr);
+    const fill = LustraPage.colour(r, g, b, 1), outline = oa > 0 ? LustraPage.colour(or, og, ob, oa) : '';
+    const key = [text, language, px, bold, fill, outline, align, boxW, boxH].join('\u0001');
+    let entry = LustraPage.texts.get(key);
+    if (entry === undefined) {
+      entry = LustraPage.paintText(text, language, px, bold, fill, outline, align, boxW, boxH);
+      LustraPage.texts.set(key, entry);
+    }
+    if (!entry) return;
+    entry.frame = LustraPage.frame;
+    const dw = entry.width * scale, dh = entry.height * scale;
+    const left = w > 0 ? (align < 0 ? x : align > 0 ? x + w - dw : x + (w - dw) / 2)
+                       : (align < 0 ? x : align > 0 ? x - dw : x - dw / 2);
+    const top = w > 0 ? y + (h - dh) / 2 : y - dh / 2;
+    const c = LustraPage.draw();
+    const turned = LustraPage.turn(c, degrees, w > 0 ? x + w / 2 : left + dw / 2, w > 0 ? y + h / 2 : y, 0, 0);
+    c.globalAlpha = Math.min(1, a);
+    c.drawImage(entry.canvas, left, top, dw, dh);
+    c.globalAlpha = 1;
+    if (turned) c.restore();
+  },
+
+  // The page shows the canvas from the first frame drawn whole, with every picture it asked for decoded; texts
+  // not shown for a few seconds are let go.
+  lustra_end_frame__deps: ['$LustraPage'],
+  lustra_end_frame: function() {
+    if (!LustraPage.revealed && LustraPage.decoding === 0) {
+      LustraPage.revealed = true;
+      if (Module.onFirstFrame) Module.onFirstFrame();
+    }
+    if (LustraPage.frame % 120 !== 0) return;
+    LustraPage.texts.forEach((entry, key) => {
+      if (!entry || LustraPage.frame - entry.frame > 300) LustraPage.texts.delete(key);
+    });
+  },
+
+  $LustraSound: {
+    context: null,
+    buffers: null,   // a Map path -> AudioBuffer, or a promise while decoding
+    states: null,    // a Map channel -> {source, gain, muted, playing, wanted}
+    start: function() {
+      if (LustraSound.context) return LustraSound.context;
+      const Context = window.AudioContext || window.webkitAudioContext;
+      if (!Context) return null;
+      LustraSound.context = new Context();
+      LustraSound.buffers = new Map();
+      // Browsers let sound start only from a touch or a key: the first one wakes it and starts the music.
+      const wake = () => LustraSound.context.resume().then(() => {
+        LustraSound.channels().forEach((state, channel) => {
+          if (state.wanted && !state.source) LustraSound.begin(channel, state);
+        });
+      });
+      ['pointerdown', 'touchend', 'keydown'].forEach(kind => window.addEventListener(kind, wake, {capture: true}));
+      return LustraSound.context;
+    },
+    channels: function() {
+      if (!LustraSound.states) LustraSound.states = new Map();
+      return LustraSound.states;
+    },
+    channel: function(channel) {
+      let state = LustraSound.channels().get(channel);
+      if (!state) {
+        state = {source: null, gain: null, muted: false, playing: false, wanted: null};
+        LustraSound.channels().set(channel, state);
+      }
+      return state;
+    },
+    buffer: function(path) {
+      const known = LustraSound.buffers.get(path);
+      if (known) return known;
+      let bytes;
+      try {
+        bytes = FS.readFile(path);
+      } catch (e) {
+        return null;
+      }
+      const decoding = LustraSound.context.decodeAudioData(bytes.slice().buffer).then(decoded => {
+        LustraSound.buffers.set(path, decoded);
+        return decoded;
+      });
+      LustraSound.buffers.set(path, decoding);
+      return decoding;
+    },
+    begin: function(channel, state) {
+      const context = LustraSound.context, wanted = state.wanted;
+      const buffer = LustraSound.buffer(wanted.path);
+      if (!buffer) {
+        state.wanted = null;
+        state.playing = false;
+        return;
+      }
+      if (buffer instanceof Promise) {
+        buffer.then(() => { if (state.wanted === wanted) LustraSound.begin(channel, state); });
+        return;
+      }
+      if (context.state !== 'running') {
+        // A one-shot before the first touch is lost; a loop waits for it.
+        if (!wanted.loop) {
+          state.wanted = null;
+          state.playing = false;
+        }
+        return;
+      }
+      const source = context.createBufferSource();
+      source.buffer = buffer;
+      source.loop = wanted.loop;
+      state.gain = state.gain || context.createGain();
+      state.gain.gain.value = state.muted ? 0 : 1;
+      source.connect(state.gain);
+      state.gain.connect(context.destination);
+      source.onended = () => {
+        if (state.source !== source) return;
+        state.source = null;
+        state.wanted = null;
+        state.playing = false;
+      };
+      state.source = source;
+      source.start();
+    },
+    halt: function(state) {
+      const source = state.source;
+      state.source = null;
+      if (source) source.stop();
+    },
+  },
+
+  lustra_sound_play__deps: ['$LustraSound'],
+  lustra_sound_play: function(channel, pathPtr, loop) {
+    if (!LustraSound.start()) return;
+    const state = LustraSound.channel(channel);
+    LustraSound.halt(state);
+    state.wanted = {path: UTF8ToString(pathPtr), loop: loop !== 0};
+    state.playing = true;
+    LustraSound.begin(channel, state);
+  },
+
+  lustra_sound_stop__deps: ['$LustraSound'],
+  lustra_sound_stop: function(channel) {
+    const state = LustraSound.channel(channel);
+    LustraSound.halt(state);
+    state.wanted = null;
+    state.playing = false;
+  },
+
+  lustra_sound_mute__deps: ['$LustraSound'],
+  lustra_sound_mute: function(channel, mute) {
+    const state = LustraSound.channel(channel);
+    state.muted = mute !== 0;
+    if (state.gain) state.gain.gain.value = state.muted ? 0 : 1;
+  },
+
+  lustra_sound_playing__deps: ['$LustraSound'],
+  lustra_sound_playing: function(channel) {
+    const state = LustraSound.channels().get(channel);
+    return state && state.playing ? 1 : 0;
+  },
+
+  // The save: one text in the page's local storage, replaced whole at each commit so a commit is all or nothing.
+  // Texts cross as UTF-8 bytes with their length, so a stray zero in a damaged save is kept as it is.
+  lustra_store_read__deps: ['malloc'],
+  lustra_store_read: function(keyPtr, lengthOut) {
+    let text = null;
+    try {
+      text = window.localStorage.getItem(UTF8ToString(keyPtr));
+    } catch (e) {
+      console.warn('the saved game cannot be read: ' + e);
+    }
+    if (text === null) return 0;
+    const bytes = new TextEncoder().encode(text), at = _malloc(bytes.length + 1);
+    HEAPU8.set(bytes, at);
+    HEAP32[lengthOut >> 2] = bytes.length;
+    return at;
+  },
+
+  lustra_store_write: function(keyPtr, textPtr, length) {
+    try {
+      const text = new TextDecoder().decode(HEAPU8.subarray(textPtr, textPtr + length));
+      window.localStorage.setItem(UTF8ToString(keyPtr), text);
+      return 1;
+    } catch (e) {
+      return 0;
+    }
+  },
+
+  lustra_open_address: function(addressPtr) {
+    const opened = window.open(UTF8ToString(addressPtr), '_blank');
+    if (!opened) return 0;
+    opened.opener = null;  // the opened page cannot reach back into the game
+    return 1;
+  },
+});

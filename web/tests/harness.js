@@ -1,0 +1,108 @@
+// Serves build/web on a free local port and opens it in Debian's Chromium as a phone would: 390x844 CSS pixels at
+// device scale 3, with touch (or, with `desktop`, as a 1280x720 desktop window with a mouse).
+const fs = require('fs');
+const http = require('http');
+const path = require('path');
+const {chromium} = require('playwright-core');
+
+const SITE = process.env.LUSTRA_WEB_DIR || path.join(__dirname, '..', '..', 'build', 'web');
+const TYPES = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream', '.png': 'image/png', '.webmanifest': 'application/manifest+json'};
+
+function serve() {
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
+    const file = path.join(SITE, path.normalize(name));
+    if (!file.startsWith(SITE) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    response.writeHead(200, {'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream'});
+    fs.createReadStream(file).pipe(response);
+  });
+  return new Promise(resolve => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// This machine's network is closed: nothing that reaches out is started.
+const CHROMIUM_ARGS = ['--disable-background-networking', '--disable-component-update', '--disable-sync',
+  '--no-first-run', '--disable-quic', '--disable-gpu'];
+
+async function openPhone(options = {}) {
+  const server = await serve();
+  const browser = await chromium.launch({executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    args: CHROMIUM_ARGS});
+  const context = await browser.newContext(options.desktop
+    ? {viewport: {width: 1280, height: 720}, deviceScaleFactor: 1, locale: 'en-US'}
+    : {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, hasTouch: true, isMobile: true,
+      locale: options.locale || 'en-US'});
+  const page = await context.newPage();
+  const problems = [];
+  page.on('pageerror', e => problems.push(String(e)));
+  const url = `http://127.0.0.1:${server.address().port}/index.html`;
+  return {server, browser, context, page, url, problems,
+    async close() {
+      await browser.close();
+      server.close();
+    }};
+}
+
+// The game's own answers through the page (see app/web/WebProbe.cpp).
+const probe = {
+  frames: page => page.evaluate(() => Module.ccall('lustra_probe_frames', 'string', [], [])),
+  shown: (page, name) => page.evaluate(n => Module.ccall('lustra_probe_shown', 'number', ['string'], [n]) === 1, name),
+  // Where a button (by handler), an object (by name) or a board slot's piece (by index) is, in CSS pixels; null
+  // when it is not shown.
+  point: async (page, kind, arg) => {
+    const [text, ratio] = await page.evaluate(([k, a]) => [k === 'slot'
+      ? Module.ccall('lustra_probe_slot', 'string', ['number'], [a])
+      : Module.ccall('lustra_probe_' + k, 'string', ['string'], [a]), window.devicePixelRatio], [kind, arg]);
+    if (!text) return null;
+    const [x, y] = text.split(' ').map(Number);
+    return {x: x / ratio, y: y / ratio};
+  },
+};
+
+async function framesDrawn(page) {
+  return Number((await probe.frames(page)).split(' ')[0]);
+}
+
+// Waits until the game runs and has drawn at least `count` frames.
+async function waitForFrames(page, count) {
+  await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun, null,
+    {timeout: 60000, polling: 50});
+  await page.waitForFunction(n => Number(Module.ccall('lustra_probe_frames', 'string', [], []).split(' ')[0]) >= n,
+    count, {timeout: 60000, polling: 50});
+}
+
+function store(page) {
+  return page.evaluate(() => {
+    const text = localStorage.getItem('lustra.store');
+    if (text === null) return null;
+    const values = {};
+    for (const line of text.split('\n').slice(1)) {
+      const [key, kind, value] = line.split('\t');
+      values[key] = kind === 's' ? value : Number(value);
+    }
+    return values;
+  });
+}
+
+// A returning player is greeted by the daily reward, the offline earnings or the rate window: each is answered as
+// a player would.
+async function dismissWelcomes(page) {
+  for (let round = 0; round < 4; ++round) {
+    let tapped = false;
+    for (const handler of ['DailyRewardManager.BtnReward', 'OfflineEarning.ClaimClick', 'MissionRewardAnime.UIHide',
+      'Lustra.UIHide', 'LevelUpBonus.ClaimClick', 'RateUsManger.BtnNever']) {
+      const at = await probe.point(page, 'button', handler);
+      if (!at) continue;
+      await page.touchscreen.tap(at.x, at.y);
+      await page.waitForTimeout(2500);
+      tapped = true;
+    }
+    if (!tapped) return;
+  }
+}
+
+module.exports = {openPhone, probe, framesDrawn, waitForFrames, store, dismissWelcomes, SITE};

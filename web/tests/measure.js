@@ -1,0 +1,99 @@
+// Measures the browser build in headless Chromium on the phone viewport: the download's sizes (raw and gzip), page
+// load to the first frame shown, and the game's cost per frame (its update plus its canvas drawing) on a big
+// board. node measure.js [RUNS]
+const fs = require('fs');
+const path = require('path');
+const zlib = require('zlib');
+const h = require('./harness.js');
+
+const BIG_BOARD = 'pillows\ti\t13\njewelString\ts\t1,4,7,10,13,16,19,22,25,28,31,34,0\n' +
+  'boxString\ts\t0,0,0,0,0,0,0,0,0,0,0,0,0\nplayerLevel\ti\t12\nlastUnlock\ti\t40\nbestUnlock\ti\t40\n' +
+  'coins\ts\t312800000\nfirstLoad\ti\t1\nguide\ti\t5';
+
+function sizes() {
+  const rows = [];
+  for (const name of ['index.html', 'lustra.js', 'lustra.wasm', 'lustra.data']) {
+    const bytes = fs.readFileSync(path.join(h.SITE, name));
+    rows.push({name, raw: bytes.length, gzip: zlib.gzipSync(bytes, {level: 9}).length});
+  }
+  return rows;
+}
+
+const median = values => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+async function loadTimes(runs) {
+  const shown = [], drawn = [];
+  for (let i = 0; i < runs; ++i) {
+    const t = await h.openPhone();
+    await t.page.goto(t.url);
+    await t.page.waitForFunction(() => window.Module && Module.firstFrameShownAt !== undefined, null,
+      {timeout: 60000, polling: 10});
+    shown.push(await t.page.evaluate(() => Module.firstFrameShownAt));
+    drawn.push(Number((await h.probe.frames(t.page)).split(' ')[3]));
+    await t.close();
+  }
+  return {shown: median(shown), drawn: median(drawn)};
+}
+
+async function frameCost(seconds) {
+  const t = await h.openPhone();
+  await t.context.addInitScript(board => {
+    if (!localStorage.getItem('lustra.store')) localStorage.setItem('lustra.store', 'lustra-store 1\n' + board);
+  }, BIG_BOARD);
+  await t.page.goto(t.url);
+  await h.waitForFrames(t.page, 60);
+  await t.page.waitForTimeout(3000);  // past the start-up
+  await h.dismissWelcomes(t.page);
+  await t.page.waitForTimeout(2000);
+  const before = (await h.probe.frames(t.page)).split(' ').map(Number);
+  const start = Date.now();
+  await t.page.waitForTimeout(seconds * 1000);
+  const after = (await h.probe.frames(t.page)).split(' ').map(Number);
+  const elapsed = (Date.now() - start) / 1000;
+  await t.close();
+  const frames = after[0] - before[0];
+  return {framesPerSecond: frames / elapsed, busyMs: (after[1] - before[1]) / frames, worstMs: after[2]};
+}
+
+// The floor: what the same browser draws a second on a plain canvas of the same size, one frame being the
+// main backdrop and forty 180-pixel jewels, with no game around it.
+async function floorFrames(seconds) {
+  const t = await h.openPhone();
+  await t.page.goto(t.url);
+  await h.waitForFrames(t.page, 10);
+  const rate = await t.page.evaluate(async ms => {
+    Module.pauseMainLoop();
+    const canvas = Module.canvas, c = canvas.getContext('2d', {alpha: false});
+    const picture = name => createImageBitmap(new Blob([FS.readFile(`/assets/pictures/${name}.png`)]));
+    const backdrop = await picture('bg_main'), jewel = await picture('jewel_10');
+    return new Promise(done => {
+      let frames = 0;
+      const start = performance.now();
+      const step = () => {
+        c.drawImage(backdrop, 0, 0, canvas.width, canvas.height);
+        for (let i = 0; i < 40; ++i) c.drawImage(jewel, (i % 5) * 220, Math.floor(i / 5) * 300, 180, 180);
+        ++frames;
+        if (performance.now() - start < ms) requestAnimationFrame(step);
+        else done(1000 * frames / (performance.now() - start));
+      };
+      requestAnimationFrame(step);
+    });
+  }, seconds * 1000);
+  await t.close();
+  return rate;
+}
+
+(async () => {
+  const runs = Number(process.argv[2] || 5);
+  const files = sizes();
+  for (const f of files) console.log(`${f.name}: ${(f.raw / 1e6).toFixed(2)} MB, gzip ${(f.gzip / 1e6).toFixed(2)} MB`);
+  const total = files.reduce((sum, f) => sum + f.gzip, 0);
+  console.log(`all: gzip ${(total / 1e6).toFixed(2)} MB`);
+  const load = await loadTimes(runs);
+  console.log(`page load to first frame drawn: ${load.drawn.toFixed(0)} ms, shown whole: ${load.shown.toFixed(0)} ms` +
+    ` (median of ${runs})`);
+  const cost = await frameCost(10);
+  console.log(`big board: ${cost.framesPerSecond.toFixed(1)} frames a second, ${cost.busyMs.toFixed(2)} ms a frame` +
+    ` on average (worst frame of the run ${cost.worstMs.toFixed(1)} ms)`);
+  console.log(`floor: ${(await floorFrames(5)).toFixed(1)} frames a second`);
+})();

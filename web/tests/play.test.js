@@ -1,0 +1,249 @@
+// Lustra played in headless Chromium on a phone-sized page with touch: it loads, buys, merges, keeps the save
+// across a reload, and its screenshot shows the jewels.
+const assert = require('node:assert/strict');
+const {describe, it, before, after} = require('node:test');
+const h = require('./harness.js');
+
+const BUY = 'MainUIManager.BtnBuyStone';
+
+// With LUSTRA_SHOTS=DIR the screenshots the tests judge are kept there to be looked at.
+function shot(name) {
+  return process.env.LUSTRA_SHOTS ? `${process.env.LUSTRA_SHOTS}/${name}.png` : undefined;
+}
+
+function distance(a, b) {
+  return a.mean.reduce((sum, v, k) => sum + Math.abs(v - b.mean[k]), 0);
+}
+
+// A finger pressed on `from`, moved in steps and lifted on `to` (CSS pixels), as real touch events.
+async function touchDrag(page, from, to, steps = 12) {
+  const touch = await page.context().newCDPSession(page);
+  const send = (type, points) => touch.send('Input.dispatchTouchEvent', {type, touchPoints: points});
+  await send('touchStart', [from]);
+  for (let s = 1; s <= steps; ++s) {
+    const t = s / steps;
+    await send('touchMove', [{x: from.x + (to.x - from.x) * t, y: from.y + (to.y - from.y) * t}]);
+    await page.waitForTimeout(16);
+  }
+  await send('touchEnd', []);
+}
+
+// The loading screen is gone and the buy button takes a press.
+async function boardReady(page) {
+  await h.waitForFrames(page, 1);
+  await page.waitForFunction(b => Module.ccall('lustra_probe_button', 'string', ['string'], [b]) !== '' &&
+    !Module.ccall('lustra_probe_shown', 'number', ['string'], ['LoadingWindow']), BUY, {timeout: 60000, polling: 50});
+}
+
+async function buy(page) {
+  const button = await h.probe.point(page, 'button', BUY);
+  assert.ok(button, 'the buy button is shown');
+  await page.touchscreen.tap(button.x, button.y);
+}
+
+// The mean colour and the spread of brightness of a square of the page's screenshot around a CSS point.
+async function patch(page, png, at, half = 12) {
+  return page.evaluate(async ([data, p, r]) => {
+    const bytes = Uint8Array.from(atob(data), c => c.charCodeAt(0));
+    const picture = await createImageBitmap(new Blob([bytes], {type: 'image/png'}));
+    const canvas = new OffscreenCanvas(picture.width, picture.height);
+    const c = canvas.getContext('2d');
+    c.drawImage(picture, 0, 0);
+    const scale = picture.width / window.innerWidth;
+    const side = Math.round(2 * r * scale);
+    const pixels = c.getImageData(Math.round((p.x - r) * scale), Math.round((p.y - r) * scale), side, side).data;
+    const mean = [0, 0, 0], light = [];
+    for (let i = 0; i < pixels.length; i += 4) {
+      for (let k = 0; k < 3; ++k) mean[k] += pixels[i + k];
+      light.push(pixels[i] + pixels[i + 1] + pixels[i + 2]);
+    }
+    const n = light.length;
+    const average = light.reduce((a, b) => a + b, 0) / n;
+    const spread = Math.sqrt(light.reduce((a, b) => a + (b - average) ** 2, 0) / n);
+    return {mean: mean.map(v => v / n), spread};
+  }, [png.toString('base64'), at, half]);
+}
+
+describe('Lustra on a phone browser', () => {
+  let t;
+  before(async () => {
+    t = await h.openPhone();
+    // Every sound the page starts, looping or not, is counted.
+    await t.context.addInitScript(() => {
+      window.soundsStarted = {loops: 0, shots: 0};
+      const start = AudioBufferSourceNode.prototype.start;
+      AudioBufferSourceNode.prototype.start = function(...args) {
+        window.soundsStarted[this.loop ? 'loops' : 'shots']++;
+        return start.apply(this, args);
+      };
+    });
+  });
+  after(async () => {
+    assert.deepEqual(t.problems, [], 'no script error on the page');
+    await t.close();
+  });
+
+  it('loads, shows the loading bar, then the board', async () => {
+    // The browser's frames are held back after the first, so the loading screen can be looked at. (Every wait
+    // here polls on a timer: one that waited for a frame would wait behind the held ones.)
+    await t.context.addInitScript(() => {
+      if (sessionStorage.getItem('held')) return;  // the first visit only, not the reload
+      sessionStorage.setItem('held', '1');
+      const gate = {allowed: 1, waiting: []};
+      const next = window.requestAnimationFrame.bind(window);
+      window.requestAnimationFrame = call => {
+        if (gate.allowed <= 0) return gate.waiting.push(call);
+        gate.allowed--;
+        return next(call);
+      };
+      window.allowFrames = count => {
+        gate.allowed = count;
+        gate.waiting.splice(0).forEach(call => window.requestAnimationFrame(call));
+      };
+    });
+    await t.page.goto(t.url);
+    await h.waitForFrames(t.page, 1);
+    assert.ok(await h.probe.shown(t.page, 'LoadingWindow'), 'the loading screen comes first');
+    await t.page.waitForTimeout(1500);  // its pictures decode meanwhile
+    await t.page.evaluate(() => window.allowFrames(1));
+    await t.page.waitForFunction(() => Module.firstFrameShownAt !== undefined, null, {timeout: 10000, polling: 50});
+    assert.ok(await h.probe.shown(t.page, 'LoadingWindow'), 'the page is shown on the loading screen');
+    const png = await t.page.screenshot({path: shot('loading')});
+    const bar = await h.probe.point(t.page, 'object', 'LoadingWindow/Bar');
+    const barPatch = await patch(t.page, png, bar, 6), above = await patch(t.page, png, {x: bar.x, y: bar.y - 60}, 6);
+    assert.ok(distance(barPatch, above) > 60, 'the loading bar stands out from the loading picture');
+    await t.page.evaluate(() => window.allowFrames(Infinity));
+    await boardReady(t.page);
+    assert.equal(await h.probe.point(t.page, 'slot', 0), null, 'a new game starts with an empty board');
+  });
+
+  it('buys a jewel with a tap on the buy button, with the music playing and the purchase heard', async () => {
+    const coinsBefore = Number((await h.store(t.page)).coins ?? 20000);
+    await buy(t.page);
+    await t.page.waitForFunction(() => Module.ccall('lustra_probe_slot', 'string', ['number'], [0]) !== '', null,
+      {timeout: 10000, polling: 50});
+    const saved = await h.store(t.page);
+    assert.equal(saved.jewelString.split(',')[0], '1', 'a level-1 jewel lies on the first slot');
+    // (A page the driver opens counts as touched already, so the wait for the first touch is not seen here.)
+    await t.page.waitForFunction(() => window.soundsStarted.loops === 1 && window.soundsStarted.shots > 0, null,
+      {timeout: 10000, polling: 50});
+    assert.ok(Number(saved.coins) < coinsBefore, 'the jewel is paid for');
+  });
+
+  it('merges two jewels with a touch drag', async () => {
+    await buy(t.page);
+    await t.page.waitForFunction(() => Module.ccall('lustra_probe_slot', 'string', ['number'], [1]) !== '', null,
+      {timeout: 10000, polling: 50});
+    await t.page.waitForTimeout(600);  // the new jewel lands before it can be picked up
+    const from = await h.probe.point(t.page, 'slot', 1), to = await h.probe.point(t.page, 'slot', 0);
+    await touchDrag(t.page, from, to);
+    await t.page.waitForFunction(() => localStorage.getItem('lustra.store').includes('\njewelString\ts\t2,0,'),
+      null, {timeout: 10000, polling: 50});
+    assert.equal(await h.probe.point(t.page, 'slot', 1), null, 'the dragged jewel is gone');
+    assert.ok(await h.probe.point(t.page, 'slot', 0), 'the merged jewel is on the slot it was dropped on');
+    // The first level-2 jewel brings the new-jewel dialog; its OK button closes it.
+    await t.page.waitForFunction(() => Module.ccall('lustra_probe_button', 'string', ['string'], ['Lustra.UIHide']),
+      null, {timeout: 10000, polling: 50});
+    const ok = await h.probe.point(t.page, 'button', 'Lustra.UIHide');
+    await t.page.touchscreen.tap(ok.x, ok.y);
+    await t.page.waitForFunction(() => !Module.ccall('lustra_probe_shown', 'number', ['string'], ['LustraWindow']),
+      null, {timeout: 10000, polling: 50});
+    await t.page.waitForTimeout(800);  // the dialog zooms away
+  });
+
+  it('shows the jewels in a screenshot', async () => {
+    const png = await t.page.screenshot({path: shot('board')});
+    const at = await h.probe.point(t.page, 'slot', 0);
+    const jewel = await patch(t.page, png, at);
+    // The second slot, level with the first across the middle, is empty: its pillow is what the jewel stands on.
+    const empty = await patch(t.page, png, {x: 390 - at.x, y: at.y});
+    assert.ok(distance(jewel, empty) > 60, `the jewel differs from an empty pillow (${distance(jewel, empty)})`);
+    assert.ok(jewel.spread > 2 * empty.spread, 'the jewel is drawn with facets, not as a flat patch');
+  });
+
+  it('saves everything the moment the page is hidden', async () => {
+    await t.page.waitForTimeout(1500);
+    const hiddenAt = await t.page.evaluate(() => {
+      const setHidden = hidden => {
+        Object.defineProperty(document, 'hidden', {value: hidden, configurable: true});
+        Object.defineProperty(document, 'visibilityState', {value: hidden ? 'hidden' : 'visible', configurable: true});
+        document.dispatchEvent(new Event('visibilitychange'));
+      };
+      setHidden(true);
+      const localNow = Date.now() / 1000 - new Date().getTimezoneOffset() * 60;
+      setHidden(false);
+      return localNow;
+    });
+    const leftAt = Number((await h.store(t.page)).leavingTime);
+    assert.ok(Math.abs(leftAt - hiddenAt) < 1, `the save is stamped when the page was hidden (${leftAt - hiddenAt} s)`);
+  });
+
+  it('keeps the coins and the board across a reload', async () => {
+    const before = await h.store(t.page);
+    await t.page.reload();
+    await h.waitForFrames(t.page, 1);
+    await boardReady(t.page);
+    const afterwards = await h.store(t.page);
+    assert.equal(afterwards.jewelString, before.jewelString);
+    assert.ok(Number(afterwards.coins) >= Number(before.coins), 'no coin is lost');
+    assert.ok(await h.probe.point(t.page, 'slot', 0), 'the merged jewel is back on its slot');
+    assert.equal(await h.probe.point(t.page, 'slot', 1), null);
+  });
+});
+
+describe('a saved game the page cannot read', () => {
+  it('is kept aside and a new game starts', async () => {
+    const t = await h.openPhone();
+    try {
+      await t.context.addInitScript(() => {
+        if (sessionStorage.getItem('seeded')) return;
+        sessionStorage.setItem('seeded', '1');
+        localStorage.setItem('lustra.store', '{"coins": 5}\u0000not ours');
+      });
+      await t.page.goto(t.url);
+      await boardReady(t.page);
+      const kept = await t.page.evaluate(() => localStorage.getItem('lustra.store.unreadable'));
+      assert.equal(kept, '{"coins": 5}\u0000not ours');
+      assert.ok((await h.store(t.page)).userlanguage, 'the new game saves as usual');
+      assert.deepEqual(t.problems, []);
+    } finally {
+      await t.close();
+    }
+  });
+});
+
+describe('a second tab of the game', () => {
+  it('waits while the first one plays, so the two never write over each other', async () => {
+    const t = await h.openPhone();
+    try {
+      await t.page.goto(t.url);
+      await boardReady(t.page);
+      const second = await t.context.newPage();
+      await second.goto(t.url);
+      await second.waitForSelector('#trouble', {state: 'visible', timeout: 10000});
+      assert.equal(await second.evaluate(() => typeof Module.ccall), 'undefined', 'the game does not start');
+      await t.page.close();
+      await second.reload();
+      await boardReady(second);
+    } finally {
+      await t.close();
+    }
+  });
+});
+
+describe('a desktop browser window', () => {
+  it('takes a quick mouse click on the buy button', async () => {
+    const t = await h.openPhone({desktop: true});
+    try {
+      await t.page.goto(t.url);
+      await boardReady(t.page);
+      const button = await h.probe.point(t.page, 'button', BUY);
+      await t.page.mouse.click(button.x, button.y);  // pressed and released within one frame
+      await t.page.waitForFunction(() => Module.ccall('lustra_probe_slot', 'string', ['number'], [0]) !== '', null,
+        {timeout: 10000, polling: 50});
+      assert.deepEqual(t.problems, []);
+    } finally {
+      await t.close();
+    }
+  });
+});
