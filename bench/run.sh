@@ -29,13 +29,17 @@ for b in json.load(open(sys.argv[1]))["benchmarks"]:
     if b["name"] == sys.argv[2]: print(b[sys.argv[3]])' "$work/bench.json" "$1" "$2"
 }
 bench_ms() { bench_value "$1" real_time | awk '{print $1 / 1000}'; }
-# The median of several runs of the frame floor at a screen width.
+# The median of several runs of the frame floor at a screen width (and "window" for the floor with a window open).
 floor_frame_ms() {
-  for _ in 1 2 3 4 5; do "$bin/bench/floor/floor_frame" "$pictures" "$font" "$1" 200; done | sort -n | sed -n 3p
+  for _ in 1 2 3 4 5; do "$bin/bench/floor/floor_frame" "$pictures" "$font" "$1" 200 ${2:-}; done | sort -n | sed -n 3p
 }
 echo "== drawing against the floor (a plain SDL2 frame of the game's shape, textures at their drawn size)"
-against "frame, 20 slots, 540x960" "$(bench_ms FrameWithDrawing/20/540)" "$(floor_frame_ms 540)" ms
-against "frame, 20 slots, 1080x1920" "$(bench_ms FrameWithDrawing/20/1080)" "$(floor_frame_ms 1080)" ms
+echo "   the game's frame has windows open; the second floor adds one: a blended shade over the screen and a panel"
+for width in 540 1080; do
+  game_ms=$(bench_ms "FrameWithDrawing/20/$width")
+  against "frame, 20 slots, ${width}x$((width * 16 / 9))" "$game_ms" "$(floor_frame_ms "$width")" ms
+  against "  the same, floor with a window open" "$game_ms" "$(floor_frame_ms "$width" window)" ms
+done
 echo "== synced saves against the floor (one row in its own synced commit, plain SQLite in the same journal mode)"
 read -r floor_median floor_p99 < <("$bin/bench/floor/floor_save" "$work/floor.db")
 for save in FullSave SingleKeyWrite PurchaseAction; do

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "GameHarness.h"
+#include "SdlBoardFixture.h"
 #include "economy/MainUIManager.h"
 #include "platform/Input.h"
 #include "platform/sdl/FontLibrary.h"
@@ -36,19 +37,7 @@ float ChangedShare(const Pixels& before, const Pixels& after, Engine::Vec2 centr
     return total ? static_cast<float>(changed) / static_cast<float>(total) : 0;
 }
 
-class SdlBoard : public LustraTest::GameHarness {
-protected:
-    void SetUp() override {
-        Quillon::Lustra::HeadlessGame::Options options;
-        options.dataDir = dir->str();
-        options.clock = LustraTest::kClock;
-        options.assetDir = LUSTRA_ASSET_DIR;
-        options.screenWidth = 360;
-        options.screenHeight = 640;
-        game = std::make_unique<Quillon::Lustra::HeadlessGame>(options);
-        game->ads().AnswerConsent(true);
-    }
-};
+using LustraTest::SdlBoard;
 
 TEST_F(SdlBoard, TwoBoughtJewelsAreDrawnOnTheirSlotsAndNowhereElse) {
     Engine::Sdl::OffscreenView view(rt());
@@ -155,8 +144,8 @@ TEST_F(SdlBoard, SlicedPicturesHaveNoSeamsAtAnyScale) {
     }
 }
 
-// A still scene drawn again from the copies prepared at each drawn size has the very pixels of the scene scaled
-// while it is drawn: the board's jewel, faded, turned, sliced and cut pictures and a shrunk text among them.
+// A still scene drawn again from the copies prepared at each drawn size has the very pixels of its first frame,
+// scaled while it is drawn: the board's jewel, faded, turned, sliced and cut pictures and a shrunk text among them.
 TEST_F(SdlBoard, DrawingFromPreparedSizesChangesNoPixel) {
     Engine::Sdl::OffscreenView view(rt());
     ASSERT_TRUE(view.isOpen());
@@ -199,7 +188,8 @@ TEST_F(SdlBoard, DrawingFromPreparedSizesChangesNoPixel) {
 
     const Pixels scaled = view.Capture();
     auto& textures = view.sceneRenderer()->textures();
-    EXPECT_EQ(textures.sizedCopies(), 0u);
+    // Tinted drawings are drawn from copies from their first frame on; the others are scaled as drawn at first.
+    const size_t tintedCopies = textures.sizedCopies();
     for (int frame = 1; frame <= 2; ++frame) {
         const Pixels again = view.Capture();
         ASSERT_EQ(again.argb.size(), scaled.argb.size());
@@ -208,6 +198,7 @@ TEST_F(SdlBoard, DrawingFromPreparedSizesChangesNoPixel) {
             << "frame " << frame << " differs at pixel " << (first - scaled.argb.begin());
     }
     EXPECT_GE(textures.sizedCopies(), std::size(cases)) << "the drawings were scaled again";
+    EXPECT_GT(textures.sizedCopies(), tintedCopies) << "the untinted drawings were scaled again";
 }
 
 // Columns of a text picture that hold ink, as runs of [first, last] separated by blank columns.

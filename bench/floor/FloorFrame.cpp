@@ -1,6 +1,7 @@
 // The floor of one of the game's frames on SDL's software renderer: a scene of the game's shape at the game's sizes
 // (an opaque full-screen background, 30 panels, 20 jewels, 40 texts), every texture made at its drawn size
-// beforehand. Prints the median time of a frame (drawing and presenting).
+// beforehand. With `window`, a window is open over it: the least that costs, one blended shade over the whole
+// screen and the window's panel. Prints the median time of a frame (drawing and presenting).
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -36,11 +37,12 @@ SDL_Texture* Scaled(SDL_Renderer* renderer, const std::string& file, int w, int 
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: floor_frame PICTURE-DIR FONT.ttf WIDTH [FRAMES]\n");
+        std::fprintf(stderr, "usage: floor_frame PICTURE-DIR FONT.ttf WIDTH [FRAMES [window]]\n");
         return 2;
     }
     const std::string dir = argv[1];
     const int width = std::atoi(argv[3]), height = width * 16 / 9, frames = argc > 4 ? std::atoi(argv[4]) : 300;
+    const bool windowOpen = argc > 5 && std::string(argv[5]) == "window";
     const float k = static_cast<float>(width) / 540.0f;  // the game's sizes are given for the 540-wide window
     const auto px = [k](float v) { return static_cast<int>(v * k); };
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -78,8 +80,12 @@ int main(int argc, char** argv) {
                          {px(10) + (i % 4) * px(130), px(40) + (i / 4) * px(90), line->w, line->h}});
         SDL_FreeSurface(line);
     }
+    // The window's panel, as wide as the game's windows and drawn over the shade.
+    const SDL_Rect panelAt{px(45), px(150), px(450), px(650)};
+    SDL_Texture* windowPanel = windowOpen ? Scaled(renderer, dir + "/panel.png", panelAt.w, panelAt.h) : nullptr;
     for (const Prepared& item : items)
         if (!item.texture) return 1;
+    if (windowOpen && !windowPanel) return 1;
 
     std::vector<double> ms;
     const double tick = 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -87,6 +93,12 @@ int main(int argc, char** argv) {
         const Uint64 start = SDL_GetPerformanceCounter();
         SDL_RenderCopy(renderer, background, nullptr, nullptr);
         for (const Prepared& item : items) SDL_RenderCopy(renderer, item.texture, nullptr, &item.at);
+        if (windowOpen) {
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 128);
+            SDL_RenderFillRect(renderer, nullptr);
+            SDL_RenderCopy(renderer, windowPanel, nullptr, &panelAt);
+        }
         SDL_RenderPresent(renderer);
         if (f >= 10) ms.push_back(static_cast<double>(SDL_GetPerformanceCounter() - start) * tick);
     }

@@ -9,8 +9,6 @@
 namespace Engine::Sdl {
 namespace {
 
-// Opened fonts are cheap to keep, but text that shrinks to fit asks for many sizes; start over past this.
-constexpr size_t kMaxOpenFonts = 160;
 // Which glyphs a face has does not depend on size; coverage is asked of the face opened at this one.
 constexpr int kCoveragePixels = 16;
 
@@ -106,7 +104,7 @@ FontLibrary::FontLibrary() : config(FcInitLoadConfigAndFonts()) {
 }
 
 FontLibrary::~FontLibrary() {
-    for (auto& [key, font] : fonts) TTF_CloseFont(font);
+    for (auto& [key, open] : fonts) TTF_CloseFont(open.font);
     FcConfigDestroy(config);
 }
 
@@ -124,23 +122,26 @@ const FontFace& FontLibrary::FaceFor(Script script, CjkVariant variant, bool bol
 TTF_Font* FontLibrary::Open(Script script, CjkVariant variant, bool bold, int pixels, int outline) {
     const FontFace& face = FaceFor(script, variant, bold);
     if (face.file.empty()) return nullptr;
-    const FontKey key{face.file, face.index, pixels, outline, script};
-    if (const auto found = fonts.find(key); found != fonts.end()) return found->second;
-    if (fonts.size() >= kMaxOpenFonts) {
-        for (auto& [k, font] : fonts) TTF_CloseFont(font);
-        fonts.clear();
+    const FontKey key{face.file, face.index, script};
+    auto found = fonts.find(key);
+    if (found == fonts.end()) {
+        TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), pixels, face.index);
+        if (!font) {
+            Log::Error("text: cannot open " + face.file + ": " + TTF_GetError());
+            return nullptr;
+        }
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+        TTF_SetFontScriptName(font, ScriptTag(script));
+        TTF_SetFontDirection(font, script == Script::Arabic ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+        found = fonts.emplace(key, OpenFont{font, pixels, 0}).first;
     }
-    TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), pixels, face.index);
-    if (!font) {
-        Log::Error("text: cannot open " + face.file + ": " + TTF_GetError());
-        return nullptr;
+    OpenFont& open = found->second;
+    if (open.pixels != pixels && TTF_SetFontSize(open.font, pixels) == 0) open.pixels = pixels;
+    if (open.outline != outline) {
+        TTF_SetFontOutline(open.font, outline);
+        open.outline = outline;
     }
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    TTF_SetFontOutline(font, outline);
-    TTF_SetFontScriptName(font, ScriptTag(script));
-    TTF_SetFontDirection(font, script == Script::Arabic ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-    fonts.emplace(key, font);
-    return font;
+    return open.pixels == pixels ? open.font : nullptr;
 }
 
 bool FontLibrary::Has(Script script, CjkVariant variant, bool bold, char32_t c) {

@@ -18,7 +18,8 @@ struct FontFace {
     std::string family;
 };
 
-// Finds the Noto family of each script through fontconfig and keeps the opened fonts by size.
+// Finds the Noto family of each script through fontconfig and opens each face once, set to the size asked each
+// time: a face opened anew for every size a text shrinks to would hold its tables once per size.
 class FontLibrary {
 public:
     FontLibrary();
@@ -28,7 +29,8 @@ public:
 
     // The face for a script; a missing family is logged once and replaced by fontconfig's nearest match.
     const FontFace& FaceFor(Script script, CjkVariant variant, bool bold);
-    // An open font of `pixels` height, drawn with an outline `outline` pixels thick (0: none). Null when unusable.
+    // The open font of the face, set to `pixels` height and an outline `outline` pixels thick (0: none) until the
+    // next call. Null when unusable.
     TTF_Font* Open(Script script, CjkVariant variant, bool bold, int pixels, int outline);
 
     // Whether the face for a script has a glyph for the character.
@@ -36,10 +38,14 @@ public:
 
 private:
     using FaceKey = std::tuple<Script, CjkVariant, bool>;
-    using FontKey = std::tuple<std::string, int, int, int, Script>;  // file, face, pixels, outline, script
+    using FontKey = std::tuple<std::string, int, Script>;  // file, face, script
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        int pixels = 0, outline = 0;
+    };
     FcConfig* config;
     std::map<FaceKey, FontFace> faces;
-    std::map<FontKey, TTF_Font*> fonts;
+    std::map<FontKey, OpenFont> fonts;
 };
 
 }  // namespace Engine::Sdl

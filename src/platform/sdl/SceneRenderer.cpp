@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -14,36 +15,25 @@ namespace {
 
 Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
-// Tint and fade a texture for one drawing; opaque pictures drawn fully opaque skip blending, which is much faster.
-void Prepare(const DrawTexture& t, Color c) {
-    SDL_SetTextureColorMod(t.texture, ColorByte(c.r), ColorByte(c.g), ColorByte(c.b));
-    SDL_SetTextureAlphaMod(t.texture, ColorByte(c.a));
-    SDL_SetTextureBlendMode(t.texture, t.opaque && c.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-}
-
 SDL_FRect ToFRect(const Rect& r) { return {r.x, r.y, r.w, r.h}; }
 
 // A plain box turned counter-clockwise by `degrees` about its centre; an upright one is a plain fill.
-void FillTurned(SDL_Renderer* r, const Rect& box, Color c, float degrees) {
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(r, ColorByte(c.r), ColorByte(c.g), ColorByte(c.b), ColorByte(c.a));
+void FillTurned(DrawList& list, const Rect& box, Color c, float degrees) {
+    const SDL_Color colour{ColorByte(c.r), ColorByte(c.g), ColorByte(c.b), ColorByte(c.a)};
     if (degrees == 0) {
-        const SDL_FRect dst = ToFRect(box);
-        SDL_RenderFillRectF(r, &dst);
+        list.Fill(ToFRect(box), colour);
         return;
     }
     const Vec2 m = box.Center();
     const float rad = degrees * std::numbers::pi_v<float> / 180.0f, cs = std::cos(rad), sn = std::sin(rad);
-    const SDL_Color colour{ColorByte(c.r), ColorByte(c.g), ColorByte(c.b), ColorByte(c.a)};
     const float hw = box.w / 2, hh = box.h / 2;
     const Vec2 corners[4] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
-    SDL_Vertex v[4];
+    std::array<SDL_Vertex, 4> v;
     // Screen rows run downwards, so a counter-clockwise turn takes (x, y) to (x cos + y sin, y cos - x sin).
-    for (int i = 0; i < 4; ++i)
+    for (size_t i = 0; i < 4; ++i)
         v[i] = {
             {m.x + corners[i].x * cs + corners[i].y * sn, m.y + corners[i].y * cs - corners[i].x * sn}, colour, {0, 0}};
-    const int triangles[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(r, nullptr, v, 4, triangles, 6);
+    list.Shape(v);
 }
 
 int AlignmentOf(Text::Align a) { return a == Text::Align::Left ? -1 : a == Text::Align::Right ? 1 : 0; }
@@ -78,6 +68,20 @@ SliceEdges SliceEdgesOf(float start, float length, float border, int texels, int
     return {{0, texelBorder, texels - texelBorder, texels}, {first, first + edge, last - edge, last}};
 }
 
+// How far in from its edges a texture must be cut to be opaque, with a texel to spare for the neighbours that
+// scaling blends in; -1 when no part of it is known to be opaque.
+int SolidMargin(const DrawTexture& t) { return t.solidInset > 0 ? t.solidInset + 1 : t.solidInset; }
+
+// The screen pixels along one axis of a sliced drawing that its opaque texels paint, a pixel in from each end;
+// empty when the opaque part starts past the border.
+std::pair<int, int> SolidSpan(const SliceEdges& e, int margin) {
+    if (margin == 0) return {e.pixel[0] + 1, e.pixel[3] - 1};
+    const int border = e.texel[1], edge = e.pixel[1] - e.pixel[0];
+    if (margin < 0 || margin > border) return {0, 0};
+    const int inset = (margin * edge + border - 1) / border + 1;
+    return {e.pixel[0] + inset, e.pixel[3] - inset};
+}
+
 // Constant button looks: a held button sinks a little and darkens, a disabled one turns grey.
 constexpr float kPressedScale = 0.94f;
 constexpr Color kPressedTint{0.82f, 0.82f, 0.82f, 1};
@@ -86,18 +90,36 @@ constexpr Color kDisabledTint{0.55f, 0.55f, 0.58f, 1};
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* target, Runtime& game)
-    : renderer(target), runtime(game), cache(target, game.resources) {}
+    : renderer(target), runtime(game), cache(target, game.resources), list(target) {}
 
-// The software renderer puts a drawing on whole pixels, cut towards zero, and scales the picture to that size
-// before it turns it; a drawing that keeps its size is drawn from a copy made at that size instead.
+// The software renderer puts a drawing on whole pixels, cut towards zero, and scales and tints the picture before
+// it turns it; a drawing that keeps its size and tint is drawn from a copy made so instead.
 void SceneRenderer::Copy(const DrawTexture& t, Color c, const SDL_Rect* src, const SDL_FRect& dst, const Turn& turn) {
     const SDL_Rect part = src ? *src : SDL_Rect{0, 0, t.width, t.height};
     const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
-    const DrawTexture ready = w != part.w || h != part.h ? cache.Sized(t, part, w, h) : DrawTexture{};
-    const DrawTexture& drawn = ready.texture ? ready : t;
-    Prepare(drawn, c);
-    SDL_RenderCopyExF(renderer, drawn.texture, ready.texture ? nullptr : src, &dst, -turn.degrees,
-                      turn.about ? &*turn.about : nullptr, static_cast<SDL_RendererFlip>(turn.flip));
+    const uint32_t tint = Uint32{ColorByte(c.a)} << 24 | Uint32{ColorByte(c.r)} << 16 | Uint32{ColorByte(c.g)} << 8 |
+                          Uint32{ColorByte(c.b)};
+    constexpr uint32_t kUntinted = 0xFFFFFFFF;
+    const bool plain = w == part.w && h == part.h && tint == kUntinted;
+    const DrawTexture ready = plain ? DrawTexture{} : cache.Sized(t, part, w, h, tint);
+    DrawList::Picture p;
+    p.texture = ready.texture ? ready.texture : t.texture;
+    p.tint = ready.texture ? kUntinted : tint;
+    // Opaque pictures drawn fully opaque skip blending, which is much faster.
+    p.blend = t.opaque && tint >> 24 == 0xFF ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (!ready.texture && src) p.src = *src;
+    p.dst = dst;
+    p.degrees = -turn.degrees;
+    p.about = turn.about;
+    p.flip = static_cast<SDL_RendererFlip>(turn.flip);
+    p.unscaled = turn.degrees == 0 && turn.flip == 0 && (ready.texture || (part.w == w && part.h == h));
+    // Pixels near the edge of a solid part are still blended with the transparent ones beside it by scaling, so
+    // the part must keep a texel clear of them, and the screen box a pixel in from its edges.
+    const int margin = SolidMargin(t);
+    if (margin >= 0 && tint >> 24 == 0xFF && turn.degrees == 0 && part.x >= margin && part.y >= margin &&
+        part.x + part.w <= t.width - margin && part.y + part.h <= t.height - margin)
+        p.solid = {static_cast<int>(dst.x) + 1, static_cast<int>(dst.y) + 1, w - 2, h - 2};
+    list.Add(p);
 }
 
 // Turned counter-clockwise by `degrees` about the screen point `centre`.
@@ -114,15 +136,53 @@ void SceneRenderer::Draw() {
         DrawWorld();
     }
     sliderFills.clear();
-    const UiFrame whole{runtime.layout.Whole(), {}};
+    std::vector<const GameObject*> layers;
     bool reached = cover == nullptr;
     for (const GameObject* root : runtime.scene.roots())
         if (root->layer == Layer::UI && root->activeSelf())
             for (const GameObject* child : root->children()) {
                 reached = reached || child == cover;
-                if (reached) DrawUi(*child, whole);
+                if (reached) layers.push_back(child);
             }
+    const std::vector<float> dims = PlanShades(layers);
+    for (size_t i = 0; i < layers.size(); ++i) DrawUi(*layers[i], {runtime.layout.Whole(), {}, dims[i]});
+    list.Flush();
     cache.EndFrame();
+}
+
+// The cover of a black shade over the whole screen, as each open window lays one; 0 for anything else.
+float SceneRenderer::ShadeCover(const GameObject& layer) {
+    const auto* image = layer.GetComponent<Image>();
+    const bool whole = layer.activeSelf() && layer.size.x <= 0 && layer.size.y <= 0 && layer.localPosition == Vec3{} &&
+                       layer.localScale == Vec3{1, 1, 1} && layer.localRotation == 0 && !layer.GetComponent<Button>();
+    if (!whole || !image || !image->enabled || !image->sprite || image->type != Image::Type::Simple) return 0;
+    const std::optional<Color> plain = cache.Plain(*image->sprite);
+    if (!plain || plain->a < 1) return 0;
+    const Color c = Times(image->color, *plain);
+    return c.r == 0 && c.g == 0 && c.b == 0 && c.a < 1 ? c.a : 0;
+}
+
+// Each blended layer over the whole screen costs as much as the rest of the frame on the processor, so stacked
+// windows draw one shade, where the lowest lies, at their combined cover; what lies between the shades is darkened
+// by the shades above it instead: black over black composes exactly so. Returns how much each layer is darkened.
+std::vector<float> SceneRenderer::PlanShades(const std::vector<const GameObject*>& layers) {
+    shades.clear();
+    std::vector<float> dims(layers.size(), 1);
+    float through = 1;  // the light that passes the shades above
+    size_t lowest = layers.size();
+    for (size_t i = layers.size(); i-- > 0;) {
+        dims[i] = through;
+        if (const float cover = ShadeCover(*layers[i]); cover > 0) {
+            through *= 1 - cover;
+            shades[layers[i]] = 0;
+            lowest = i;
+        }
+    }
+    if (lowest == layers.size()) return dims;
+    shades[layers[lowest]] = 1 - through;
+    // Drawing the shade darkens whatever lies under it.
+    std::fill(dims.begin(), dims.begin() + static_cast<std::ptrdiff_t>(lowest), 1.0f);
+    return dims;
 }
 
 // The front-most shown child of the canvas that stretches over all of it with an opaque picture.
@@ -238,7 +298,7 @@ void SceneRenderer::DrawParticles(const ParticleSystem& particles, float pixelsP
 
 void SceneRenderer::DrawUi(const GameObject& o, const UiFrame& parent) {
     if (!o.activeSelf() || o.layer != Layer::UI) return;
-    UiFrame f{UiLayout::Place(o, parent.place), parent.tint};
+    UiFrame f{UiLayout::Place(o, parent.place), parent.tint, parent.dim};
     if (const auto* button = o.GetComponent<Button>(); button && button->enabled) {
         if (!button->interactable) {
             f.tint = Times(f.tint, kDisabledTint);
@@ -253,17 +313,20 @@ void SceneRenderer::DrawUi(const GameObject& o, const UiFrame& parent) {
 
     const Rect screen = runtime.layout.ToScreen(f.place.Shown());
     const float canvasToPixels = runtime.layout.scaleFactor() * std::abs(f.place.k.y);
-    if (const auto* image = o.GetComponent<Image>(); image && image->enabled) {
+    const Color paint = Times(f.tint, {f.dim, f.dim, f.dim, 1});
+    if (const auto shade = shades.find(&o); shade != shades.end()) {
+        if (shade->second > 0) FillTurned(list, screen, {0, 0, 0, shade->second}, 0);
+    } else if (const auto* image = o.GetComponent<Image>(); image && image->enabled) {
         const auto fill = sliderFills.find(&o);
         const bool filled = image->type == Image::Type::Filled;
         const float amount = filled && fill != sliderFills.end() ? fill->second : image->fillAmount;
         if (image->type == Image::Type::Sliced && image->sprite)
-            DrawSliced(*image, screen, f.tint, canvasToPixels, f.place.rotation);
+            DrawSliced(*image, screen, paint, canvasToPixels, f.place.rotation);
         else
-            DrawImage(*image, screen, f.tint, filled ? amount : 1, f.place.rotation);
+            DrawImage(*image, screen, paint, filled ? amount : 1, f.place.rotation);
     }
     if (const auto* text = o.GetComponent<Text>(); text && text->enabled && !text->text.empty())
-        DrawText(*text, screen, f.tint, canvasToPixels, f.place.rotation);
+        DrawText(*text, screen, f.tint, f.dim, canvasToPixels, f.place.rotation);
     for (const GameObject* child : o.children()) DrawUi(*child, f);
 }
 
@@ -271,13 +334,18 @@ void SceneRenderer::DrawImage(const Image& image, const Rect& screen, Color tint
     const Color c = Times(image.color, tint);
     if (c.a <= 0 || screen.w <= 0 || screen.h <= 0) return;
     if (!image.sprite) {
-        FillTurned(renderer, screen, c, rotation);
+        FillTurned(list, screen, c, rotation);
+        return;
+    }
+    fill = std::clamp(fill, 0.0f, 1.0f);
+    if (fill <= 0) return;
+    // A picture of one colour is a box of that colour, and filling is much cheaper than stretching a picture.
+    if (const std::optional<Color> plain = cache.Plain(*image.sprite); plain && fill >= 1 && rotation == 0) {
+        FillTurned(list, screen, Times(*plain, c), 0);
         return;
     }
     const DrawTexture t = cache.Picture(*image.sprite, screen.w, screen.h);
     if (!t.texture) return;
-    fill = std::clamp(fill, 0.0f, 1.0f);
-    if (fill <= 0) return;
     // A filled picture shows its left part, cut where the amount ends.
     const SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(t.width) * fill))), t.height};
     const SDL_FRect dst{screen.x, screen.y, screen.w * fill, screen.h};
@@ -302,6 +370,11 @@ void SceneRenderer::DrawSliced(const Image& image, const Rect& screen, Color tin
                                      std::min(t.width, t.height) / 2);
     const SliceEdges across = SliceEdgesOf(screen.x, screen.w, border, t.width, texelBorder);
     const SliceEdges down = SliceEdgesOf(screen.y, screen.h, border, t.height, texelBorder);
+    if (ColorByte(c.a) == 255 && rotation == 0) {
+        const auto [left, right] = SolidSpan(across, SolidMargin(t));
+        const auto [top, bottom] = SolidSpan(down, SolidMargin(t));
+        if (right > left && bottom > top) list.Cover({left, top, right - left, bottom - top});
+    }
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             const SDL_Rect src{across.texel[col], down.texel[row], across.texel[col + 1] - across.texel[col],
@@ -314,7 +387,8 @@ void SceneRenderer::DrawSliced(const Image& image, const Rect& screen, Color tin
         }
 }
 
-void SceneRenderer::DrawText(const Text& text, const Rect& screen, Color tint, float canvasToPixels, float rotation) {
+void SceneRenderer::DrawText(const Text& text, const Rect& screen, Color tint, float dim, float canvasToPixels,
+                             float rotation) {
     const Color c = Times(text.color, tint);
     const float pixels = text.fontSize * canvasToPixels;
     if (c.a <= 0 || pixels < 4) return;
@@ -330,7 +404,8 @@ void SceneRenderer::DrawText(const Text& text, const Rect& screen, Color tint, f
                        : text.align == Text::Align::Right ? screen.x + screen.w - w
                                                           : screen.x + (screen.w - w) / 2;
     const SDL_FRect dst{left, screen.y + (screen.h - h) / 2, w, h};
-    Copy(t, {1, 1, 1, c.a}, nullptr, dst, TurnAbout(rotation, screen.Center(), dst));
+    // A shade's darkening tints the drawn text, so the text keeps its picture while a shade fades.
+    Copy(t, {dim, dim, dim, c.a}, nullptr, dst, TurnAbout(rotation, screen.Center(), dst));
 }
 
 }  // namespace Engine::Sdl

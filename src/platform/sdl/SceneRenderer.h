@@ -5,6 +5,7 @@
 
 #include "platform/Graphics.h"
 #include "platform/UiLayout.h"
+#include "platform/sdl/DrawList.h"
 #include "platform/sdl/Textures.h"
 
 struct SDL_Renderer;
@@ -23,10 +24,12 @@ public:
     Textures& textures() { return cache; }
 
 private:
-    // Where an interface object lands, as the pointer finds it, plus the tint it passes to its children.
+    // Where an interface object lands, as the pointer finds it, plus the tint it passes to its children and how
+    // much the shades of windows above darken it.
     struct UiFrame {
         UiPlacement place;
         Color tint;
+        float dim = 1;
     };
     struct WorldItem {
         int order;
@@ -44,6 +47,8 @@ private:
     void Copy(const DrawTexture& t, Color c, const SDL_Rect* src, const SDL_FRect& dst, const Turn& turn);
     static Turn TurnAbout(float degrees, Vec2 centre, const SDL_FRect& dst);
     const GameObject* FrontCover();
+    float ShadeCover(const GameObject& layer);
+    std::vector<float> PlanShades(const std::vector<const GameObject*>& layers);
     void DrawBackdrop();
     void DrawWorld();
     void DrawSprite(const SpriteRenderer& sprite, float pixelsPerUnit);
@@ -52,13 +57,15 @@ private:
     void DrawUi(const GameObject& object, const UiFrame& parent);
     void DrawImage(const Image& image, const Rect& screen, Color tint, float fill, float rotation);
     void DrawSliced(const Image& image, const Rect& screen, Color tint, float canvasToPixels, float rotation);
-    void DrawText(const Text& text, const Rect& screen, Color tint, float canvasToPixels, float rotation);
+    void DrawText(const Text& text, const Rect& screen, Color tint, float dim, float canvasToPixels, float rotation);
 
     SDL_Renderer* renderer;
     Runtime& runtime;
     Textures cache;
+    DrawList list;
     std::vector<WorldItem> world;
     std::map<const GameObject*, float> sliderFills;  // fill objects of sliders, with the slider's value
+    std::map<const GameObject*, float> shades;       // the screen's shades, with the cover each is drawn at
 };
 
 }  // namespace Engine::Sdl

@@ -1,7 +1,6 @@
 #include "platform/sdl/SdlAudio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include "platform/Log.h"
 #include "platform/sdl/SdlSystem.h"
@@ -10,6 +9,18 @@ namespace Engine::Sdl {
 namespace {
 constexpr int kSourceChannels = 8;  // audio sources own these; one-shots mix on the rest
 constexpr int kAllChannels = 32;
+
+// The device's lock, held while the game changes what the voices play.
+class DeviceLock {
+public:
+    explicit DeviceLock(SDL_AudioDeviceID d) : device(d) { SDL_LockAudioDevice(device); }
+    ~DeviceLock() { SDL_UnlockAudioDevice(device); }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+
+private:
+    SDL_AudioDeviceID device;
+};
 
 }  // namespace
 
@@ -23,57 +34,93 @@ int SdlAudio::MixerChannel(int source) {
     return channel;
 }
 
-SdlAudio::SdlAudio(std::string dir) : soundDir(std::move(dir)) {
+SdlAudio::SdlAudio(std::string dir) : soundDir(std::move(dir)), mixer(kAllChannels, kSourceChannels) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("sound: no audio, playing silently: ") + SDL_GetError());
         return;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::Warning(std::string("sound: no audio device, playing silently: ") + Mix_GetError());
+    SDL_AudioSpec want{};
+    want.freq = 44100;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = &SdlAudio::Fill;
+    want.userdata = this;
+    device = SDL_OpenAudioDevice(nullptr, 0, &want, &played, 0);
+    if (device == 0) {
+        Log::Warning(std::string("sound: no audio device, playing silently: ") + SDL_GetError());
         QuitSubsystems(SDL_INIT_AUDIO);
         return;
     }
-    open = true;
-    Mix_AllocateChannels(kAllChannels);
-    Mix_ReserveChannels(kSourceChannels);
+    SDL_PauseAudioDevice(device, 0);
 }
 
 SdlAudio::~SdlAudio() {
-    if (!open) return;
-    Mix_HaltChannel(-1);
-    if (leaveDevice) SDL_PauseAudio(1);  // the mixer no longer runs, so its clips can go
-    for (auto& [name, chunk] : chunks) Mix_FreeChunk(chunk);
+    if (!isOpen()) return;
+    SDL_PauseAudioDevice(device, 1);  // the mixer no longer runs, so its clips can go
+    mixer.Stop(-1);
     if (leaveDevice) return;
-    Mix_CloseAudio();
+    SDL_CloseAudioDevice(device);
     QuitSubsystems(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* SdlAudio::Chunk(const std::string& name) {
-    if (const auto found = chunks.find(name); found != chunks.end()) return found->second;
-    Mix_Chunk* chunk = Mix_LoadWAV((soundDir + "/" + name + ".wav").c_str());
-    if (!chunk) Log::Warning("sound: cannot load " + name + ": " + Mix_GetError());
-    chunks[name] = chunk;
-    return chunk;
+void SdlAudio::Fill(void* self, Uint8* stream, int bytes) {
+    static_cast<SdlAudio*>(self)->mixer.Mix(reinterpret_cast<int16_t*>(stream),
+                                            static_cast<size_t>(bytes) / (2 * sizeof(int16_t)));
+}
+
+// A clip converted once to the device's stereo 16-bit samples; none when it cannot be read.
+std::shared_ptr<const Mixer::Clip> SdlAudio::Load(const std::string& name) {
+    if (const auto found = clips.find(name); found != clips.end()) return found->second;
+    std::shared_ptr<Mixer::Clip> clip;
+    SDL_AudioSpec wav{};
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    SDL_AudioCVT convert{};
+    if (SDL_LoadWAV((soundDir + "/" + name + ".wav").c_str(), &wav, &data, &length) &&
+        SDL_BuildAudioCVT(&convert, wav.format, wav.channels, wav.freq, AUDIO_S16SYS, 2, played.freq) >= 0) {
+        std::vector<Uint8> buffer(static_cast<size_t>(length) * static_cast<size_t>(std::max(convert.len_mult, 1)));
+        std::copy(data, data + length, buffer.begin());
+        convert.buf = buffer.data();
+        convert.len = static_cast<int>(length);
+        if (SDL_ConvertAudio(&convert) == 0) {
+            const auto* samples = reinterpret_cast<const int16_t*>(buffer.data());
+            clip = std::make_shared<Mixer::Clip>(samples, samples + convert.len_cvt / 2);
+        }
+    }
+    SDL_FreeWAV(data);
+    if (!clip) Log::Warning("sound: cannot load " + name + ": " + SDL_GetError());
+    clips[name] = clip;
+    return clip;
 }
 
 void SdlAudio::Play(int channel, const AudioClip& clip, bool loop) {
-    if (!open) return;
-    Mix_Chunk* chunk = Chunk(clip.name);
-    if (!chunk) return;
-    Mix_PlayChannel(MixerChannel(channel), chunk, loop ? -1 : 0);
+    if (!isOpen()) return;
+    const std::shared_ptr<const Mixer::Clip> samples = Load(clip.name);
+    if (!samples) return;
+    const DeviceLock lock(device);
+    mixer.Play(MixerChannel(channel), samples, loop);
 }
 
 void SdlAudio::Stop(int channel) {
-    if (const int mixer = MixerChannel(channel); open && mixer >= 0) Mix_HaltChannel(mixer);
+    if (const int voice = MixerChannel(channel); isOpen() && voice >= 0) {
+        const DeviceLock lock(device);
+        mixer.Stop(voice);
+    }
 }
 
 void SdlAudio::SetMute(int channel, bool mute) {
-    if (const int mixer = MixerChannel(channel); open && mixer >= 0) Mix_Volume(mixer, mute ? 0 : MIX_MAX_VOLUME);
+    if (const int voice = MixerChannel(channel); isOpen() && voice >= 0) {
+        const DeviceLock lock(device);
+        mixer.SetVolume(voice, mute ? 0 : Mixer::kFullVolume);
+    }
 }
 
 bool SdlAudio::IsPlaying(int channel) const {
     const auto found = sourceChannels.find(channel);
-    return open && found != sourceChannels.end() && Mix_Playing(found->second) != 0;
+    if (!isOpen() || found == sourceChannels.end()) return false;
+    const DeviceLock lock(device);
+    return mixer.Playing(found->second);
 }
 
 }  // namespace Engine::Sdl

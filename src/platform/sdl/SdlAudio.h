@@ -1,14 +1,16 @@
 #pragma once
+#include <SDL_audio.h>
+
 #include <map>
+#include <memory>
 #include <string>
 
 #include "platform/Audio.h"
-
-struct Mix_Chunk;
+#include "platform/sdl/Mixer.h"
 
 namespace Engine::Sdl {
 
-// Plays clips through SDL2_mixer: one mixer channel per audio source, the rest for one-shots.
+// Plays clips on SDL's sound device: one mixer voice per audio source, the rest for one-shots.
 class SdlAudio final : public AudioBackend {
 public:
     // `soundDir` holds <clip name>.wav. Without a sound device the game runs silent, with one log line.
@@ -21,18 +23,21 @@ public:
     void Stop(int channel) override;
     void SetMute(int channel, bool mute) override;
     bool IsPlaying(int channel) const override;
-    bool isOpen() const { return open; }
+    bool isOpen() const { return device != 0; }
     // For the process's last moments: the sound stops at once and the device is left for the exit to close, as
     // closing it first sleeps while two buffers of silence drain.
     void LeaveDeviceToExit() { leaveDevice = true; }
 
 private:
-    Mix_Chunk* Chunk(const std::string& name);
-    int MixerChannel(int source);  // the reserved mixer channel of an audio source; -1 for one-shots
+    static void Fill(void* self, Uint8* stream, int bytes);
+    std::shared_ptr<const Mixer::Clip> Load(const std::string& name);
+    int MixerChannel(int source);  // the reserved mixer voice of an audio source; -1 for one-shots
     std::string soundDir;
-    bool open = false;
+    SDL_AudioDeviceID device = 0;
+    SDL_AudioSpec played{};  // the format the device plays
     bool leaveDevice = false;
-    std::map<std::string, Mix_Chunk*> chunks;
+    Mixer mixer;
+    std::map<std::string, std::shared_ptr<const Mixer::Clip>> clips;
     std::map<int, int> sourceChannels;
 };
 

@@ -21,11 +21,39 @@ bool HalfFits(const SDL_Surface& picture, float width, float height) {
     return static_cast<float>(halfWidth) >= width && static_cast<float>(halfHeight) >= height;
 }
 
+// The plain mean of each 2x2 block, which is what weighing by coverage comes to when every texel is opaque. Two
+// channels of a pixel are summed at once in 16-bit lanes, which four bytes' sums never overflow.
+void HalveOpaque(const SDL_Surface* source, SDL_Surface* out) {
+    constexpr Uint32 kLanes = 0x00FF00FF;
+    const auto row = [](const SDL_Surface* s, int y) {
+        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + std::ptrdiff_t{y} * s->pitch);
+    };
+    for (int y = 0; y < out->h; ++y) {
+        const Uint32* top = row(source, 2 * y);
+        const Uint32* below = row(source, std::min(source->h - 1, 2 * y + 1));
+        auto* q = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + std::ptrdiff_t{y} * out->pitch);
+        for (int x = 0; x < out->w; ++x) {
+            const int left = 2 * x, right = std::min(source->w - 1, 2 * x + 1);
+            const Uint32 p[4] = {top[left], top[right], below[left], below[right]};
+            Uint32 even = 0, odd = 0;
+            for (const Uint32 v : p) {
+                even += v & kLanes;
+                odd += (v >> 8) & kLanes;
+            }
+            q[x] = ((even >> 2) & kLanes) | (((odd >> 2) & kLanes) << 8);
+        }
+    }
+}
+
 // Halves a 32-bit ARGB picture, averaging colours by coverage so transparent edges never darken.
-SDL_Surface* Halve(const SDL_Surface* source) {
+SDL_Surface* Halve(const SDL_Surface* source, bool opaque) {
     const int w = std::max(1, source->w / 2), h = std::max(1, source->h / 2);
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) return nullptr;
+    if (opaque) {
+        HalveOpaque(source, out);
+        return out;
+    }
     const auto* src = static_cast<const Uint8*>(source->pixels);
     auto* dst = static_cast<Uint8*>(out->pixels);
     for (int y = 0; y < h; ++y)
@@ -44,12 +72,52 @@ SDL_Surface* Halve(const SDL_Surface* source) {
     return out;
 }
 
-bool IsOpaque(const SDL_Surface* s) {
+// Whether every pixel is fully opaque, and the colour when all pixels are one, in one pass over the picture.
+struct Coverage {
+    bool opaque = true;
+    std::optional<Uint32> plain;
+};
+
+Coverage CoverageOf(const SDL_Surface* s) {
     const auto* pixels = static_cast<const Uint8*>(s->pixels);
-    for (int y = 0; y < s->h; ++y)
+    const Uint32 first = *static_cast<const Uint32*>(s->pixels);
+    bool opaque = true, plain = true;
+    for (int y = 0; y < s->h && (opaque || plain); ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(pixels + std::ptrdiff_t{y} * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            opaque = opaque && (row[x] >> 24) == 255;
+            plain = plain && row[x] == first;
+        }
+    }
+    return {opaque, plain ? std::optional<Uint32>(first) : std::nullopt};
+}
+
+// How far in from the edges every texel is opaque: one past the deepest texel that is not; -1 when that leaves
+// nothing.
+int SolidInset(const SDL_Surface* s) {
+    int deepest = -1;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + std::ptrdiff_t{y} * s->pitch);
+        const int fromRowEdge = std::min(y, s->h - 1 - y);
         for (int x = 0; x < s->w; ++x)
-            if (pixels[y * s->pitch + x * 4 + 3] != 255) return false;
-    return true;
+            if ((row[x] >> 24) != 255) deepest = std::max(deepest, std::min({x, s->w - 1 - x, fromRowEdge}));
+    }
+    const int inset = deepest + 1;
+    return 2 * inset < std::min(s->w, s->h) ? inset : -1;
+}
+
+// The picture's pixels as 32-bit ARGB, halved `times` times.
+SDL_Surface* Decode(const std::string& path, size_t times, bool opaque) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    SDL_Surface* pixels = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_FreeSurface(loaded);
+    for (size_t i = 0; i < times && pixels; ++i) {
+        SDL_Surface* half = Halve(pixels, opaque);
+        SDL_FreeSurface(pixels);
+        pixels = half;
+    }
+    return pixels;
 }
 
 DrawTexture Upload(SDL_Renderer* renderer, SDL_Surface* surface, bool opaque) {
@@ -78,44 +146,70 @@ Textures::Textures(SDL_Renderer* r, Resources& res) : renderer(r), resources(res
 
 Textures::~Textures() {
     for (auto& [name, picture] : pictures) {
-        for (auto& level : picture.levels) SDL_DestroyTexture(level.texture);
+        for (auto& level : picture.levels)
+            if (level.texture) SDL_DestroyTexture(level.texture);
         SDL_FreeSurface(picture.rest);
     }
     for (auto& [key, entry] : texts) SDL_DestroyTexture(entry.picture.texture);
     for (auto& [key, entry] : sized) SDL_DestroyTexture(entry.texture);
 }
 
-const std::vector<DrawTexture>& Textures::Levels(const std::string& name, float width, float height) {
+Textures::PictureLevels& Textures::Loaded(const std::string& name) {
     PictureLevels& picture = pictures[name];
-    if (!picture.loaded) {
-        picture.loaded = true;
-        SDL_Surface* loaded = IMG_Load(resources.PicturePath(name).c_str());
-        picture.rest = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-        SDL_FreeSurface(loaded);
-        if (!picture.rest) return picture.levels;
-        picture.opaque = IsOpaque(picture.rest);
-        picture.levels.push_back(Upload(renderer, picture.rest, picture.opaque));
+    if (picture.loaded) return picture;
+    picture.loaded = true;
+    picture.rest = Decode(resources.PicturePath(name), 0, false);
+    if (!picture.rest) return picture;
+    const Coverage coverage = CoverageOf(picture.rest);
+    picture.opaque = coverage.opaque;
+    if (coverage.plain) {
+        const Uint32 p = *coverage.plain;
+        const auto channel = [p](int shift) { return static_cast<float>((p >> shift) & 0xFF) / 255.0f; };
+        picture.plain = Color{channel(16), channel(8), channel(0), channel(24)};
     }
+    picture.levels.push_back({nullptr, picture.rest->w, picture.rest->h, picture.opaque});
+    return picture;
+}
+
+Textures::PictureLevels& Textures::Levels(const std::string& name, float width, float height) {
+    PictureLevels& picture = Loaded(name);
     // Halve while the next copy would still cover the drawing; past 16 pixels no copy is needed.
     while (picture.rest && HalfFits(*picture.rest, width, height)) {
-        SDL_Surface* next = picture.rest->w >= 16 && picture.rest->h >= 16 ? Halve(picture.rest) : nullptr;
+        SDL_Surface* next =
+            picture.rest->w >= 16 && picture.rest->h >= 16 ? Halve(picture.rest, picture.opaque) : nullptr;
         SDL_FreeSurface(picture.rest);
         picture.rest = next;
-        if (next) picture.levels.push_back(Upload(renderer, next, picture.opaque));
+        if (next) picture.levels.push_back({nullptr, next->w, next->h, picture.opaque});
     }
-    return picture.levels;
+    return picture;
+}
+
+// Uploads a level first drawn; one larger than the pixels kept is decoded and halved again.
+void Textures::UploadLevel(const std::string& name, PictureLevels& picture, size_t level) {
+    DrawTexture& drawn = picture.levels[level];
+    const bool kept = picture.rest && level + 1 == picture.levels.size();
+    SDL_Surface* pixels = kept ? picture.rest : Decode(resources.PicturePath(name), level, picture.opaque);
+    if (pixels) {
+        drawn = Upload(renderer, pixels, picture.opaque);
+        drawn.solidInset = picture.opaque ? 0 : SolidInset(pixels);
+    }
+    if (!kept) SDL_FreeSurface(pixels);
 }
 
 DrawTexture Textures::Picture(const Sprite& sprite, float width, float height) {
-    const auto& levels = Levels(sprite.name, width, height);
+    PictureLevels& picture = Levels(sprite.name, width, height);
+    const std::vector<DrawTexture>& levels = picture.levels;
     if (levels.empty()) return {};
     // The smallest copy still at least as large as the drawing, so scaling down stays smooth.
     size_t pick = 0;
     while (pick + 1 < levels.size() && static_cast<float>(levels[pick + 1].width) >= width &&
            static_cast<float>(levels[pick + 1].height) >= height)
         ++pick;
+    if (!levels[pick].texture) UploadLevel(sprite.name, picture, pick);
     return levels[pick];
 }
+
+std::optional<Color> Textures::Plain(const Sprite& sprite) { return Loaded(sprite.name).plain; }
 
 DrawTexture Textures::Text(const std::string& utf8, const TextStyle& style) {
     if (utf8.empty()) return {};
@@ -131,20 +225,26 @@ DrawTexture Textures::Text(const std::string& utf8, const TextStyle& style) {
     return found->second.picture;
 }
 
-DrawTexture Textures::Sized(const DrawTexture& from, const SDL_Rect& src, int width, int height) {
+DrawTexture Textures::Sized(const DrawTexture& from, const SDL_Rect& src, int width, int height, uint32_t tint) {
     if (!scalesOnProcessor || !from.texture || width <= 0 || height <= 0) return {};
-    const auto [at, fresh] = sized.try_emplace({from.texture, src.x, src.y, src.w, src.h, width, height});
+    const auto [at, fresh] = sized.try_emplace({from.texture, src.x, src.y, src.w, src.h, width, height, tint});
     SizedEntry& entry = at->second;
-    // A size asked for again the next frame is likely to stay: a pulse or a fade in progress changes it every frame.
-    const bool steady = !fresh && entry.lastUsed + 1 == frame;
-    if (!entry.texture && steady) entry.texture = MakeSized(from.texture, src, width, height);
+    // A size asked for again the next frame is likely to stay: a pulse in progress changes it every frame. A tint
+    // is always drawn from a copy, so a tinted drawing looks the same on its first frame as on the next; a copy
+    // made for one frame only (a fade in progress) is dropped after it.
+    const bool steady = !fresh && entry.lastUsed + 1 == frame, tinted = tint != 0xFFFFFFFF;
+    if (!entry.texture && (steady || tinted)) {
+        entry.texture = MakeSized(from.texture, src, width, height, tint);
+        if (fresh) madeNow.push_back(at->first);
+    }
     entry.lastUsed = frame;
     if (!entry.texture) return {};
-    return {entry.texture, width, height, from.opaque};
+    return {entry.texture, width, height, from.opaque && tint >> 24 == 0xFF};
 }
 
-// Scales on the renderer itself, as drawing the source at this size would, so the copy has the very same pixels.
-SDL_Texture* Textures::MakeSized(SDL_Texture* from, const SDL_Rect& src, int width, int height) {
+// Scales and tints on the renderer itself, as drawing the source this way would, so the copy has the same pixels;
+// drawn plainly, it blends in the renderer's fast loop instead of its slow tinting one.
+SDL_Texture* Textures::MakeSized(SDL_Texture* from, const SDL_Rect& src, int width, int height, uint32_t tint) {
     SDL_Texture* made = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!made) return nullptr;
     SDL_Texture* target = SDL_GetRenderTarget(renderer);
@@ -152,9 +252,10 @@ SDL_Texture* Textures::MakeSized(SDL_Texture* from, const SDL_Rect& src, int wid
         SDL_DestroyTexture(made);
         return nullptr;
     }
+    const auto byte = [tint](int shift) { return static_cast<Uint8>(tint >> shift); };
     SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(from, 255, 255, 255);
-    SDL_SetTextureAlphaMod(from, 255);
+    SDL_SetTextureColorMod(from, byte(16), byte(8), byte(0));
+    SDL_SetTextureAlphaMod(from, byte(24));
     const SDL_Rect whole{0, 0, width, height};
     const bool copied = SDL_RenderCopy(renderer, from, &src, &whole) == 0;
     SDL_SetRenderTarget(renderer, target);
@@ -169,7 +270,7 @@ size_t Textures::sizedCopies() const {
 }
 
 void Textures::ForgetSizedOf(SDL_Texture* source) {
-    auto it = sized.lower_bound({source, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN});
+    auto it = sized.lower_bound({source, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, 0});
     while (it != sized.end() && std::get<0>(it->first) == source) {
         SDL_DestroyTexture(it->second.texture);
         it = sized.erase(it);
@@ -177,6 +278,13 @@ void Textures::ForgetSizedOf(SDL_Texture* source) {
 }
 
 void Textures::EndFrame() {
+    for (const SizedKey& key : madeBefore)
+        if (const auto it = sized.find(key); it != sized.end() && it->second.lastUsed + 1 == frame) {
+            SDL_DestroyTexture(it->second.texture);
+            sized.erase(it);
+        }
+    madeBefore.swap(madeNow);
+    madeNow.clear();
     ++frame;
     if (frame % 60 != 0) return;
     for (auto it = sized.begin(); it != sized.end();) {

@@ -1,7 +1,9 @@
 #pragma once
 #include <SDL_rect.h>
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -23,6 +25,7 @@ struct DrawTexture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;  // of this texture, which may be a shrunk copy of the picture
     bool opaque = false;
+    int solidInset = -1;  // every texel at least this far in from the edges is opaque; -1 when none is known
 };
 
 // The renderer's textures: pictures by name with shrunk copies for small drawing, and rendered texts by look.
@@ -35,12 +38,14 @@ public:
 
     // The picture prepared for drawing at about `width` x `height` pixels; none when the picture is missing.
     DrawTexture Picture(const Sprite& sprite, float width, float height);
+    // The one colour of a picture that is that colour all over (which draws as a filled box); none otherwise.
+    std::optional<Color> Plain(const Sprite& sprite);
     // The text drawn in `style`, kept while it is shown; none for empty text.
     DrawTexture Text(const std::string& utf8, const TextStyle& style);
-    // The part `src` of a prepared texture scaled once to exactly `width` x `height` pixels, for a drawing that
-    // keeps its size from one frame to the next; none the first frame a size is asked for, or when the renderer
-    // scales for free (the caller then lets the renderer scale it).
-    DrawTexture Sized(const DrawTexture& from, const SDL_Rect& src, int width, int height);
+    // The part `src` of a prepared texture scaled once to exactly `width` x `height` pixels and tinted by `tint`
+    // (0xAARRGGBB), for a drawing that keeps its size and tint from one frame to the next; none the first frame a
+    // look is asked for, or when the renderer scales and tints for free (the caller then lets the renderer do it).
+    DrawTexture Sized(const DrawTexture& from, const SDL_Rect& src, int width, int height, uint32_t tint);
     // Forgets texts and sized copies that have not been shown for a while (call once a frame).
     void EndFrame();
 
@@ -53,22 +58,26 @@ private:
         DrawTexture picture;
         unsigned long lastUsed = 0;
     };
-    // A picture and the halved copies made so far. Copies are made as drawing first asks for them, so start-up
-    // pays only for the sizes it shows; `rest` keeps the smallest copy's pixels until no smaller one can follow.
+    // A picture and its halved copies: level k is the picture halved k times. Levels are halved as drawing first
+    // asks for a smaller size and uploaded only once drawn, so memory holds the sizes shown; `rest` keeps the
+    // pixels of the smallest level halved so far until no smaller one can follow.
     struct PictureLevels {
-        std::vector<DrawTexture> levels;
+        std::vector<DrawTexture> levels;  // a level not drawn yet has its size but no texture
         SDL_Surface* rest = nullptr;
         bool opaque = false;
+        std::optional<Color> plain;
         bool loaded = false;
     };
-    // A sized copy: its source texture, the part of it and the size drawn.
-    using SizedKey = std::tuple<SDL_Texture*, int, int, int, int, int, int>;
+    // A sized copy: its source texture, the part of it, the size drawn and the tint.
+    using SizedKey = std::tuple<SDL_Texture*, int, int, int, int, int, int, uint32_t>;
     struct SizedEntry {
         SDL_Texture* texture = nullptr;
         unsigned long lastUsed = 0;
     };
-    const std::vector<DrawTexture>& Levels(const std::string& name, float width, float height);
-    SDL_Texture* MakeSized(SDL_Texture* from, const SDL_Rect& src, int width, int height);
+    PictureLevels& Loaded(const std::string& name);
+    PictureLevels& Levels(const std::string& name, float width, float height);
+    void UploadLevel(const std::string& name, PictureLevels& picture, size_t level);
+    SDL_Texture* MakeSized(SDL_Texture* from, const SDL_Rect& src, int width, int height, uint32_t tint);
     void ForgetSizedOf(SDL_Texture* source);
 
     SDL_Renderer* renderer;
@@ -78,7 +87,8 @@ private:
     std::map<std::string, PictureLevels> pictures;
     std::unordered_map<std::string, TextEntry> texts;
     std::map<SizedKey, SizedEntry> sized;
-    bool scalesOnProcessor = false;  // the software renderer, which scales every pixel of every drawing
+    std::vector<SizedKey> madeNow, madeBefore;  // copies first made this frame and the frame before
+    bool scalesOnProcessor = false;             // the software renderer, which scales every pixel of every drawing
     unsigned long frame = 0;
 };
 
