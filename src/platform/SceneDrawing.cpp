@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Runtime.h"
 #include "platform/Scene.h"
 
 namespace Engine {
@@ -32,6 +33,21 @@ void CollectWorld(const Scene& scene, std::vector<WorldItem>& items) {
     std::sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
         return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
     });
+}
+
+float WorldPixelsPerUnit(const Runtime& runtime) {
+    const float size = runtime.mainCamera ? runtime.mainCamera->orthographicSize : 5;
+    return static_cast<float>(runtime.screenHeight()) / (2 * size);
+}
+
+std::optional<SpriteOnScreen> PlaceSprite(const Runtime& runtime, const SpriteRenderer& sprite, float pixelsPerUnit) {
+    const Vec3 scale = sprite.gameObject().lossyScale();
+    const float w = sprite.size.x * std::abs(scale.x) * pixelsPerUnit,
+                h = sprite.size.y * std::abs(scale.y) * pixelsPerUnit;
+    if (w < 0.5f || h < 0.5f) return std::nullopt;
+    const Vec2 at = runtime.WorldToScreen(sprite.gameObject().position());
+    const Vec2 pivot = sprite.sprite->pivot;
+    return SpriteOnScreen{{at.x - w * pivot.x, at.y - h * (1 - pivot.y), w, h}, scale.x < 0, scale.y < 0};
 }
 
 void ApplyButtonLook(const GameObject& object, UiPlacement& place, Color& tint) {

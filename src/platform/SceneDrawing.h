@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "platform/Graphics.h"
@@ -6,6 +7,7 @@
 
 namespace Engine {
 
+class Runtime;
 class Scene;
 
 // What every drawing backend draws the same way, whatever it draws with.
@@ -18,6 +20,16 @@ struct WorldItem {
 };
 // The shown world drawables of the scene, by drawing order and then by their place in the scene.
 void CollectWorld(const Scene& scene, std::vector<WorldItem>& items);
+// Screen pixels per world unit under the main camera.
+float WorldPixelsPerUnit(const Runtime& runtime);
+
+// Where a world sprite lands on the screen: its box (x, y the top-left corner, in pixels) and whether its scale
+// turns it over on an axis. Nothing when it is smaller than half a pixel.
+struct SpriteOnScreen {
+    Rect box;
+    bool flipX, flipY;
+};
+std::optional<SpriteOnScreen> PlaceSprite(const Runtime& runtime, const SpriteRenderer& sprite, float pixelsPerUnit);
 
 // The button looks: a held button sinks a little and darkens, a disabled one turns grey. The held look changes
 // the drawing only; the button still takes the release where it was placed.

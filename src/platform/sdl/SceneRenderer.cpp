@@ -8,12 +8,11 @@
 #include <numbers>
 
 #include "platform/Runtime.h"
+#include "platform/SceneDrawing.h"
 #include "platform/sdl/ColorByte.h"
 
 namespace Engine::Sdl {
 namespace {
-
-Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 SDL_FRect ToFRect(const Rect& r) { return {r.x, r.y, r.w, r.h}; }
 
@@ -48,14 +47,6 @@ TextStyle StyleOf(const Text& text, Color color, int pixels) {
     return style;
 }
 
-// Texts are drawn at a ladder of sizes 8% apart and shrunk to the exact one, so a text that grows or shrinks in
-// an animation reuses a few pictures instead of shaping anew every frame.
-int PictureSize(float pixels) {
-    float size = 6;
-    while (size < pixels - 0.01f) size = std::ceil(size * 1.08f);
-    return static_cast<int>(size);
-}
-
 // The four edges of a nine-sliced picture along one axis, in texels of the picture and in screen pixels.
 struct SliceEdges {
     int texel[4];
@@ -81,11 +72,6 @@ std::pair<int, int> SolidSpan(const SliceEdges& e, int margin) {
     const int inset = (margin * edge + border - 1) / border + 1;
     return {e.pixel[0] + inset, e.pixel[3] - inset};
 }
-
-// Constant button looks: a held button sinks a little and darkens, a disabled one turns grey.
-constexpr float kPressedScale = 0.94f;
-constexpr Color kPressedTint{0.82f, 0.82f, 0.82f, 1};
-constexpr Color kDisabledTint{0.55f, 0.55f, 0.58f, 1};
 
 }  // namespace
 
@@ -221,25 +207,8 @@ void SceneRenderer::DrawBackdrop() {
 }
 
 void SceneRenderer::DrawWorld() {
-    world.clear();
-    size_t sequence = 0;
-    for (const auto& o : runtime.scene.objects()) {
-        if (o->layer != Layer::World || !o->activeInHierarchy()) continue;
-        for (const auto& c : o->allComponents()) {
-            if (!c->enabled) continue;
-            if (const auto* s = dynamic_cast<const SpriteRenderer*>(c.get()); s && s->sprite)
-                world.push_back({s->sortingOrder, sequence++, s});
-            else if (const auto* t = dynamic_cast<const Text*>(c.get()); t && !t->text.empty())
-                world.push_back({t->sortingOrder, sequence++, t});
-            else if (const auto* p = dynamic_cast<const ParticleSystem*>(c.get()); p && !p->live().empty())
-                world.push_back({p->sortingOrder, sequence++, p});
-        }
-    }
-    std::sort(world.begin(), world.end(), [](const WorldItem& a, const WorldItem& b) {
-        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
-    });
-    const float size = runtime.mainCamera ? runtime.mainCamera->orthographicSize : 5;
-    const float pixelsPerUnit = static_cast<float>(runtime.screenHeight()) / (2 * size);
+    CollectWorld(runtime.scene, world);
+    const float pixelsPerUnit = WorldPixelsPerUnit(runtime);
     for (const WorldItem& item : world) {
         if (const auto* s = dynamic_cast<const SpriteRenderer*>(item.what)) DrawSprite(*s, pixelsPerUnit);
         if (const auto* t = dynamic_cast<const Text*>(item.what)) DrawWorldText(*t, pixelsPerUnit);
@@ -248,24 +217,19 @@ void SceneRenderer::DrawWorld() {
 }
 
 void SceneRenderer::DrawSprite(const SpriteRenderer& sprite, float pixelsPerUnit) {
-    const GameObject& o = sprite.gameObject();
-    const Vec3 scale = o.lossyScale();
-    const float w = sprite.size.x * std::abs(scale.x) * pixelsPerUnit,
-                h = sprite.size.y * std::abs(scale.y) * pixelsPerUnit;
-    if (w < 0.5f || h < 0.5f) return;
-    const DrawTexture t = cache.Picture(*sprite.sprite, w, h);
+    const auto placed = PlaceSprite(runtime, sprite, pixelsPerUnit);
+    if (!placed) return;
+    const DrawTexture t = cache.Picture(*sprite.sprite, placed->box.w, placed->box.h);
     if (!t.texture) return;
-    const Vec2 at = runtime.WorldToScreen(o.position());
-    const SDL_FRect dst{at.x - w * sprite.sprite->pivot.x, at.y - h * (1 - sprite.sprite->pivot.y), w, h};
-    const int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
-    Copy(t, sprite.color, nullptr, dst, {o.worldRotation(), std::nullopt, flip});
+    const int flip = (placed->flipX ? SDL_FLIP_HORIZONTAL : 0) | (placed->flipY ? SDL_FLIP_VERTICAL : 0);
+    Copy(t, sprite.color, nullptr, ToFRect(placed->box), {sprite.gameObject().worldRotation(), std::nullopt, flip});
 }
 
 void SceneRenderer::DrawWorldText(const Text& text, float pixelsPerUnit) {
     const GameObject& o = text.gameObject();
     const float pixels = text.fontSize * std::abs(o.lossyScale().y) * pixelsPerUnit;
     if (pixels < 4) return;
-    const int drawn = PictureSize(pixels);
+    const int drawn = TextPictureSize(pixels);
     const DrawTexture t = cache.Text(text.text, StyleOf(text, {text.color.r, text.color.g, text.color.b, 1}, drawn));
     if (!t.texture) return;
     const Vec2 at = runtime.WorldToScreen(o.position());
@@ -299,15 +263,7 @@ void SceneRenderer::DrawParticles(const ParticleSystem& particles, float pixelsP
 void SceneRenderer::DrawUi(const GameObject& o, const UiFrame& parent) {
     if (!o.activeSelf() || o.layer != Layer::UI) return;
     UiFrame f{UiLayout::Place(o, parent.place), parent.tint, parent.dim};
-    if (const auto* button = o.GetComponent<Button>(); button && button->enabled) {
-        if (!button->interactable) {
-            f.tint = Times(f.tint, kDisabledTint);
-        } else if (button->pressed) {
-            // The held look only: the button still takes the release where it was placed.
-            f.place.ScaleAbout(f.place.laid.Center(), kPressedScale, kPressedScale);
-            f.tint = Times(f.tint, kPressedTint);
-        }
-    }
+    ApplyButtonLook(o, f.place, f.tint);
     if (const auto* slider = o.GetComponent<Slider>(); slider && slider->fill)
         sliderFills[slider->fill] = slider->value;
 
@@ -392,7 +348,7 @@ void SceneRenderer::DrawText(const Text& text, const Rect& screen, Color tint, f
     const Color c = Times(text.color, tint);
     const float pixels = text.fontSize * canvasToPixels;
     if (c.a <= 0 || pixels < 4) return;
-    const int drawn = PictureSize(pixels);
+    const int drawn = TextPictureSize(pixels);
     const float grow = static_cast<float>(drawn) / pixels;
     TextStyle style = StyleOf(text, {c.r, c.g, c.b, 1}, drawn);
     style.boxWidth = static_cast<int>(screen.w * grow);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Graphics.h"
+#include "platform/SceneDrawing.h"
 #include "platform/UiLayout.h"
 #include "platform/sdl/DrawList.h"
 #include "platform/sdl/Textures.h"
@@ -30,11 +31,6 @@ private:
         UiPlacement place;
         Color tint;
         float dim = 1;
-    };
-    struct WorldItem {
-        int order;
-        size_t sequence;
-        const Component* what;
     };
 
     // How a drawing is turned: counter-clockwise degrees about a point of it (its centre when none), and mirrored

@@ -70,8 +70,7 @@ void WebRenderer::DrawBackdrop() {
 
 void WebRenderer::DrawWorld() {
     CollectWorld(runtime.scene, world);
-    const float size = runtime.mainCamera ? runtime.mainCamera->orthographicSize : 5;
-    const float pixelsPerUnit = static_cast<float>(runtime.screenHeight()) / (2 * size);
+    const float pixelsPerUnit = WorldPixelsPerUnit(runtime);
     for (const WorldItem& item : world) {
         if (const auto* s = dynamic_cast<const SpriteRenderer*>(item.what)) DrawSprite(*s, pixelsPerUnit);
         if (const auto* t = dynamic_cast<const Text*>(item.what)) DrawWorldText(*t, pixelsPerUnit);
@@ -80,16 +79,12 @@ void WebRenderer::DrawWorld() {
 }
 
 void WebRenderer::DrawSprite(const SpriteRenderer& sprite, float pixelsPerUnit) {
-    const GameObject& o = sprite.gameObject();
-    const Vec3 scale = o.lossyScale();
-    const float w = sprite.size.x * std::abs(scale.x) * pixelsPerUnit,
-                h = sprite.size.y * std::abs(scale.y) * pixelsPerUnit;
-    if (w < 0.5f || h < 0.5f) return;
+    const auto placed = PlaceSprite(runtime, sprite, pixelsPerUnit);
+    if (!placed) return;
     const Sprite& picture = *sprite.sprite;
-    const Vec2 at = runtime.WorldToScreen(o.position());
-    const float x = at.x - w * picture.pivot.x, y = at.y - h * (1 - picture.pivot.y);
+    const Rect& b = placed->box;
     Picture(picture, sprite.color, {0, 0, static_cast<float>(picture.width), static_cast<float>(picture.height)},
-            {x, y, w, h, o.worldRotation(), {x + w / 2, y + h / 2}, scale.x < 0, scale.y < 0});
+            {b.x, b.y, b.w, b.h, sprite.gameObject().worldRotation(), b.Center(), placed->flipX, placed->flipY});
 }
 
 void WebRenderer::DrawWorldText(const Text& text, float pixelsPerUnit) {
