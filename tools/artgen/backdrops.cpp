@@ -78,10 +78,10 @@ void logo_gem(cairo_t* cr) {
 }  // namespace
 
 void make_backdrops(Sink& sink) {
-    const Canvas main(screen_w, screen_h);
+    const Canvas main(screen_w, screen_h, Canvas::Alpha::None);
     bg_main(main.cr());
     sink.save("bg_main", main);
-    const Canvas loading(screen_w, screen_h);
+    const Canvas loading(screen_w, screen_h, Canvas::Alpha::None);
     bg_loading(loading.cr());
     sink.save("bg_loading", loading);
     const Canvas logo(512, 512);

@@ -40,8 +40,10 @@ void add_stop(cairo_pattern_t* p, double offset, Rgb c, double alpha) {
     cairo_pattern_add_color_stop_rgba(p, offset, c.r, c.g, c.b, alpha);
 }
 
-Canvas::Canvas(int width, int height)
-    : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)), cr_(cairo_create(surface_)) {}
+Canvas::Canvas(int width, int height, Alpha alpha)
+    : surface_(
+          cairo_image_surface_create(alpha == Alpha::None ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, width, height)),
+      cr_(cairo_create(surface_)) {}
 
 Canvas::~Canvas() {
     cairo_destroy(cr_);

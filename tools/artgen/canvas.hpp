@@ -21,7 +21,9 @@ void add_stop(cairo_pattern_t* p, double offset, Rgb c, double alpha = 1.0);
 
 class Canvas {
 public:
-    Canvas(int width, int height);
+    // An opaque canvas keeps no alpha channel, so its file is a quarter smaller and quicker to decode at start.
+    enum class Alpha { Kept, None };
+    Canvas(int width, int height, Alpha alpha = Alpha::Kept);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;

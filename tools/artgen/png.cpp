@@ -29,6 +29,15 @@ void rgba_row(std::vector<unsigned char>& row, const unsigned char* src, int wid
     }
 }
 
+// An opaque canvas (cairo's RGB24) has no alpha to keep: its file holds three bytes a pixel.
+void rgb_row(std::vector<unsigned char>& row, const unsigned char* src, int width) {
+    const auto* px = reinterpret_cast<const std::uint32_t*>(src);
+    for (int x = 0; x < width; ++x)
+        for (int c = 0; c < 3; ++c)
+            row[static_cast<size_t>(x) * 3 + static_cast<size_t>(c)] =
+                static_cast<unsigned char>((px[x] >> (16 - 8 * c)) & 0xff);
+}
+
 }  // namespace
 
 void write_png(cairo_surface_t* surface, const std::filesystem::path& file) {
@@ -36,6 +45,7 @@ void write_png(cairo_surface_t* surface, const std::filesystem::path& file) {
     const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     const unsigned char* data = cairo_image_surface_get_data(surface);
+    const bool opaque = cairo_image_surface_get_format(surface) == CAIRO_FORMAT_RGB24;
     const std::unique_ptr<std::FILE, FileCloser> f(std::fopen(file.c_str(), "wb"));
     if (!f) throw std::runtime_error("cannot write " + file.string());
     // Nothing with a destructor may be created after setjmp: libpng errors jump back past it.
@@ -49,11 +59,13 @@ void write_png(cairo_surface_t* surface, const std::filesystem::path& file) {
     png_init_io(png, f.get());
     png_set_compression_level(png, 1);
     png_set_filter(png, 0, PNG_FILTER_SUB);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8, PNG_COLOR_TYPE_RGBA,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8,
+                 opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (int y = 0; y < h; ++y) {
-        rgba_row(row, data + static_cast<ptrdiff_t>(y) * stride, w);
+        const unsigned char* src = data + static_cast<ptrdiff_t>(y) * stride;
+        opaque ? rgb_row(row, src, w) : rgba_row(row, src, w);
         png_write_row(png, row.data());
     }
     png_write_end(png, nullptr);
