@@ -101,6 +101,18 @@ TEST_F(NewJewel, ItsButtonWaitsAbout0Point9Seconds) {
     EXPECT_FALSE(Shown(dialog().UIObj));
 }
 
+// The share button comes with the close button only where the platform can share: a browser has no share sheet.
+TEST_F(NewJewel, TheShareButtonShowsOnlyWhereSharingExists) {
+    for (const bool canShare : {true, false}) {
+        Reinstall();
+        if (!canShare) rt().services.share = nullptr;
+        MergePair(1);
+        Advance(1.0);
+        ASSERT_TRUE(Shown(dialog().closeBtn)) << canShare;
+        EXPECT_EQ(Shown(dialog().shareBtn), canShare);
+    }
+}
+
 // While the dialog is open the board takes no drag and a level-up reached by the merge waits for it to close.
 TEST_F(NewJewel, HoldsTheLevelUpAndTheBoardUntilClosed) {
     data().levelExp = data().levelTargetExp - 1;

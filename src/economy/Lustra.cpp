@@ -4,6 +4,7 @@
 #include "core/ConfigManager.h"
 #include "economy/MainUIManager.h"
 #include "localization/R3.h"
+#include "platform/Runtime.h"
 #include "platform/Tween.h"
 #include "progression/MissionData.h"
 #include "progression/MissionManager.h"
@@ -100,7 +101,7 @@ Engine::Routine Lustra::NewJewel() {
     co_await T::Scale(jewel, 1.0f, 0.15);
     bestObj->SetActive(IsTopLevel());
     closeBtn->SetActive(true);
-    shareBtn->SetActive(true);
+    shareBtn->SetActive(Engine::Runtime::Get().services.share != nullptr);  // nothing to share with otherwise
 }
 
 }  // namespace Quillon::Lustra
