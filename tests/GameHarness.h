@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <sstream>
 #include <string>
 
+#include "app/Driver.h"
 #include "app/headless/HeadlessGame.h"
 #include "board/GiftBox.h"
 #include "board/Jewel.h"
@@ -70,6 +72,14 @@ protected:
     Engine::Runtime& rt() { return game->runtime(); }
     Engine::Prefs& prefs() { return game->prefs(); }
     void Advance(double seconds) { game->Advance(seconds); }
+    // Runs driver lines on this game, as a script would; what they print, with any error reported as a failure.
+    std::string Run(const std::string& script) {
+        std::ostringstream out, err;
+        Quillon::Lustra::DriverContext context{*game, out, err};
+        std::istringstream lines(script);
+        EXPECT_TRUE(Quillon::Lustra::RunScript(context, lines)) << err.str();
+        return out.str();
+    }
 
     Quillon::Lustra::Pillow& Slot(int i) { return *board().pillowsList.at(static_cast<size_t>(i)); }
     Quillon::Lustra::Jewel* JewelOn(int i) {

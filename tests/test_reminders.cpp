@@ -16,13 +16,6 @@ namespace {
 class Reminders : public GameHarness {
 protected:
     std::vector<Engine::SqliteReminders::Pending> Pending() { return game->reminders().All(); }
-    std::string Run(const std::string& script) {
-        std::ostringstream out, err;
-        DriverContext context{*game, out, err};
-        std::istringstream lines(script);
-        EXPECT_TRUE(RunScript(context, lines)) << err.str();
-        return out.str();
-    }
 };
 
 }  // namespace

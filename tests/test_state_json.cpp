@@ -24,13 +24,6 @@ protected:
         EXPECT_TRUE(ParseObject(StateJson(game->game()), state));
         return state.is_object() ? state : Json::object();  // the failure is reported; the checks go on
     }
-    std::string Run(const std::string& script) {
-        std::ostringstream out, err;
-        DriverContext context{*game, out, err};
-        std::istringstream lines(script);
-        EXPECT_TRUE(RunScript(context, lines)) << err.str();
-        return out.str();
-    }
 };
 
 std::vector<std::string> Keys(const Json& object) {
