@@ -44,6 +44,7 @@ INT64_MAX = 2**63 - 1
 
 COST_FIRST = 100
 COST_RATIO = 2.1
+COST_TAIL_FROM, COST_TAIL_RATIO = 25, 2.3
 
 TICKET_BASE = 10
 
@@ -62,7 +63,9 @@ START_SLOTS, MAX_SLOTS = 4, 20
 BONUS_TICKETS_BASE, BONUS_TICKETS_STEP = 10, 2
 
 TREASURES = 20
-TREASURE_FIRST, TREASURE_GROWTH = 20, 1.5
+TREASURE_FIRST, TREASURE_GROWTH = 20, 1.45
+TREASURE_ALL_KINDS_FROM = 2
+TREASURE_INCOME_BASE = 2
 TREASURE_NAMES = (
     "Copper Compass", "Tide Bell", "Amber Lantern", "Owl Brooch", "Salt Crown", "Fern Locket",
     "Iron Astrolabe", "Glass Heron", "Ember Chalice", "Dune Scarab", "Harbor Key", "Moth Mirror",
@@ -87,7 +90,10 @@ def earnings_curve():
 
 
 def coin_costs():
-    return [coins(COST_FIRST * COST_RATIO ** (n - 1)) for n in range(1, LEVELS + 1)]
+    def raw(n):
+        head = min(n, COST_TAIL_FROM - 1)
+        return COST_FIRST * COST_RATIO ** (head - 1) * COST_TAIL_RATIO ** (n - head)
+    return [coins(raw(n)) for n in range(1, LEVELS + 1)]
 
 
 def stone_yield(level):
@@ -124,10 +130,10 @@ def treasure_rows():
     rows = []
     for t in range(1, TREASURES + 1):
         price = whole(TREASURE_FIRST * TREASURE_GROWTH ** (t - 1))
-        top_kind = min(STONE_KINDS - 1, (t - 1) // 2)
+        top_kind = 0 if t < TREASURE_ALL_KINDS_FROM else STONE_KINDS - 1
         stones = [price if j <= top_kind else 0 for j in range(STONE_KINDS)]
         rows.append({"index": t, "name": TREASURE_NAMES[t - 1], "buffImg": f"treasure_{t:02d}",
-                     "buff": 100 * (t + t * (t - 1) // 10), "stones": stones})
+                     "buff": 100 * (TREASURE_INCOME_BASE**t - 1), "stones": stones})
     return rows
 
 
@@ -168,7 +174,8 @@ def check(jewels, bonus, treasures):
     for below, row in zip(treasures, treasures[1:]):
         assert row["buff"] > below["buff"], f"treasure {row['index']} does not raise the income"
         assert all(b <= a for a, b in zip(row["stones"], below["stones"])), f"treasure {row['index']} is cheaper"
-    assert sum(1 for kind in treasures[12]["stones"] if kind) == STONE_KINDS, "treasure 13 asks for every kind"
+    for t in treasures[TREASURE_ALL_KINDS_FROM - 1:]:
+        assert all(t["stones"]), f"treasure {t['index']} does not ask for every kind"
     for t in treasures:
         assert t["buff"] % 100 == 0, f"treasure {t['index']} shows a bonus it does not pay"
         int32(t["buff"], "treasure buff")
