@@ -55,6 +55,7 @@ EXTRA_STONES_FIRST, EXTRA_STONES_GROWTH = 3, 1.12
 STONE_KINDS = 7
 STONE_KIND_SPACING = 7
 STONE_STEP_LEVELS = 3
+STONE_GROWTH = 0  # when set, a jewel k levels past a kind's first is worth round(STONE_GROWTH^k) of it
 
 PLAYER_LEVELS = 28
 FIRST_TARGET_EXP = 10
@@ -98,6 +99,8 @@ def coin_costs():
 
 def stone_yield(level):
     firsts = (1 + STONE_KIND_SPACING * kind for kind in range(STONE_KINDS))
+    if STONE_GROWTH:
+        return [whole(STONE_GROWTH ** (level - first)) if level >= first else 0 for first in firsts]
     return [1 + (level - first) // STONE_STEP_LEVELS if level >= first else 0 for first in firsts]
 
 

@@ -48,6 +48,9 @@ namespace {
 constexpr double kVideoSeconds = 5.5;  // a little longer than the ad stand-in's videos
 constexpr double kErrandSeconds = 60;  // how often the dock's windows are looked into
 constexpr double kLook = 0.25;         // a glance at the screen between two taps
+constexpr int kShopWithin = 2;         // levels below the shop's top coin level still worth buying
+constexpr double kTicketsKept = 3;     // rubies held, in upgrade prices, before the extra box gets them
+constexpr int kBoxTicketsFrom = 20;    // the run's best jewel from which rubies go to the box rather than the shop
 
 // The answers a player gives to what opens by itself, in the order they are looked for; `video` answers are
 // given only by players who watch videos, and only once per dialog.
@@ -228,12 +231,7 @@ bool Bot::Shop() {
     if (data.coins < data.coinsPriceList.front() || !Press("MainUIManager.ShowJewelShop")) return false;
     s.Advance(0.5);
     bool acted = false;
-    // Rubies go to the extra box's next upgrade first: it pays a jewel of its level again and again.
-    const auto& rows = Quillon::Lustra::ConfigManager::instance->JewelDataList;
-    const auto step = static_cast<size_t>(std::max(data.extraJewelUnlocked, 0));
-    const bool upgradeOffered = data.lastUnlock - 7 >= data.extraJewelUnlocked && step < rows.size();
-    const int reserve = upgradeOffered ? rows[step].extraTicketsCost : 0;
-    for (int best = BestAffordable(reserve); best > 0; best = BestAffordable(reserve)) {
+    for (int best = BestAffordable(kShopWithin); best > 0; best = BestAffordable(kShopWithin)) {
         const std::vector<Piece> board = ReadBoard();
         if (std::any_of(board.begin(), board.end(), [](const Piece& p) { return !p.jewel && !p.box; })) {
             // A refused purchase leaves the board as it was: stop there rather than press again.
@@ -351,15 +349,27 @@ void Bot::VisitExtraBox() {
 }
 
 // Raises the box's jewel while an upgrade is offered and payable: with stones when they suffice (only then can that
-// button be pressed), else with rubies. An upgrade empties the box, so it comes after the claim.
+// button be pressed), else with rubies when they are plenty and the run is past its first levels (early on the
+// shop's ruby jewels are worth far more than the box's). An upgrade empties the box, so it comes after the claim.
 void Bot::UpgradeExtraBox() {
+    // The player knows the price from the last look at the upgrade panel: no visit while it cannot be paid.
+    const GameDataManager& data = *GameDataManager::instance;
+    const auto& rows = Quillon::Lustra::ConfigManager::instance->JewelDataList;
+    const auto row = static_cast<size_t>(std::max(data.extraJewelUnlocked, 0));
+    if (data.lastUnlock - 7 < data.extraJewelUnlocked || row + 1 >= rows.size()) return;
+    const int32_t stones = rows[row].extraStonesCost;
+    const bool byStones =
+        std::min({data.stone0, data.stone1, data.stone2, data.stone3, data.stone4, data.stone5, data.stone6}) >= stones;
+    const bool byTickets =
+        data.lastUnlock >= kBoxTicketsFrom && data.tickets >= kTicketsKept * rows[row].extraTicketsCost;
+    if (!byStones && !byTickets) return;
     if (!Press("MainUIManager.ShowExtraBoxUI")) return;
     s.Advance(0.5);
     const auto& box = *Quillon::Lustra::ExtraBoxManager::instance;
     for (int step = 0; step < 8 && Press("ExtraBoxManager.ShowWindow"); ++step) {
         s.Advance(0.5);
         const bool upgraded = Press("ExtraBoxManager.BtnStonesLevelUp") ||
-                              (GameDataManager::instance->tickets >= ReadLabel(box.upGradeCostTxt) &&
+                              (byTickets && GameDataManager::instance->tickets >= ReadLabel(box.upGradeCostTxt) &&
                                Press("ExtraBoxManager.BtnTicketsLevelUp"));
         if (!upgraded) {
             Press("ExtraBoxManager.HideWindow");
