@@ -16,7 +16,6 @@ namespace Quillon::Lustra {
 
 namespace {
 
-Engine::Prefs& Store() { return Engine::Runtime::Get().prefs; }
 // The offer waits until the player has seen the game grow past its first jewels.
 constexpr int32_t kOfferAfterLevel = 7;
 
@@ -28,7 +27,7 @@ struct Answer {
 
 }  // namespace
 
-void RateUsManger::Start() { num = StoredKeys::ReadInt(Store(), "AutoShowRate"); }
+void RateUsManger::Start() { num = StoredKeys::ReadInt(StoredKeys::AutoShowRate); }
 
 // The shown buttons of the bottom row stand side by side, centred, so that none covers another: the store
 // window after a failed review request offers "Never" beside "Rate Us".
@@ -57,7 +56,7 @@ void RateUsManger::ShowButtons(bool automatic, bool never) {
 void RateUsManger::RateUIAutoShow() {
     if (num != 0 || GameDataManager::instance->lastUnlock <= kOfferAfterLevel) return;
     if (UIManager::instance->blockTapJewel()) return;
-    Store().SetInt("AutoShowRate", 1);
+    StoredKeys::WriteInt(StoredKeys::AutoShowRate, 1);
     num = 1;
     ShowButtons(true, true);
     ShowWindow(false);
@@ -77,7 +76,7 @@ void RateUsManger::BtnAuto() {
 
 // The window's closing plays the button sound.
 void RateUsManger::BtnNever() {
-    Store().SetInt("AutoShowRate", 1);
+    StoredKeys::WriteInt(StoredKeys::AutoShowRate, 1);
     num = 1;
     RateUIHide();
 }
@@ -87,7 +86,7 @@ void RateUsManger::BtnNormal() {
     SoundManager::instance->PlayButtonSound();
     if (Engine::AddressOpener* opener = Engine::Runtime::Get().services.addresses; opener && Engine::IsWebAddress(Link))
         opener->Open(Link);
-    Store().SetInt("AutoShowRate", 1);
+    StoredKeys::WriteInt(StoredKeys::AutoShowRate, 1);
     num = 1;
 }
 
@@ -103,7 +102,7 @@ Engine::Routine RateUsManger::IE_Review() {
     while (!request->given) co_await Engine::NextFrame{};
     if (request->error != 0) {
         Engine::Log::Info("requestFlowOperation:" + std::to_string(request->error));
-        Store().SetInt("InAppRate", 0);
+        StoredKeys::WriteInt(StoredKeys::InAppRate, 0);
         ShowButtons(false, true);
         ShowWindow();
         co_return;
@@ -112,7 +111,7 @@ Engine::Routine RateUsManger::IE_Review() {
     review->LaunchReviewFlow([launch](int error) { *launch = {true, error}; });
     while (!launch->given) co_await Engine::NextFrame{};
     if (launch->error == 0) {
-        Store().SetInt("InAppRate", 1);
+        StoredKeys::WriteInt(StoredKeys::InAppRate, 1);
         Engine::Log::Info("open review over !");
     }
 }

@@ -1,26 +1,27 @@
 #include "services/SoundManager.h"
 
 #include "core/StoredKeys.h"
-#include "platform/Runtime.h"
 
 namespace UniversalPlugins::CommonToolComponents {
 
+namespace Keys = Quillon::Lustra::StoredKeys;
+
 void SoundManager::Start() {
-    if (Quillon::Lustra::StoredKeys::ReadInt(Engine::Runtime::Get().prefs, "Sound") == 0) Mute();
+    if (Keys::ReadInt(Keys::Sound) == 0) Mute();
 }
 
 void SoundManager::Mute() {
     for (Engine::AudioSource* voice : Voices())
         if (voice) voice->SetMute(true);
     IsMuted = true;
-    Engine::Runtime::Get().prefs.SetInt("Sound", 0);
+    Keys::WriteInt(Keys::Sound, 0);
 }
 
 void SoundManager::UnMute() {
     for (Engine::AudioSource* voice : Voices())
         if (voice) voice->SetMute(false);
     IsMuted = false;
-    Engine::Runtime::Get().prefs.SetInt("Sound", 1);
+    Keys::WriteInt(Keys::Sound, 1);
 }
 
 // A new click cuts the one before it.
