@@ -1,5 +1,5 @@
 #pragma once
-#include "economy/WindowBehaviour.h"
+#include "core/WindowBehaviour.h"
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
 #include "platform/SingleInstance.h"
@@ -23,6 +23,8 @@ public:
 
     void UIShow();
     void UIHide();
+    // The free button comes back as soon as the next video is ready, while the dialog stays open.
+    void Update() override;
     void UpdateTime();
     void SetRADBtn();
     void FreeBtn();
