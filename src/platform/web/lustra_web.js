@@ -184,7 +184,8 @@ mergeInto(LibraryManager.library, {
       picture.bitmap = bitmap;
       picture.width = bitmap.width;
       picture.height = bitmap.height;
-      LustraPage.facts(picture);
+      // Learnt after the frame that shows it: until then the picture is drawn as one that may have holes.
+      setTimeout(() => LustraPage.facts(picture), 0);
     }, () => console.warn('cannot decode ' + name)).finally(() => LustraPage.decoding--);
     return handle;
   },
