@@ -3,6 +3,8 @@
 // tables, the shop, the merge or the level-up that moves the early game far shows here first.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Bot.hpp"
 #include "GameHarness.h"
 #include "Run.hpp"
@@ -45,6 +47,39 @@ TEST(BalanceSim, ActivePlayerKeepsToTheRecordedEarlyCurve) {
         EXPECT_LT(income, c.coinsPerSecond * 4);
     }
     session.Leave();
+}
+
+// A week of the active player against one who plays the same hours but never resets: by the end of day 7 the resets
+// it chose have paid in treasures and in the day's top income. (Its best jewel is not checked: the shop's price
+// growth per purchase keeps the resetting player about two levels behind; tools/sim/README.md has the figures.)
+TEST(BalanceSim, AResettingPlayerIsAheadAfterAWeek) {
+    std::vector<LustraSim::Sample> runs[2];
+    const LustraSim::Habits players[2] = {LustraSim::ActivePlayer(), LustraSim::NeverResetPlayer()};
+    for (int i = 0; i < 2; ++i) {
+        LustraTest::TempDir dir;
+        LustraSim::RunOptions options;
+        options.days = 7;
+        options.dataDir = dir.str();
+        options.assetDir = LUSTRA_ASSET_DIR;
+        options.framesPerSecond = 30;  // half the frames of a phone at full rate: the week costs half as much
+        runs[i] = LustraSim::Run(players[i], options);
+        ASSERT_FALSE(runs[i].empty());
+    }
+    const auto peakOfDay7 = [](const std::vector<LustraSim::Sample>& samples) {
+        double peak = 0;
+        for (const auto& s : samples)
+            if (s.hours >= 6 * 24) peak = std::max(peak, s.coinsPerSecond);
+        return peak;
+    };
+    const LustraSim::Sample &active = runs[0].back(), &never = runs[1].back();
+    SCOPED_TRACE(testing::Message() << "best jewel " << active.bestJewel << " against " << never.bestJewel
+                                    << ", income " << peakOfDay7(runs[0]) << " against " << peakOfDay7(runs[1])
+                                    << ", resets " << active.exploits << ", treasures " << active.treasures
+                                    << " against " << never.treasures);
+    EXPECT_GT(active.exploits, 0) << "the active player found a reset worth taking";
+    EXPECT_EQ(never.exploits, 0);
+    EXPECT_GT(active.treasures, never.treasures);
+    EXPECT_GT(peakOfDay7(runs[0]), 2 * peakOfDay7(runs[1]));
 }
 
 }  // namespace

@@ -10,26 +10,37 @@ Earnings. A level-n jewel earns e(n) = 2^n - 1 coins per pulse, from level 1 to 
 so a merge always pays more than the pair it came from. Level 50 earns 2^50 - 1, a whole number a double
 holds exactly; the coin columns are 64-bit in the tables and doubles in the game.
 
-Coin prices. Level 1 costs COST_FIRST = 100 and each level costs COST_RATIO = 2.1 times the one below
-(kept to 15 significant digits, so the stored price text reads back exactly). Buying a level-(n+1) jewel
+Coin prices. Level 1 costs COST_FIRST = 100 and each level costs COST_RATIO = 2.1 times the one below,
+COST_TAIL_RATIO from COST_TAIL_FROM on (kept to 15 significant digits, so the stored price text reads
+back exactly). Buying a level-(n+1) jewel
 replaces buying two of level n and merging them: it is never cheaper per coin of earnings than that,
 c(n+1) >= 2 c(n). Every price fits int64.
 
 Tickets, extra box, stones. A ticket jewel of level k costs TICKET_BASE + k tickets (only levels 10 and
 up are ever sold for tickets). The extra box needs EXTRA_EXP_FIRST * EXTRA_EXP_GROWTH^(k-1) payouts at
 level k; its upgrade from row r costs EXTRA_TICKETS_FIRST + EXTRA_TICKETS_STEP r tickets or
-EXTRA_STONES_FIRST * EXTRA_STONES_GROWTH^r stones of every kind. Selling a level-k jewel yields stone
-kind j (0 common ... 6 rarest) from level 1 + 7j on, 1 + (k - that level) // 3 of it. All of them grow
-with the level and fit int32, and so does the largest exploit yield.
+EXTRA_STONES_FIRST * EXTRA_STONES_GROWTH^r stones of every kind: rubies are scarce for it, so the box
+climbs mostly on the stones resets pay. A level-k jewel is worth round(STONE_GROWTH^(k-1)) stones of every
+kind: selling a low jewel yields a few, while the reset, paying (L//10 + 1) * (L + the board's stones),
+turns a board of high jewels into thousands. All of them grow with the level and fit int32, and so does
+the largest exploit yield.
 
 Bonus table. PLAYER_LEVELS player levels: 10 * 2^(p-1), the experience target the game doubles in int32,
 still fits at the top level, and so does the experience of the top merge. Every level-up from 2 to 17
 adds a slot (4 + 16 = 20 slots, the 4 x 5 layout); tickets are 10 + 2 * level and coins the base price of
 a jewel of that level.
 
-Treasures. Treasure t has buff 100 * (t + t(t-1) // 10) percent, a multiple of 100 so the bonus shown is
-the multiplier paid, rising with t. It costs TREASURE_FIRST * TREASURE_GROWTH^(t-1) stones of each kind
-0 ... (t-1)//2, all seven from treasure 13 on; no price falls from one treasure to the next.
+Treasures. Treasure t has buff 100 * (2^t - 1) percent: each one doubles the income, and the buff is a
+multiple of 100 so the bonus shown is the multiplier paid. The first costs TREASURE_FIRST stones of the
+common kind (sales pay it on the first day); from treasure TREASURE_ALL_KINDS_FROM on each costs
+TREASURE_FIRST * TREASURE_GROWTH^(t-1) of every kind, a price the bonus offers alone reach slowly and a
+reset's haul quickly; no price falls from one treasure to the next.
+
+Tuning (tools/sim, 14-day runs of the active and the never-resetting bot): coin prices past level 24
+rise x2.3 a level (x2.1 before); the treasure growth 2.2 and the extra box's prices keep the
+never-resetting player near the best-jewel curve (41 by day 14), while a reset's stones buy treasures
+(8 against 3 by day 7, x7.6 the income). The per-purchase price growth of the shop, not these tables, is
+what keeps that income from buying jewel levels (see tools/sim/README.md).
 """
 
 import difflib
@@ -49,13 +60,13 @@ COST_TAIL_FROM, COST_TAIL_RATIO = 25, 2.3
 TICKET_BASE = 10
 
 EXTRA_EXP_FIRST, EXTRA_EXP_GROWTH = 50, 1.07
-EXTRA_TICKETS_FIRST, EXTRA_TICKETS_STEP = 10, 3
-EXTRA_STONES_FIRST, EXTRA_STONES_GROWTH = 3, 1.12
+EXTRA_TICKETS_FIRST, EXTRA_TICKETS_STEP = 50, 20
+EXTRA_STONES_FIRST, EXTRA_STONES_GROWTH = 5, 1.25
 
 STONE_KINDS = 7
-STONE_KIND_SPACING = 7
+STONE_KIND_SPACING = 0
 STONE_STEP_LEVELS = 3
-STONE_GROWTH = 0  # when set, a jewel k levels past a kind's first is worth round(STONE_GROWTH^k) of it
+STONE_GROWTH = 1.2  # when set, a jewel k levels past a kind's first is worth round(STONE_GROWTH^k) of it
 
 PLAYER_LEVELS = 28
 FIRST_TARGET_EXP = 10
@@ -64,7 +75,7 @@ START_SLOTS, MAX_SLOTS = 4, 20
 BONUS_TICKETS_BASE, BONUS_TICKETS_STEP = 10, 2
 
 TREASURES = 20
-TREASURE_FIRST, TREASURE_GROWTH = 20, 1.45
+TREASURE_FIRST, TREASURE_GROWTH = 20, 2.2
 TREASURE_ALL_KINDS_FROM = 2
 TREASURE_INCOME_BASE = 2
 TREASURE_NAMES = (
@@ -177,6 +188,13 @@ def check(jewels, bonus, treasures):
     for below, row in zip(treasures, treasures[1:]):
         assert row["buff"] > below["buff"], f"treasure {row['index']} does not raise the income"
         assert all(b <= a for a, b in zip(row["stones"], below["stones"])), f"treasure {row['index']} is cheaper"
+    for below, row in zip(treasures, treasures[1:]):
+        assert 1 + row["buff"] // 100 == 2 * (1 + below["buff"] // 100), f"treasure {row['index']} does not double"
+    assert treasures[0]["stones"] == [TREASURE_FIRST] + [0] * (STONE_KINDS - 1), "the first treasure is not common"
+    for row in jewels:
+        assert row["ticketsCost"] == TICKET_BASE + row["level"]
+    for b in bonus:
+        assert b["tickets"] == BONUS_TICKETS_BASE + BONUS_TICKETS_STEP * b["level"]
     for t in treasures[TREASURE_ALL_KINDS_FROM - 1:]:
         assert all(t["stones"]), f"treasure {t['index']} does not ask for every kind"
     for t in treasures:

@@ -48,7 +48,7 @@ namespace {
 constexpr double kVideoSeconds = 5.5;  // a little longer than the ad stand-in's videos
 constexpr double kErrandSeconds = 60;  // how often the dock's windows are looked into
 constexpr double kLook = 0.25;         // a glance at the screen between two taps
-constexpr int kShopWithin = 2;         // levels below the shop's top coin level still worth buying
+constexpr int kShopWithin = 4;         // levels below the shop's top coin level still worth buying
 constexpr double kTicketsKept = 3;     // rubies held, in upgrade prices, before the extra box gets them
 constexpr int kBoxTicketsFrom = 20;    // the run's best jewel from which rubies go to the box rather than the shop
 
@@ -197,7 +197,12 @@ void Bot::Settle() {
 bool Bot::OpenBoxes() {
     const std::vector<Piece> board = ReadBoard();
     for (size_t i = 0; i < board.size(); ++i)
-        if (board[i].box) return s.Do("tap " + std::to_string(i));
+        if (board[i].box) {
+            // A box that will not open yet (it is still landing) must not hold the clock still.
+            const bool tapped = s.Do("tap " + std::to_string(i));
+            s.Advance(kLook);
+            return tapped;
+        }
     return false;
 }
 

@@ -35,7 +35,7 @@ Sample Read(const Session& s, const Bot& bot) {
 }  // namespace
 
 std::vector<Sample> Run(const Habits& habits, const RunOptions& options) {
-    Session session(options.dataDir, options.assetDir);
+    Session session(options.dataDir, options.assetDir, options.framesPerSecond);
     Bot bot(session, habits);
     std::vector<Sample> samples;
     const int days = static_cast<int>(std::ceil(options.days));

@@ -31,6 +31,7 @@ struct RunOptions {
     double sampleSeconds = 60;  // of play, between two samples (every 10 s in the first minute)
     std::string dataDir;        // an empty folder for the install's save
     std::string assetDir;
+    int framesPerSecond = 60;
     // Called after each day with the samples so far.
     std::function<void(int day, const std::vector<Sample>&)> progress;
 };

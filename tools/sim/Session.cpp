@@ -7,10 +7,12 @@
 #include "core/GameDataManager.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/headless/HeadlessLoop.h"
 
 namespace LustraSim {
 
-Session::Session(std::string dataDir, std::string assetDir) : dir(std::move(dataDir)), assets(std::move(assetDir)) {}
+Session::Session(std::string dataDir, std::string assetDir, int framesPerSecond)
+    : dir(std::move(dataDir)), assets(std::move(assetDir)), fps(framesPerSecond) {}
 
 Session::~Session() {
     if (game) Leave();
@@ -36,7 +38,7 @@ void Session::Leave() {
 }
 
 void Session::Advance(double seconds) {
-    game->Advance(seconds);
+    Engine::RunFrames(game->runtime(), seconds, fps);
     buttonsRead = false;
 }
 

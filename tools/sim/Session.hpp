@@ -14,8 +14,9 @@ namespace LustraSim {
 
 class Session {
 public:
-    // `dataDir` holds the save.
-    Session(std::string dataDir, std::string assetDir);
+    // `dataDir` holds the save. The game runs at `framesPerSecond`, 60 as a phone at full rate; a slower phone
+    // (30) costs half the frames, for the long runs of the test suite.
+    Session(std::string dataDir, std::string assetDir, int framesPerSecond = 60);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -27,7 +28,7 @@ public:
     void Leave();
     bool open() const { return game != nullptr; }
 
-    // Runs game time in frames, as a phone at full rate would.
+    // Runs game time in frames, as the phone would.
     void Advance(double seconds);
     // One driver command (for example "press MainUIManager.ShowJewelShop" or "drag 3 5"); false when the driver
     // refused it or said the button was not shown.
@@ -43,6 +44,7 @@ public:
 
 private:
     std::string dir, assets;
+    int fps = 60;
     double nextClock = 0;     // the clock when the game was left
     double playedBefore = 0;  // in the visits before this one
     double openedAt = 0;      // the clock when this visit began

@@ -1,5 +1,6 @@
 // The balance simulator: the three players of tools/sim/README.md play N days each on fresh installs; each run is
 // written as a CSV and the runs together as PNG charts.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <iostream>
 #include <map>
 #include <random>
+#include <sstream>
 #include <string>
 
 #include "Chart.hpp"
@@ -39,7 +41,8 @@ const Figure kFigures[] = {
 };
 
 int Usage() {
-    std::cerr << "usage: lustra_sim [--days N] [--out DIR] [--bots active,no-reset,idle,no-video] [--assets DIR]\n";
+    std::cerr << "usage: lustra_sim [--days N] [--out DIR] [--bots active,no-reset,idle,no-video] [--assets DIR]\n"
+                 "       lustra_sim --days N --out DIR --join DIR...  (targets and charts of runs made apart)\n";
     return 2;
 }
 
@@ -52,6 +55,24 @@ bool HasPictures(const std::filesystem::path& assets) {
         if (!std::filesystem::is_regular_file(assets / "pictures" / name)) return false;
     }
     return std::filesystem::is_regular_file(assets / "tables" / "jewel.tsv");
+}
+
+// The samples of a balance CSV written by an earlier run, by bot.
+void ReadCsv(const std::filesystem::path& file, std::map<std::string, std::vector<Sample>>& runs) {
+    std::ifstream in(file);
+    std::string line;
+    std::getline(in, line);  // the header
+    while (std::getline(in, line)) {
+        std::replace(line.begin(), line.end(), ',', ' ');
+        std::istringstream cells(line);
+        std::string bot;
+        double days = 0;
+        Sample x{};
+        cells >> bot >> x.hours >> days >> x.played >> x.coins >> x.coinsPerSecond >> x.playerLevel >> x.bestJewel >>
+            x.runJewel >> x.exploits >> x.treasures >> x.merges >> x.tickets >> x.stones >> x.extraBox >>
+            x.totalCoins >> x.offlineCoins;
+        if (cells) runs[bot].push_back(x);
+    }
 }
 
 // The milestones drawn on the charts: the best-jewel targets, and the active player's resets.
@@ -82,7 +103,7 @@ std::filesystem::path ScratchFolder() {
 
 int main(int argc, char** argv) {
     double days = 14;
-    std::string out = "sim-out", bots = "active,no-reset,idle,no-video", assets = LUSTRA_ASSET_DIR;
+    std::string out = "sim-out", bots = "active,no-reset,idle,no-video", assets = LUSTRA_ASSET_DIR, join;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string key = argv[i], value = argv[i + 1];
         if (key == "--days")
@@ -91,6 +112,8 @@ int main(int argc, char** argv) {
             out = value;
         else if (key == "--bots")
             bots = value;
+        else if (key == "--join")
+            join = value;
         else if (key == "--assets")
             assets = value;
         else
@@ -112,6 +135,15 @@ int main(int argc, char** argv) {
     if (players.empty()) return Usage();
 
     std::vector<std::pair<std::string, std::vector<Sample>>> runs;
+    if (!join.empty()) {
+        // Bots run in parallel processes, each into its own folder: the targets need them side by side.
+        std::map<std::string, std::vector<Sample>> joined;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(join))
+            if (entry.path().extension() == ".csv") ReadCsv(entry.path(), joined);
+        for (const LustraSim::Habits& h : players)
+            if (joined.count(h.name)) runs.emplace_back(h.name, joined[h.name]);
+        players.clear();
+    }
     for (const LustraSim::Habits& h : players) {
         const std::filesystem::path scratch = ScratchFolder();
         std::filesystem::create_directories(scratch);
