@@ -71,7 +71,7 @@ void ADManager::GetVideoReward() {
             OfflineEarning::instance->Double();
             break;
         case 1:
-            GetVideoRewardAnime::instance->UIShow(1, 0);
+            GetVideoRewardAnime::instance->GrantFreeRubies();
             MainUIManager::instance->HideFreeRubiesBtn();
             break;
         case 2:
