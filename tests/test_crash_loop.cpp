@@ -172,7 +172,8 @@ protected:
                    {"coins", std::string("1000000000000")},
                    {"jewelString", board},
                    {"boxString", std::string(kEmptyBoard)},
-                   {"adConsent", int64_t{1}}});
+                   {"adConsent", int64_t{1}},
+                   {"leavingTime", std::string(kClock)}});  // no time away: no offline offer over the board
     }
 
     // Plays until the kill moment, then kills the game with no notice. Buying kills may fall in the start-up
@@ -533,7 +534,6 @@ TEST_F(CrashLoop, ShownThenPendingIsShownAgainOrPaidAfterASaveAndAKill) {
                 std::string(c.name) + ", saved by " + (save[0] == 'a' ? "the autosave" : "a pause");
             ++cases;
             NewSave("1,2,3,4,5,6,7,8");
-            LustraTest::WritePrefs(Db(), {{"leavingTime", std::string(kClock)}});  // no time away, unless the case says
             LustraTest::WritePrefs(Db(), c.save);
             const std::string start = run("state\n");
             const double before = Field(start, c.counter);
