@@ -1,4 +1,6 @@
 // Flying reward icons: how many fly for an amount of stones, where they start and where they land.
+#include <algorithm>
+
 #include "board/Recover.h"
 #include "core/ConfigManager.h"
 #include "economy/FlyAniManager.h"
@@ -57,8 +59,13 @@ TEST_F(Fly, ASaleFliesItsStonesFromTheSellButton) {
     const JewelData& row = ConfigManager::instance->JewelDataList[14];
     size_t expected = 0;
     for (int k = 0; k < 7; ++k)
-        if (row.Stone(k) > 0) expected += static_cast<size_t>(row.Stone(k) / 5 + 1);
+        if (row.Stone(k) > 0)
+            expected += static_cast<size_t>(std::min(row.Stone(k) / 5 + 1, FlyAniManager::kMostStoneIcons));
     EXPECT_EQ(fly().TypeList.size(), expected);
+
+    // A reset's haul of thousands flies a handful of icons of each kind, not one for every five stones.
+    fly().CreateItemList(2, 5000, 5000, 0, 0, 0, 0, 7);
+    EXPECT_EQ(fly().TypeList.size(), static_cast<size_t>(2 * FlyAniManager::kMostStoneIcons + 2));
 }
 
 TEST_F(Fly, SpeedIconsLandOnTheDialogWhenItIsOpen) {

@@ -1,5 +1,7 @@
 #include "economy/FlyAniManager.h"
 
+#include <algorithm>
+
 #include "board/Recover.h"
 #include "economy/SpeedX2Dialog.h"
 #include "economy/UiPoint.h"
@@ -72,7 +74,9 @@ void FlyAniManager::CreateItemList(int PosID, int Count0, int Count1, int Count2
     for (int k = 0; k < 7; ++k)
         if (counts[k] > 0) {
             SpawnType = kFirstStone + k;
-            const int icons = counts[k] / 5 + 1;  // one icon for every five stones, and one more
+            // One icon for every five stones, and one more, up to a handful: a reset's haul of thousands would
+            // otherwise leave thousands of icons in the pool, every frame after slower.
+            const int icons = std::min(counts[k] / 5 + 1, kMostStoneIcons);
             TypeList.insert(TypeList.end(), static_cast<size_t>(icons), kFirstStone + k);
         }
     for (const int32_t kind : TypeList) SpwanFlyAni(kind);

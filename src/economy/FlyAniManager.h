@@ -15,6 +15,7 @@ namespace Quillon::Lustra {
 // Icon kinds: 0 coin, 1 speed, 2 ticket, 3 star, 4 to 10 the stones 0 to 6. Points are canvas units.
 class FlyAniManager : public Engine::SingleInstance<FlyAniManager> {
 public:
+    static constexpr int kMostStoneIcons = 30;  // per kind, for one gift or haul
     Engine::Vec2 start;
     Engine::Vec2 end;
     int32_t count = 0;

@@ -122,22 +122,26 @@ void Bot::Watch() {
 
 // The offer is doubled by a video once the ad service has one ready (a moment after the start), else for its
 // rubies when the doubling is worth more than ten minutes of the board's income; otherwise it is taken as it is.
-void Bot::TakeOfflineEarnings() {
-    if (h.watchesVideos) {
-        for (int looks = 0; looks < 24 && !s.Shown("OfflineEarning.DoubleClaimClick"); ++looks) s.Advance(kLook);
-        if (Press("OfflineEarning.DoubleClaimClick")) {
+// False when no button could be pressed.
+bool Bot::TakeOfflineEarnings() {
+    const std::string video = "OfflineEarning.DoubleClaimClick";
+    if (h.watchesVideos && !watched.count(video)) {
+        for (int looks = 0; looks < 24 && !s.Shown(video); ++looks) s.Advance(kLook);
+        if (Press(video)) {
+            watched.insert(video);  // once per offer: a video that does not pay leaves the other buttons
             Watch();
-            return;
+            return true;
         }
     }
     const auto& offer = *Quillon::Lustra::OfflineEarning::instance;
     const GameDataManager& data = *GameDataManager::instance;
     const double perSecond =
         Quillon::Lustra::Jewel::PerSecond(Quillon::Lustra::PillowsManager::instance->GetEarnNum() * data.CoinRatio());
-    if (data.tickets >= offer.ticketsCost && ReadLabel(offer.valueTxt) >= 600 * perSecond &&
-        Press("OfflineEarning.TicketsDoubleBtn"))
-        return;
-    Press("OfflineEarning.ClaimClick");
+    const bool paid = (data.tickets >= offer.ticketsCost && ReadLabel(offer.valueTxt) >= 600 * perSecond &&
+                       Press("OfflineEarning.TicketsDoubleBtn")) ||
+                      Press("OfflineEarning.ClaimClick");
+    if (paid) watched.clear();
+    return paid;
 }
 
 bool Bot::Tend() {
@@ -147,9 +151,9 @@ bool Bot::Tend() {
     }
     if (s.Shown("OfflineEarning.ClaimClick")) {
         const double before = GameDataManager::instance->totalCoins;
-        TakeOfflineEarnings();
+        const bool pressed = TakeOfflineEarnings();
         offline += GameDataManager::instance->totalCoins - before;
-        return true;
+        if (pressed) return true;
     }
     for (const Answer& a : kAnswers) {
         if (a.video && (!h.watchesVideos || watched.count(a.handler))) continue;
@@ -215,8 +219,11 @@ bool Bot::Merge() {
     // A merge leaves the dragged jewel's slot empty and a higher jewel where it was dropped.
     const std::vector<Piece> after = ReadBoard();
     const auto f = static_cast<size_t>(from), t = static_cast<size_t>(to);
-    if (after[f].jewel == 0 && after[t].jewel > before[t].jewel) ++merged;
-    return true;
+    if (after[f].jewel == 0 && after[t].jewel > before[t].jewel) {
+        ++merged;
+        return true;
+    }
+    return false;  // the pair would not merge yet (a jewel still popping in): play on rather than drag again at once
 }
 
 bool Bot::PressCell(int level) {
@@ -236,11 +243,17 @@ bool Bot::Shop() {
     if (data.coins < data.coinsPriceList.front() || !Press("MainUIManager.ShowJewelShop")) return false;
     s.Advance(0.5);
     bool acted = false;
-    for (int best = BestAffordable(kShopWithin); best > 0; best = BestAffordable(kShopWithin)) {
+    // At most a board's worth of presses a visit, whatever the shop answers.
+    for (int best = BestAffordable(kShopWithin), presses = 0; best > 0 && presses < 24;
+         best = BestAffordable(kShopWithin), ++presses) {
         const std::vector<Piece> board = ReadBoard();
-        if (std::any_of(board.begin(), board.end(), [](const Piece& p) { return !p.jewel && !p.box; })) {
-            // A refused purchase leaves the board as it was: stop there rather than press again.
-            if (!PressCell(best) || ReadBoard() == board) break;
+        const auto empty = [](const std::vector<Piece>& b) {
+            return std::count_if(b.begin(), b.end(), [](const Piece& p) { return !p.jewel && !p.box; });
+        };
+        if (const auto free = empty(board); free > 0) {
+            // A purchase fills a slot; a refused one does not (boxes opening meanwhile change the board): stop
+            // there rather than press again.
+            if (!PressCell(best) || empty(ReadBoard()) >= free) break;
             acted = true;
             continue;
         }
@@ -410,8 +423,11 @@ void Bot::Play(double seconds) {
             nextErrands = s.played() + kErrandSeconds;
         }
         if (s.played() >= nextShop) {
-            if (Shop()) continue;
-            nextShop = s.played() + 5;
+            // After a purchase or a sale the shop is looked into again soon, not at once: a full board that keeps
+            // trading its lowest jewel must still let the clock run.
+            const bool acted = Shop();
+            nextShop = s.played() + (acted ? 2 : 5);
+            if (acted) continue;
         }
         s.Advance(1);
     }

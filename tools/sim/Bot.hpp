@@ -70,7 +70,7 @@ private:
     void VisitExtraBox();
     void UpgradeExtraBox();
     bool ResetPays(const std::array<long long, 7>& yields) const;
-    void TakeOfflineEarnings();
+    bool TakeOfflineEarnings();
 
     Session& s;
     Habits h;
