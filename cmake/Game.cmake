@@ -23,24 +23,31 @@ macro(lustra_engine_library)
   target_include_directories(lustra_engine PUBLIC ${LUSTRA_ROOT}/src)
 endmacro()
 
+# Writes, under `dir`, a file for each header that stops a build including it with "<header> <reason>"; a file
+# already holding its text is left alone, so nothing rebuilds for it.
+function(lustra_guard_headers dir reason)
+  foreach(header ${ARGN})
+    set(guard "#error \"${header} ${reason}\"\n")
+    if(EXISTS ${dir}/${header})
+      file(READ ${dir}/${header} written)
+    else()
+      set(written "")
+    endif()
+    if(NOT written STREQUAL guard)
+      file(WRITE ${dir}/${header} "${guard}")
+    endif()
+  endforeach()
+endfunction()
+
 # Game code includes no backend: in its build every backend header, and the SDL, SQLite, cairo and fontconfig
 # headers, resolve to a file that stops the build with the reason.
 set(LUSTRA_LAYER_GUARD ${CMAKE_BINARY_DIR}/layer-guard)
 file(GLOB_RECURSE LUSTRA_BACKEND_HEADERS RELATIVE ${LUSTRA_ROOT}/src CONFIGURE_DEPENDS
   ${LUSTRA_ROOT}/src/platform/headless/*.h ${LUSTRA_ROOT}/src/platform/sqlite/*.h
   ${LUSTRA_ROOT}/src/platform/desktop/*.h ${LUSTRA_ROOT}/src/platform/sdl/*.h ${LUSTRA_ROOT}/src/platform/web/*.h)
-foreach(header ${LUSTRA_BACKEND_HEADERS} sqlite3.h SDL.h SDL2/SDL.h SDL_image.h SDL_ttf.h SDL_mixer.h
-    SDL2/SDL_image.h SDL2/SDL_ttf.h SDL2/SDL_mixer.h cairo.h cairo/cairo.h fontconfig/fontconfig.h)
-  set(guard "#error \"${header} belongs to a backend: game code talks to src/platform's interfaces only\"\n")
-  if(EXISTS ${LUSTRA_LAYER_GUARD}/${header})
-    file(READ ${LUSTRA_LAYER_GUARD}/${header} written)
-  else()
-    set(written "")
-  endif()
-  if(NOT written STREQUAL guard)
-    file(WRITE ${LUSTRA_LAYER_GUARD}/${header} "${guard}")
-  endif()
-endforeach()
+lustra_guard_headers(${LUSTRA_LAYER_GUARD} "belongs to a backend: game code talks to src/platform's interfaces only"
+  ${LUSTRA_BACKEND_HEADERS} sqlite3.h SDL.h SDL2/SDL.h SDL_image.h SDL_ttf.h SDL_mixer.h
+  SDL2/SDL_image.h SDL2/SDL_ttf.h SDL2/SDL_mixer.h cairo.h cairo/cairo.h fontconfig/fontconfig.h)
 function(lustra_game_code target)
   target_include_directories(${target} BEFORE PRIVATE ${LUSTRA_LAYER_GUARD})
   target_link_libraries(${target} PUBLIC lustra_engine)

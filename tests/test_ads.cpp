@@ -139,6 +139,26 @@ TEST_F(Ads, TheRewardGoesToTheModeSetLast) {
     EXPECT_FALSE(data().IsSpeedX2()) << "no boost was given";
 }
 
+// A feature's registration replaces the reward of its mode, and a mode no feature registered pays and reports
+// nothing.
+TEST_F(Ads, TheRewardIsWhatTheFeatureRegistered) {
+    ReadyAVideo();
+    int paid = 0;
+    manager().OnReward(ADManager::kFreeBoost, [&paid] { ++paid; });
+    manager().PlayMode2Video();
+    const int tickets = Tickets();
+    ASSERT_TRUE(ads().EndVideo(Ending::Earned));
+    EXPECT_EQ(paid, 1);
+    EXPECT_FALSE(data().IsSpeedX2()) << "the reward registered before is replaced";
+    EXPECT_EQ(DataManager::instance->requested.back(), "RewardVideo-2");
+    const size_t reports = DataManager::instance->requested.size();
+    manager().mode = 7;
+    manager().GetVideoReward();
+    EXPECT_EQ(DataManager::instance->requested.size(), reports);
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(Tickets(), tickets);
+}
+
 // Pressing the free-rubies button and watching the video to the end adds 5 rubies 1.85 seconds after the reward
 // dialog opens; closing it early adds nothing.
 TEST_F(Ads, FreeRubiesByDriverScript) {
