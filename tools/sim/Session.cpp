@@ -38,7 +38,7 @@ void Session::Leave() {
 }
 
 void Session::Advance(double seconds) {
-    Engine::RunFrames(game->runtime(), seconds, fps);
+    Engine::Headless::RunFrames(game->runtime(), seconds, fps);
     buttonsRead = false;
 }
 
