@@ -24,7 +24,7 @@ constexpr Checkpoint kCurve[] = {
     {1, 4, 7, 224},
     {2, 5, 9, 1282},
     {5, 6, 12, 5879},
-    {10, 9, 16, 229390},
+    {10, 9, 15, 52495},  // recorded again with the tables of 2026-12-25 and the bot that saves for the top
 };
 
 TEST(BalanceSim, ActivePlayerKeepsToTheRecordedEarlyCurve) {
