@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/PlayerAction.h"
+#include "economy/BoostTime.h"
 #include "services/DailyRewardManager.h"
 #include "services/DataManager.h"
 
@@ -12,7 +13,8 @@ void DailyRewardItem::SetCellInfo(int index) {
     const DailyRewardManager& manager = *DailyRewardManager::instance;
     rewardItemID = index;
     rewardItemCount = manager.rewards.at(static_cast<size_t>(index));
-    rewardTxt->text = std::to_string(rewardItemCount) + " S";
+    // The boost's minutes and seconds, as its timer counts them: "+01:00" for a minute.
+    rewardTxt->text = "+" + BoostTime::TimerText(static_cast<float>(rewardItemCount));
     const int32_t claimed = manager.AlreadyGetReward();
     const bool passed = claimed > 0 && index < claimed;
     coverImg->SetActive(passed);

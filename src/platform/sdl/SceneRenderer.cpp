@@ -9,6 +9,7 @@
 
 #include "platform/Runtime.h"
 #include "platform/SceneDrawing.h"
+#include "platform/TextFit.h"
 #include "platform/sdl/ColorByte.h"
 
 namespace Engine::Sdl {
@@ -115,6 +116,7 @@ SceneRenderer::Turn SceneRenderer::TurnAbout(float degrees, Vec2 centre, const S
 
 void SceneRenderer::Draw() {
     cache.painter().cjkFallback = CjkVariantForLanguage(runtime.textLanguage);
+    shownPixels.clear();
     // Under a window that hides the whole screen (the loading screen) nothing else needs drawing, or loading.
     const GameObject* cover = FrontCover();
     if (!cover) {
@@ -353,9 +355,12 @@ void SceneRenderer::DrawText(const Text& text, const Rect& screen, Color tint, f
     TextStyle style = StyleOf(text, {c.r, c.g, c.b, 1}, drawn);
     style.boxWidth = static_cast<int>(screen.w * grow);
     style.boxHeight = static_cast<int>(screen.h * grow);
+    style.minimumPixels =
+        static_cast<int>(static_cast<float>(LegiblePixels(runtime.screenWidth(), runtime.screenHeight())) * grow);
     const DrawTexture t = cache.Text(text.text, style);
     if (!t.texture) return;
     const float w = static_cast<float>(t.width) / grow, h = static_cast<float>(t.height) / grow;
+    shownPixels[&text] = static_cast<float>(t.pixels) / grow;
     const float left = text.align == Text::Align::Left    ? screen.x
                        : text.align == Text::Align::Right ? screen.x + screen.w - w
                                                           : screen.x + (screen.w - w) / 2;

@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "platform/Math.h"
+#include "platform/TextFit.h"
 #include "platform/sdl/FontLibrary.h"
 
 struct SDL_Surface;
@@ -14,7 +16,8 @@ struct TextStyle {
     Color color;
     Color outline{0, 0, 0, 0};        // alpha 0: no outline
     int alignment = 0;                // -1 left, 0 centre, 1 right: how lines of different widths line up
-    int boxWidth = 0, boxHeight = 0;  // shrinks to fit inside when above 0
+    int boxWidth = 0, boxHeight = 0;  // wraps, then shrinks, to fit inside when above 0
+    int minimumPixels = 0;            // the smallest size the fit shrinks to
 };
 
 // Lays text out in lines and script runs and draws it with the shaper into one picture.
@@ -22,7 +25,10 @@ class TextPainter {
 public:
     explicit TextPainter(FontLibrary& library) : fonts(library) {}
     // A 32-bit ARGB picture the caller frees; null for empty text.
-    SDL_Surface* Render(const std::string& utf8, const TextStyle& style);
+    SDL_Surface* Render(const std::string& utf8, const TextStyle& style) { return Render(Fit(utf8, style), style); }
+    SDL_Surface* Render(const FittedText& fitted, const TextStyle& style);
+    // The text wrapped and sized to the style's box by the fitting rule every renderer shares.
+    FittedText Fit(const std::string& utf8, const TextStyle& style);
     // The characters of the text that no face the painter tries has: drawn, each would show as an empty box.
     std::u32string Uncovered(const std::string& utf8, bool bold = false);
     // The regional form of Chinese characters when the text itself does not settle it.
@@ -31,6 +37,8 @@ public:
 private:
     GlyphCheck Coverage(CjkVariant variant, bool bold);
     SDL_Surface* RenderAt(const std::string& utf8, const TextStyle& style, int pixels);
+    // The width of one line drawn at `pixels`, its outline included.
+    float LineWidth(std::string_view line, const TextStyle& style, CjkVariant variant, int pixels);
     FontLibrary& fonts;
 };
 

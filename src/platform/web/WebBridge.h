@@ -13,9 +13,12 @@ void lustra_draw_picture(int handle, float sx, float sy, float sw, float sh, flo
                          float r, float g, float b, float a, float degrees, float aboutX, float aboutY, int flipX,
                          int flipY);
 void lustra_fill(float x, float y, float w, float h, float r, float g, float b, float a, float degrees);
+// A text as the game fitted it to its box, and the measurements its fitting rule takes.
 void lustra_draw_text(const char* text, const char* language, int px, int bold, float r, float g, float b, float a,
-                      float outlineR, float outlineG, float outlineB, float outlineA, int align, int boxW, int boxH,
-                      float scale, float x, float y, float w, float h, float degrees);
+                      float outlineR, float outlineG, float outlineB, float outlineA, int align, float scale, float x,
+                      float y, float w, float h, float degrees);
+double lustra_text_width(const char* line, const char* language, int px, int bold, int outline);
+double lustra_text_line_height(const char* language, int px, int bold, int outline);
 void lustra_end_frame();
 
 // Web Audio, one voice a channel.

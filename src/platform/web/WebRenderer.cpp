@@ -173,15 +173,36 @@ void WebRenderer::DrawSliced(const Image& image, const Rect& screen, Color tint,
 }
 
 // `box` of no width: a board text, placed at the box's corner by its alignment and centred on it.
-void WebRenderer::DrawText(const Text& text, const Rect& box, Color tint, float pixels, float rotation) const {
+void WebRenderer::DrawText(const Text& text, const Rect& box, Color tint, float pixels, float rotation) {
     const Color c = Times(text.color, tint);
     if (c.a <= 0 || pixels < 4) return;
     const int drawn = TextPictureSize(pixels);
     const float grow = static_cast<float>(drawn) / pixels;
+    const int minimum =
+        static_cast<int>(static_cast<float>(LegiblePixels(runtime.screenWidth(), runtime.screenHeight())) * grow);
+    const FittedText& fit = Fitted(text, drawn, minimum, box.w * grow, box.h * grow);
     const Color o = text.outline;
-    lustra_draw_text(text.text.c_str(), runtime.textLanguage.c_str(), drawn, text.bold ? 1 : 0, c.r, c.g, c.b, c.a, o.r,
-                     o.g, o.b, o.a, AlignmentOf(text.align), static_cast<int>(box.w * grow),
-                     static_cast<int>(box.h * grow), 1 / grow, box.x, box.y, box.w, box.h, rotation);
+    lustra_draw_text(fit.text.c_str(), runtime.textLanguage.c_str(), fit.pixels, text.bold ? 1 : 0, c.r, c.g, c.b, c.a,
+                     o.r, o.g, o.b, o.a, AlignmentOf(text.align), 1 / grow, box.x, box.y, box.w, box.h, rotation);
+}
+
+const FittedText& WebRenderer::Fitted(const Text& text, int pixels, int minimum, float boxWidth, float boxHeight) {
+    const int outline = text.outline.a > 0 ? 1 : 0;
+    const std::string key = text.text + '\1' + runtime.textLanguage + '\1' + std::to_string(pixels) + '\1' +
+                            std::to_string(minimum) + '\1' + (text.bold ? "b" : "") + (outline ? "o" : "") + '\1' +
+                            std::to_string(static_cast<int>(boxWidth)) + 'x' +
+                            std::to_string(static_cast<int>(boxHeight));
+    if (const auto found = fits.find(key); found != fits.end()) return found->second;
+    if (fits.size() > 4000) fits.clear();  // texts come and go with the numbers on screen
+    const char* language = runtime.textLanguage.c_str();
+    const int bold = text.bold ? 1 : 0;
+    const TextMeasure measure{
+        [&](std::string_view line, int px) {
+            const std::string copy(line);
+            return static_cast<float>(lustra_text_width(copy.c_str(), language, px, bold, outline));
+        },
+        [&](int px) { return static_cast<float>(lustra_text_line_height(language, px, bold, outline)); }};
+    return fits[key] = FitText(text.text, pixels, minimum, boxWidth, boxHeight, measure);
 }
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 
 #include "platform/Graphics.h"
 #include "platform/SceneDrawing.h"
+#include "platform/TextFit.h"
 #include "platform/UiLayout.h"
 
 namespace Engine {
@@ -41,12 +42,15 @@ private:
     void DrawUi(const GameObject& object, const UiFrame& parent);
     void DrawImage(const Image& image, const Rect& screen, Color tint, float fill, float rotation);
     void DrawSliced(const Image& image, const Rect& screen, Color tint, float canvasToPixels, float rotation);
-    void DrawText(const Text& text, const Rect& box, Color tint, float pixels, float rotation) const;
+    void DrawText(const Text& text, const Rect& box, Color tint, float pixels, float rotation);
+    // A text fitted to its box by the fitting rule every renderer shares, with the page's measurements.
+    const FittedText& Fitted(const Text& text, int pixels, int minimum, float boxWidth, float boxHeight);
 
     Runtime& runtime;
     std::map<std::string, int> handles;  // pictures by name, as the page holds them
     std::vector<WorldItem> world;
     std::map<const GameObject*, float> sliderFills;
+    std::map<std::string, FittedText> fits;  // by text, language, size, weight, outline and box
 };
 
 }  // namespace Engine

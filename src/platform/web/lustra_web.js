@@ -64,27 +64,26 @@ mergeInto(LibraryManager.library, {
       const strong = /[\u0590-\u08FF\uFB1D-\uFDFF\uFE70-\uFEFF]|[A-Za-z\u00C0-\u024F\u0370-\u03FF\u0400-\u04FF]/.exec(text);
       return strong !== null && /[\u0590-\u08FF\uFB1D-\uFDFF\uFE70-\uFEFF]/.test(strong[0]);
     },
-    // Draws a text into its own canvas: lines lined up by `align` (-1, 0, 1), an outline behind the letters,
-    // shrunk to fit a box when one is given.
-    paintText: function(text, language, px, bold, fill, outline, align, boxW, boxH) {
+    // The metrics of a size of the text's font: the height of a line and the outline's width.
+    metrics: function(probe, face, size, outline) {
+      probe.font = face.replace('%', size);
+      const m = probe.measureText('Hg');
+      const ascent = m.fontBoundingBoxAscent || size * 0.9, descent = m.fontBoundingBoxDescent || size * 0.3;
+      const edge = outline ? Math.max(1, Math.floor(size / 14)) : 0;
+      return {ascent, edge, lineSkip: Math.ceil(ascent + descent) + 2 * edge};
+    },
+    face: function(language, text, bold) { return (bold ? 'bold ' : '') + '%px ' + LustraPage.fonts(language, text); },
+    // Draws a text into its own canvas: lines lined up by `align` (-1, 0, 1), an outline behind the letters. The
+    // game has already fitted it to its box (wrapped and sized), with the page's measurements.
+    paintText: function(text, language, px, bold, fill, outline, align) {
       const probe = LustraPage.draw();
       const lines = text.split('\n');
-      const face = (bold ? 'bold ' : '') + '%px ' + LustraPage.fonts(language, text);
-      let size = px, widths, ascent, descent, edge, lineSkip, width, height;
-      for (let tries = 0; tries < 2; ++tries) {
-        probe.font = face.replace('%', size);
-        widths = lines.map(l => probe.measureText(l).width);
-        const m = probe.measureText('Hg');
-        ascent = m.fontBoundingBoxAscent || size * 0.9;
-        descent = m.fontBoundingBoxDescent || size * 0.3;
-        edge = outline ? Math.max(1, Math.floor(size / 14)) : 0;
-        lineSkip = Math.ceil(ascent + descent) + 2 * edge;
-        width = Math.ceil(Math.max(...widths)) + 2 * edge;
-        height = lineSkip * lines.length;
-        const fit = boxW > 0 && boxH > 0 ? Math.min(boxW / width, boxH / height) : 1;
-        if (fit >= 1 || width === 0) break;
-        size = Math.max(6, Math.floor(size * fit));
-      }
+      const face = LustraPage.face(language, text, bold);
+      const size = px;
+      const {ascent, edge, lineSkip} = LustraPage.metrics(probe, face, size, outline);
+      const widths = lines.map(l => probe.measureText(l).width);
+      const width = Math.ceil(Math.max(...widths)) + 2 * edge;
+      const height = lineSkip * lines.length;
       if (width <= 0) return null;
       const canvas = document.createElement('canvas');
       canvas.width = width;
@@ -176,17 +175,30 @@ mergeInto(LibraryManager.library, {
     if (turned) c.restore();
   },
 
+  // The measurements the game's fitting rule asks for: the width of one line of a text, and a line's height.
+  lustra_text_width__deps: ['$LustraPage'],
+  lustra_text_width: function(linePtr, languagePtr, px, bold, outline) {
+    const line = UTF8ToString(linePtr), probe = LustraPage.draw();
+    const {edge} = LustraPage.metrics(probe, LustraPage.face(UTF8ToString(languagePtr), line, bold), px, outline);
+    return probe.measureText(line).width + 2 * edge;
+  },
+  lustra_text_line_height__deps: ['$LustraPage'],
+  lustra_text_line_height: function(languagePtr, px, bold, outline) {
+    const probe = LustraPage.draw();
+    return LustraPage.metrics(probe, LustraPage.face(UTF8ToString(languagePtr), '', bold), px, outline).lineSkip;
+  },
+
   // A text drawn at `px` pixels into a picture kept while it is shown, then placed at `scale` in the box
   // (x, y, w, h) by its alignment and centred down it; a box of no width places it at (x, y) by its alignment.
   lustra_draw_text__deps: ['$LustraPage'],
-  lustra_draw_text: function(textPtr, languagePtr, px, bold, r, g, b, a, or, og, ob, oa, align, boxW, boxH, scale, x,
-                             y, w, h, degrees) {
+  lustra_draw_text: function(textPtr, languagePtr, px, bold, r, g, b, a, or, og, ob, oa, align, scale, x, y, w, h,
+                             degrees) {
     const text = UTF8ToString(textPtr), language = UTF8ToString(languagePtr);
     const fill = LustraPage.colour(r, g, b, 1), outline = oa > 0 ? LustraPage.colour(or, og, ob, oa) : '';
-    const key = [text, language, px, bold, fill, outline, align, boxW, boxH].join('\u0001');
+    const key = [text, language, px, bold, fill, outline, align].join('\u0001');
     let entry = LustraPage.texts.get(key);
     if (entry === undefined) {
-      entry = LustraPage.paintText(text, language, px, bold, fill, outline, align, boxW, boxH);
+      entry = LustraPage.paintText(text, language, px, bold, fill, outline, align);
       LustraPage.texts.set(key, entry);
     }
     if (!entry) return;
