@@ -424,6 +424,9 @@ TEST_P(MissionRows, EveryRowHoldsItsTexts) {
         const Box line = TextInk(row->missionLable->gameObject()).front().second;
         const Box bar = ScreenBox(row->missionSlider->gameObject());
         const Box reward = ScreenBox(*row->gemNumTxt->gameObject().parent()->parent());
+        // Within a few pixels, for the tall marks of some scripts: a line too many overflows by a whole line.
+        EXPECT_TRUE(line.Inside(ScreenBox(row->missionLable->gameObject()), 4))
+            << "\"" << row->missionLable->text << "\" at " << line << " needs more lines than its place has";
         EXPECT_LT(line.bottom, bar.top) << row->missionLable->text;
         EXPECT_LT(line.right, reward.left) << row->missionLable->text;
     }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/PlayerAction.h"
-#include "economy/BoostTime.h"
 #include "services/DailyRewardManager.h"
 #include "services/DataManager.h"
 
@@ -13,8 +12,7 @@ void DailyRewardItem::SetCellInfo(int index) {
     const DailyRewardManager& manager = *DailyRewardManager::instance;
     rewardItemID = index;
     rewardItemCount = manager.rewards.at(static_cast<size_t>(index));
-    // The boost's minutes and seconds, as its timer counts them: "+01:00" for a minute.
-    rewardTxt->text = "+" + BoostTime::TimerText(static_cast<float>(rewardItemCount));
+    rewardTxt->text = manager.AmountText ? manager.AmountText(rewardItemCount) : std::to_string(rewardItemCount) + " S";
     const int32_t claimed = manager.AlreadyGetReward();
     const bool passed = claimed > 0 && index < claimed;
     coverImg->SetActive(passed);
