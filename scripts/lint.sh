@@ -8,13 +8,16 @@ cmake --preset test >/dev/null
 
 files=("$@")
 [ ${#files[@]} -eq 0 ] && files=("$PWD/(src|app|tests|bench|fuzz|tools)/")
-# tests/layer holds the probes that must fail to build, so they stay out.
+# tests/layer holds the probes that must fail to build, so they stay out; a source the services probe builds a
+# second time is checked once.
 mapfile -t sources < <(python3 - "${files[@]}" <<'PY'
 import json, re, sys
 patterns = [re.compile(p) for p in sys.argv[1:]]
+seen = set()
 for entry in json.load(open("build/test/compile_commands.json")):
     path = entry["file"]
-    if "/tests/layer/" not in path and any(p.search(path) for p in patterns):
+    if "/tests/layer/" not in path and path not in seen and any(p.search(path) for p in patterns):
+        seen.add(path)
         print(path)
 PY
 )

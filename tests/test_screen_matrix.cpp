@@ -180,8 +180,8 @@ protected:
 
     // The height of a capital letter drawn at the size a text was shown at in the last frame.
     int CapHeight(const Engine::Text& text) {
-        const float shown = view->sceneRenderer()->ShownPixels(text);
-        Engine::Sdl::TextStyle style;
+        const float shown = view->sceneRenderer()->walker().ShownPixels(text);
+        Engine::TextStyle style;
         style.pixels = static_cast<int>(std::lround(shown));
         style.bold = text.bold;
         SDL_Surface* picture = view->sceneRenderer()->textures().painter().Render("H", style);
