@@ -7,8 +7,10 @@
 #include "platform/TextFit.h"
 
 namespace Engine {
-
 class Runtime;
+}
+
+namespace Engine::Web {
 
 // Draws one frame of the scene on the page's canvas: the scene walk decides what goes where, as on the desktop;
 // this canvas hands it to the page, which holds the pictures and draws the texts.
@@ -45,4 +47,4 @@ private:
     std::map<std::string, FittedText> fits;       // by text, language, size, look and box
 };
 
-}  // namespace Engine
+}  // namespace Engine::Web
