@@ -82,7 +82,7 @@ void SpeedX2Dialog::BuySpeedX2() {
         PlayerLevelManager::instance->UpdateProgress(1);
         HomeController::instance->ActiveSpeedUpObj();
         // The price stops at its top, 2 147 483 646 rubies, instead of running past the int32 range.
-        if (data.ticketsSpeedCount < static_cast<int32_t>(StoredKeys::Range::kMostBoosts)) ++data.ticketsSpeedCount;
+        if (data.ticketsSpeedCount < StoredKeys::Range::kMostBoosts) ++data.ticketsSpeedCount;
         TrimNumberText::SetText(*ticketsCostText, std::to_string(data.TicketsSpeedCost()));
         const Engine::Vec3 at = UiPoint::WorldCentre(*ticketBtn);
         BoardObjectManager::instance->ShowTicketEffect(at.x, at.y);
