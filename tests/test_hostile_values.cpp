@@ -12,7 +12,9 @@
 #include "core/LoadingManager.h"
 #include "core/StoredKeys.h"
 #include "economy/BounsManager.h"
+#include "economy/GetVideoRewardAnime.h"
 #include "economy/OfflineEarning.h"
+#include "economy/SpeedX2Dialog.h"
 #include "progression/MissionItem.h"
 #include "progression/MissionManager.h"
 #include "services/MusicManager.h"
@@ -254,6 +256,79 @@ TEST_F(StoreFixture, OutOfRangeValuesAreClampedNotWrapped) {
         RestartWith(c.key, c.stored);
         EXPECT_EQ(Held().at(c.key)(), c.held) << c.key << " after " << Describe(c.stored);
         EXPECT_EQ(board().pillowsList.size(), static_cast<size_t>(data().pillows));
+    }
+}
+
+// A key at the top of its range, then the one action that grows it: nothing wraps, and what the action is paid
+// is never cut away at the next start.
+TEST_F(StoreFixture, AtItsBoundAnActionNeitherWrapsNorLosesWhatWasPaid) {
+    const struct {
+        const char* name;
+        std::map<std::string, Stored> save;
+        std::function<void()> act;
+        std::function<std::string()> after;  // what must hold, the same after the action and after a restart
+        std::string expected;
+    } cases[] = {
+        // The boost's price 3 x count + 3 at its last step: bought once, then it stays at its top.
+        {"a boost bought at the last price step",
+         {{"ticketsSpeedCount", static_cast<long long>((INT32_MAX - 3) / 3)}, {"tickets", LLONG_MAX}},
+         [&] {
+             Quillon::Lustra::SpeedX2Dialog::instance->UIShow();
+             Advance(1);
+             EXPECT_TRUE(Press("SpeedX2Dialog.BuySpeedX2"));
+             EXPECT_TRUE(Press("SpeedX2Dialog.BuySpeedX2"));
+         },
+         [&] {
+             return "tickets " + std::to_string(data().tickets) + ", price " +
+                    std::to_string(data().TicketsSpeedCost());
+         },
+         "tickets 1, price 2147483646"},
+        // A boost that would pass the cap of 2^24 s is not sold, so nothing is paid for seconds cut away later.
+        {"a boost bought near the boost-time cap",
+         {{"speedUpSec", std::string("16777200")}, {"tickets", 100LL}},
+         [&] {
+             Quillon::Lustra::SpeedX2Dialog::instance->UIShow();
+             Advance(1);
+             Press("SpeedX2Dialog.BuySpeedX2");
+         },
+         [&] { return "tickets " + std::to_string(data().tickets); },
+         "tickets 100"},
+        // Rubies at their top: a reward saturates.
+        {"free rubies at the top of the rubies",
+         {{"tickets", static_cast<long long>(INT32_MAX) - 2}},
+         [&] { Quillon::Lustra::GetVideoRewardAnime::instance->GrantFreeRubies(); },
+         [&] { return "tickets " + std::to_string(data().tickets); },
+         "tickets " + std::to_string(INT32_MAX)},
+        // Stones at their top: a bonus gift saturates every kind.
+        {"a bonus gift at the top of the stones",
+         {{"stone0", static_cast<long long>(INT32_MAX) - 1}, {"bonusOpen", 1LL}, {"bestUnlock", 25LL}},
+         [&] { Press("BounsManager.UIHide"); },
+         [&] { return "stone0 " + std::to_string(data().Stone(0)) + ", stone1 " + std::to_string(data().Stone(1)); },
+         "stone0 " + std::to_string(INT32_MAX) + ", stone1 3"},
+    };
+    for (const auto& c : cases) {
+        game->runtime().Quit();
+        game.reset();
+        dir = std::make_unique<LustraTest::TempDir>();
+        Start();
+        Advance(1);
+        game->runtime().Quit();
+        game.reset();
+        for (const auto& [key, value] : c.save)
+            WriteRaw(Quillon::Lustra::HeadlessGame::StorePath(dir->str()), key, value);
+        const std::string store = Quillon::Lustra::HeadlessGame::StorePath(dir->str());
+        WriteRaw(store, "guide", 5LL);
+        WriteRaw(store, "dailyRewardTime", std::string("3_15"));  // claimed today: no daily window in front
+        WriteRaw(store, "dailyRewardYear", 2026LL);
+        Start();
+        Advance(1);
+        c.act();
+        Advance(1);
+        EXPECT_EQ(c.after(), c.expected) << c.name;
+        ExpectEveryValueInRange(c.name);
+        Restart(kClock + 2);
+        Advance(1);
+        EXPECT_EQ(c.after(), c.expected) << c.name << ", after a restart";
     }
 }
 

@@ -224,7 +224,7 @@ TEST(Store, RefusedWritesAreKeptAndRetried) {
     int told = 0;
     {
         SqlitePrefs prefs(path);
-        prefs.OnSaveFailed([&] { ++told; });
+        prefs.OnSaveFailed([&](Engine::Prefs::Failure) { ++told; });
         prefs.SetString("coins", "100");
         const auto limit = std::filesystem::file_size(path) + std::filesystem::file_size(path + "-wal") + 4096;
         {

@@ -143,6 +143,8 @@ constexpr double BuffRows(const Tables& t) { return t.buffRows; }
 constexpr double kCounter = INT32_MAX;
 // The next boost costs 3 x count + 3 tickets, which must stay an int32.
 constexpr int32_t kMostBoosts = (INT32_MAX - 3) / 3;
+// The remaining boost is counted in single precision, which steps whole seconds only up to 2^24 s.
+constexpr double kMostBoostSeconds = 16777216;
 // No income reaches 1e300, and it leaves room for any payout to be added without running to infinity.
 constexpr double kCoins = 1e300;
 }  // namespace Range
@@ -182,7 +184,7 @@ inline constexpr std::array<Row, static_cast<size_t>(Key::count)> kTable = {{
     {levelTargetExp, "levelTargetExp", Form::Integer, "10", 10, Range::kCounter, &GD::levelTargetExp},
     // The remaining boost is counted in single precision, which steps whole seconds only up to 2^24 s
     // (194 days): more than a full purse of tickets buys in a day (about 52 days).
-    {speedUpSec, "speedUpSec", Form::NumberText, "0", 0, 16777216, &GD::speedUpSec, kEvery},
+    {speedUpSec, "speedUpSec", Form::NumberText, "0", 0, Range::kMostBoostSeconds, &GD::speedUpSec, kEvery},
     // A second of the local clock, at most the last second of the year 9999 that a date can show. The full save
     // writes the moment of the save; the field keeps the moment the last run was left.
     {leavingTime, "leavingTime", Form::NumberText, "0", 0, 253402300799.0, &GD::leavingTime},

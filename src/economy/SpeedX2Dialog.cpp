@@ -6,12 +6,14 @@
 #include "board/HomeController.h"
 #include "core/GameDataManager.h"
 #include "core/PlayerAction.h"
+#include "core/StoredKeys.h"
 #include "economy/BoostTime.h"
 #include "economy/FlyAniManager.h"
 #include "economy/GetVideoRewardAnime.h"
 #include "economy/PlayerLevelManager.h"
 #include "economy/TrimNumberText.h"
 #include "economy/UiPoint.h"
+#include "platform/Log.h"
 #include "progression/MissionData.h"
 #include "progression/MissionManager.h"
 #include "services/ADManager.h"
@@ -66,7 +68,11 @@ void SpeedX2Dialog::FreeSpeedUp() {
 void SpeedX2Dialog::BuySpeedX2() {
     SoundManager::instance->PlayCoinSpendSound();
     GameDataManager& data = *GameDataManager::instance;
-    if (data.tickets >= data.TicketsSpeedCost()) {
+    // A boost the remaining time could not hold (at its cap of 2^24 s) is not sold: it would be paid and then
+    // cut away at the next start.
+    if (BoostTime::Remaining() + kBoostSeconds > StoredKeys::Range::kMostBoostSeconds) {
+        Engine::Log::Info("the boost is at its longest; no more is sold");
+    } else if (data.tickets >= data.TicketsSpeedCost()) {
         const PlayerAction action;  // the rubies paid and the boost bought are stored together
         data.RemoveTickets(data.TicketsSpeedCost());
         DataManager::instance->DataUpload("UserubySpeed");
@@ -75,7 +81,8 @@ void SpeedX2Dialog::BuySpeedX2() {
         MissionManager::instance->AddMissionNum(MissionData::kBoosts);
         PlayerLevelManager::instance->UpdateProgress(1);
         HomeController::instance->ActiveSpeedUpObj();
-        ++data.ticketsSpeedCount;
+        // The price stops at its top, 2 147 483 646 rubies, instead of running past the int32 range.
+        if (data.ticketsSpeedCount < StoredKeys::Range::kMostBoosts) ++data.ticketsSpeedCount;
         TrimNumberText::SetText(*ticketsCostText, std::to_string(data.TicketsSpeedCost()));
         const Engine::Vec3 at = UiPoint::WorldCentre(*ticketBtn);
         BoardObjectManager::instance->ShowTicketEffect(at.x, at.y);
@@ -88,7 +95,8 @@ void SpeedX2Dialog::BuySpeedX2() {
 // The two minutes of a free or bought boost are added to the time left in single precision.
 void SpeedX2Dialog::AddBoostSeconds() {
     GameDataManager& data = *GameDataManager::instance;
-    const float total = BoostTime::Remaining() + kBoostSeconds;
+    const float total =
+        std::min(BoostTime::Remaining() + kBoostSeconds, static_cast<float>(StoredKeys::Range::kMostBoostSeconds));
     data.speedUpTime = data.GetCurrentTime() + static_cast<double>(total);
 }
 

@@ -42,6 +42,7 @@
     KEY(TextExtraboxDetail)            \
     KEY(TextUpgradegift)               \
     KEY(TipNeedMoreSpace)              \
+    KEY(TipSaveBusy)                   \
     KEY(TipSaveFailed)                 \
     KEY(TipsAdLoading)                 \
     KEY(TipsNeedMoreCoins)             \

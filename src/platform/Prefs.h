@@ -28,8 +28,11 @@ public:
     // Groups the writes until the matching EndBatch into one durable commit.
     virtual void BeginBatch() = 0;
     virtual void EndBatch() = 0;
-    // Called when a commit fails after the last one worked, so the player hears of a run of failures once.
-    virtual void OnSaveFailed(std::function<void()> notice) = 0;
+    // Why a commit failed: no room on the disk, or another program holding the file.
+    enum class Failure { NoRoom, InUse };
+    // Called when a commit fails after the last one worked (or for another reason than the last failure), so
+    // the player hears of a run of failures once, and of what to do about it.
+    virtual void OnSaveFailed(std::function<void(Failure)> notice) = 0;
 };
 
 // A stored value read as the getters of every store read it: only a value of the asked kind answers, else the

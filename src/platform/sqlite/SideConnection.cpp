@@ -10,7 +10,8 @@ sqlite3* OpenSideConnection(const std::string& path) {
         sqlite3_close(db);
         return nullptr;
     }
-    sqlite3_busy_timeout(db, 2000);
+    // A side table never makes a frame wait: a write another program holds the file against is given up.
+    sqlite3_busy_timeout(db, 0);
     sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     return db;
 }

@@ -66,6 +66,9 @@ void SqlitePrefs::Open() {
     if (identity.unfinished)
         if (const int result = FinishSchema(db); result != SQLITE_OK) FailSqlite(result);
     UseWal();
+    // From here on a write another program holds the file against fails at once and stays waiting in memory,
+    // as on a full disk: no frame waits for the store.
+    sqlite3_busy_timeout(db, 0);
     Prepare("SELECT value FROM prefs WHERE key=?1", selectStmt);
     Prepare("INSERT INTO prefs(key,value) VALUES(?1,?2) ON CONFLICT(key) DO UPDATE SET value=?2", upsertStmt);
     Prepare("DELETE FROM prefs WHERE key=?1", deleteStmt);
@@ -103,6 +106,8 @@ void SqlitePrefs::Prepare(const char* sql, sqlite3_stmt*& stmt) {
 SqlitePrefs::~SqlitePrefs() {
     saveFailed = nullptr;
     batchDepth = 0;
+    // The last chance to write what waits: the other program gets a moment to let go of the file.
+    if (db) sqlite3_busy_timeout(db, kLastWriteWaitMs);
     Flush();
     Close();
 }
@@ -168,33 +173,38 @@ void SqlitePrefs::EndBatch() {
     if (batchDepth > 0 && --batchDepth == 0) Flush();
 }
 
-void SqlitePrefs::OnSaveFailed(std::function<void()> notice) { saveFailed = std::move(notice); }
+void SqlitePrefs::OnSaveFailed(std::function<void(Failure)> notice) { saveFailed = std::move(notice); }
 
 // Everything waiting goes in one transaction; on failure it all stays waiting for the next try.
 void SqlitePrefs::Flush() {
     if (pending.empty()) return;
-    const std::string failure = WritePending();
+    Failure why = Failure::NoRoom;
+    const std::string failure = WritePending(why);
     if (failure.empty()) {
         pending.clear();
         if (failing) Log::Info("the save file is written again");
         failing = false;
         return;
     }
-    if (failing) return;
+    if (failing && why == lastFailure) return;
     failing = true;
+    lastFailure = why;
     Log::Warning("cannot write the save file " + path + ": " + failure +
                  "; the game keeps the changes and tries again");
-    if (saveFailed) saveFailed();
+    if (saveFailed) saveFailed(why);
 }
 
 // Empty when everything waiting is committed, else why not.
-std::string SqlitePrefs::WritePending() {
+std::string SqlitePrefs::WritePending(Failure& why) {
     int result = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     for (auto entry = pending.begin(); result == SQLITE_OK && entry != pending.end(); ++entry)
         result = Step(entry->second ? upsertStmt : deleteStmt, entry->first, entry->second);
     if (result == SQLITE_OK) result = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     if (result == SQLITE_OK) return "";
-    std::string reason = SqliteReason(db, sqlite3_extended_errcode(db));
+    const int error = sqlite3_extended_errcode(db);
+    const int primary = error & 0xff;
+    why = primary == SQLITE_BUSY || primary == SQLITE_LOCKED ? Failure::InUse : Failure::NoRoom;
+    std::string reason = SqliteReason(db, error);
     if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     return reason;
 }

@@ -33,11 +33,13 @@ public:
     std::optional<Value> Raw(const std::string& key) const override;
     void BeginBatch() override;
     void EndBatch() override;
-    void OnSaveFailed(std::function<void()> notice) override;
+    void OnSaveFailed(std::function<void(Failure)> notice) override;
 
     // The default place: $XDG_DATA_HOME/lustra, else ~/.local/share/lustra. Throws StoreError without a home.
     static std::string DefaultDirectory();
     static constexpr const char* kFileName = "lustra.db";
+    // How long the close waits for another program holding the file, to write what is still waiting.
+    static constexpr int kLastWriteWaitMs = 1000;
 
 private:
     void Open();
@@ -49,7 +51,7 @@ private:
     [[noreturn]] void FailSqlite(int result) const;
     void Put(const std::string& key, std::optional<Value> value);
     void Flush();
-    std::string WritePending();
+    std::string WritePending(Failure& why);
     int Step(sqlite3_stmt* stmt, const std::string& key, const std::optional<Value>& value);
 
     std::string path;
@@ -62,7 +64,8 @@ private:
     // Writes not yet on disk: a value, or nothing for a deleted key.
     std::map<std::string, std::optional<Value>> pending;
     bool failing = false;
-    std::function<void()> saveFailed;
+    Failure lastFailure = Failure::NoRoom;
+    std::function<void(Failure)> saveFailed;
 };
 
 }  // namespace Engine::Sqlite

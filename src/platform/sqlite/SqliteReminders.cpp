@@ -73,8 +73,10 @@ std::vector<SqliteReminders::Pending> SqliteReminders::TakeDue(double now) {
     sqlite3_stmt* remove = nullptr;
     sqlite3_prepare_v2(db, "DELETE FROM pending_reminders WHERE time <= ?1", -1, &remove, nullptr);
     sqlite3_bind_double(remove, 1, now);
-    sqlite3_step(remove);
+    const bool removed = sqlite3_step(remove) == SQLITE_DONE;
     sqlite3_finalize(remove);
+    // Reminders that could not be taken off the table stay for the next look, so none is shown twice.
+    if (!removed) due.clear();
     return due;
 }
 

@@ -61,7 +61,7 @@ void WebPrefs::EndBatch() {
     if (batchDepth > 0 && --batchDepth == 0) Commit();
 }
 
-void WebPrefs::OnSaveFailed(std::function<void()> notice) { saveFailed = std::move(notice); }
+void WebPrefs::OnSaveFailed(std::function<void(Failure)> notice) { saveFailed = std::move(notice); }
 
 // A refused write (the storage is full or switched off) keeps the changes in memory for the next commit.
 void WebPrefs::Commit() {
@@ -75,7 +75,7 @@ void WebPrefs::Commit() {
     if (failing) return;
     failing = true;
     Log::Warning("the browser refuses to store the game; the game keeps the changes and tries again");
-    if (saveFailed) saveFailed();
+    if (saveFailed) saveFailed(Failure::NoRoom);
 }
 
 }  // namespace Engine::Web

@@ -26,7 +26,7 @@ public:
     std::optional<Value> Raw(const std::string& key) const override;
     void BeginBatch() override;
     void EndBatch() override;
-    void OnSaveFailed(std::function<void()> notice) override;
+    void OnSaveFailed(std::function<void(Failure)> notice) override;
 
 private:
     void Put(const std::string& key, std::optional<Value> value);
@@ -37,7 +37,7 @@ private:
     int batchDepth = 0;
     bool dirty = false;
     bool failing = false;
-    std::function<void()> saveFailed;
+    std::function<void(Failure)> saveFailed;
 };
 
 }  // namespace Engine::Web
