@@ -278,6 +278,56 @@ TEST_F(MainScreenShapes, EveryDockButtonShownAtOnceStaysApart) {
 }
 
 // The two copies of a merging jewel part and meet again over the merge slot, a corner slot too.
+// A phone's cut-out, rounded corners and home bar: the counters, the board and every button of the main screen
+// stay inside the insets the platform reports, at the start and when they change (a phone turned over).
+TEST_F(MainScreenShapes, CountersButtonsAndBoardStayInsideTheSafeArea) {
+    struct Case {
+        Shape shape;
+        Engine::SafeArea insets;
+    };
+    const Case cases[] = {{{1440, 3200}, {150, 40, 100, 40}},
+                          {{1080, 2400}, {220, 0, 0, 0}},
+                          {{2560, 1080}, {0, 130, 60, 130}},
+                          {{1536, 2048}, {60, 0, 40, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Name(c.shape));
+        for (const bool atStart : {true, false}) {
+            game.reset();
+            HeadlessGame::Options options;
+            options.dataDir = dir->str();
+            options.clock = kClock;
+            options.assetDir = LUSTRA_ASSET_DIR;
+            options.screenWidth = c.shape.width;
+            options.screenHeight = c.shape.height;
+            if (atStart) options.safeArea = c.insets;
+            game = std::make_unique<HeadlessGame>(options);
+            game->ads().AnswerConsent(true);
+            Advance(0.5);
+            GrowTo(20);
+            if (!atStart) rt().SetSafeArea(c.insets);
+            Advance(0.1);
+            const Rect safe{static_cast<float>(c.insets.left), static_cast<float>(c.insets.top),
+                            static_cast<float>(c.shape.width - c.insets.left - c.insets.right),
+                            static_cast<float>(c.shape.height - c.insets.top - c.insets.bottom)};
+            int buttons = 0;
+            for (const auto& o : rt().scene.objects()) {
+                if (o->layer != Engine::Layer::UI || !o->activeInHierarchy() || !o->GetComponent<Engine::Button>())
+                    continue;
+                ++buttons;
+                const Rect r = OnScreen(*o);
+                EXPECT_TRUE(Inside(r, safe)) << o->name << " at " << Show(r) << " outside " << Show(safe);
+            }
+            EXPECT_GE(buttons, 6);
+            // The counters, and the buttons the player drops on or that gain their press later.
+            for (const char* counter : {"Coins", "Tickets", "DeleteBtn", "BuffBtn", "ExtraBtn", "LevelBar", "Income"}) {
+                const Rect r = OnScreen(*rt().scene.Find(counter));
+                EXPECT_TRUE(Inside(r, safe)) << counter << " at " << Show(r) << " outside " << Show(safe);
+            }
+            EXPECT_TRUE(Inside(framing().Band(), safe)) << Show(framing().Band()) << " outside " << Show(safe);
+        }
+    }
+}
+
 TEST_F(MainScreenShapes, MergeCopiesStayOverTheirSlot) {
     GrowTo(20);
     data().lastUnlock = 4;  // a level already reached: no new-jewel dialog covers the board

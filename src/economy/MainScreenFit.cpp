@@ -20,11 +20,14 @@ constexpr float kTrayBelowDock = 36;
 void MainScreenFit::Awake() { traySize = tray->size; }
 
 void MainScreenFit::Fit() {
-    const Engine::Vec2 canvas = Engine::Runtime::Get().layout.canvasSize();
-    if (canvas.x > canvas.y * kWideFrom)
-        FitWide(canvas);
+    const Engine::Rect safe = Engine::Runtime::Get().layout.SafeRect();
+    safeArea->anchor = safeArea->pivot = {0, 0};
+    safeArea->localPosition = {safe.x, safe.y, 0};
+    safeArea->size = {safe.w, safe.h};
+    if (safe.w > safe.h * kWideFrom)
+        FitWide(safe);
     else
-        FitUpright(canvas);
+        FitUpright(safe);
 }
 
 namespace {
@@ -55,7 +58,7 @@ void MainScreenFit::SpreadRows() {
     dock->localPosition.y += (floor + gap + button.h * 0.5f) - button.Center().y;
 }
 
-void MainScreenFit::FitUpright(Engine::Vec2 canvas) {
+void MainScreenFit::FitUpright(const Engine::Rect& safe) {
     console->anchor = console->pivot = {0.5f, 0.5f};
     console->size = {};  // stretched over the canvas
     console->localPosition = {};
@@ -63,12 +66,12 @@ void MainScreenFit::FitUpright(Engine::Vec2 canvas) {
     SpreadRows();
     const Engine::UiLayout& layout = Engine::Runtime::Get().layout;
     const Engine::Rect panel = layout.RectOf(*tray);
-    SetBand(0, panel.y + panel.h, canvas.x, layout.RectOf(*topBar).y);
+    SetBand(safe.x, panel.y + panel.h, safe.x + safe.w, layout.RectOf(*topBar).y);
 }
 
-void MainScreenFit::FitWide(Engine::Vec2 canvas) {
+void MainScreenFit::FitWide(const Engine::Rect& safe) {
     console->anchor = console->pivot = {1, 0};
-    console->size = {kSideWidth, canvas.y};
+    console->size = {kSideWidth, safe.h};
     console->localPosition = {-kSideGap - kPanelPadding, 0, 0};
     SpreadRows();
     const Engine::UiLayout& layout = Engine::Runtime::Get().layout;
@@ -80,8 +83,8 @@ void MainScreenFit::FitWide(Engine::Vec2 canvas) {
     // Centred in the height under the top bar.
     const float below = layout.RectOf(*topBar).y;
     const float panelMiddle = panelTop - tray->size.y * 0.5f;
-    console->localPosition.y = below * 0.5f - panelMiddle;
-    SetBand(kSideGap, 0, canvas.x - kSideWidth - 2 * (kPanelPadding + kSideGap), below);
+    console->localPosition.y = (safe.y + below) * 0.5f - panelMiddle;
+    SetBand(safe.x + kSideGap, safe.y, safe.x + safe.w - kSideWidth - 2 * (kPanelPadding + kSideGap), below);
 }
 
 void MainScreenFit::SetBand(float left, float bottom, float right, float top) {

@@ -1,9 +1,11 @@
 #pragma once
 #include "platform/GameObject.h"
+#include "platform/UiLayout.h"
 
 namespace Quillon::Lustra {
 
-// Fits the main screen to the screen's shape and marks the board's band, the room left to the board.
+// Fits the main screen to the screen's shape and marks the board's band, the room left to the board. Everything
+// stays inside the safe area, the part of the screen the platform leaves clear of cut-outs and rounded corners.
 // Upright screens: the console spans the bottom and the board fills the band between it and the top bar; the buy
 // row stands where the aspect table of the main screen puts it, and the console's other rows share the height
 // under it evenly, so no gap opens above or below the dock.
@@ -11,6 +13,7 @@ namespace Quillon::Lustra {
 // height to its left.
 class MainScreenFit : public Engine::Behaviour {
 public:
+    Engine::GameObject* safeArea = nullptr;  // the canvas inside the platform's insets; holds the rows below
     Engine::GameObject* topBar = nullptr;
     Engine::GameObject* console = nullptr;  // holds the buy row and the dock
     Engine::GameObject* tray = nullptr;     // the console's panel
@@ -27,8 +30,8 @@ public:
 private:
     void Fit();
     void SpreadRows();
-    void FitUpright(Engine::Vec2 canvas);
-    void FitWide(Engine::Vec2 canvas);
+    void FitUpright(const Engine::Rect& safe);
+    void FitWide(const Engine::Rect& safe);
     void SetBand(float left, float bottom, float right, float top);
     Engine::Vec2 traySize;
 };

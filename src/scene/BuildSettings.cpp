@@ -103,7 +103,7 @@ void BuildSettingWindow() {
     settings.UIObj = &window.root;
     W::CloseButton(window.panel, LUSTRA_HANDLER(SettingManager, settings, UIHide));
     // Between the two counters of the top bar, clear of the board at every size.
-    W::IconButton("SettingBtn", *Rt().canvas, {0.5f, 1}, {85, -66}, 116, "icon_settings",
+    W::IconButton("SettingBtn", *Rt().canvas->FindChild("SafeArea"), {0.5f, 1}, {85, -66}, 116, "icon_settings",
                   LUSTRA_HANDLER(SettingManager, settings, UIShow));
     if (const auto text = Rt().resources.LoadText("deployment.ini"))
         settings.deployment = Engine::DeploymentSettings::Parse(*text);
