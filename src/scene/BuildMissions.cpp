@@ -15,7 +15,7 @@ namespace W = WindowKit;
 namespace {
 
 constexpr float kRowHeight = 180;
-const Engine::Color kInk{0.24f, 0.09f, 0.34f, 1};  // dark text on the light rows
+using WindowKit::kInk;
 
 Engine::Text& InkText(Engine::Text& text, Engine::Text::Align align = Engine::Text::Align::Left) {
     text.color = kInk;
@@ -58,7 +58,7 @@ Engine::GameObject& MissionRow(Engine::Scene& scene) {
 
 void BuildMissions() {
     Rt().resources.RegisterTemplate("MissionItem", MissionRow);
-    const W::Window window = W::Build("MissionManager", "TitleMission", {1000, 1560});
+    const W::Window window = W::Build("MissionManager", "TitleMission", W::kListPanel);
     auto& missions = window.manager.AddComponent<MissionManager>();
     missions.UIObj = &window.root;
     missions.MissionCellTemplate = "MissionItem";

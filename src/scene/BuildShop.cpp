@@ -15,7 +15,7 @@ namespace {
 constexpr float kCellHeight = 180;
 constexpr int kCellsPerPage = 6;
 
-const Engine::Color kInk{0.24f, 0.09f, 0.34f, 1};  // dark text on the light rows
+using WindowKit::kInk;
 
 // A dark label without outline, for the light rows.
 Engine::Text& InkText(Engine::Text& text) {
@@ -74,7 +74,7 @@ Engine::GameObject& ShopCell(Engine::Scene& scene) {
 
 void BuildShop() {
     Rt().resources.RegisterTemplate("ShopJewelCell", ShopCell);
-    const W::Window window = W::Build("JewelShop", "TitleJewelShop", {1000, 1560});
+    const W::Window window = W::Build("JewelShop", "TitleJewelShop", W::kListPanel);
     auto& shop = window.manager.AddComponent<JewelShop>();
     shop.UIObj = &window.root;
     shop.JewelShopTemplate = "ShopJewelCell";
@@ -99,8 +99,9 @@ void BuildShop() {
             W::PictureButton(name, pages, {200, 110}, {0.5f, 0.5f}, {x, 0}, "btn_blue", std::move(handler));
         UiText(Ui("Arrow", button, {180, 100}), 64).text = glyph;
     };
-    arrow("PageUp", -140, LUSTRA_HANDLER(ListLayout, list, PageUp), "<");
-    arrow("PageDown", 140, LUSTRA_HANDLER(ListLayout, list, PageDown), ">");
+    const W::Row pair{2, 280};
+    arrow("PageUp", pair.At(0), LUSTRA_HANDLER(ListLayout, list, PageUp), "<");
+    arrow("PageDown", pair.At(1), LUSTRA_HANDLER(ListLayout, list, PageDown), ">");
 }
 
 }  // namespace Quillon::Lustra::SceneParts
