@@ -13,7 +13,6 @@ using namespace UniversalPlugins::CommonToolComponents;
 
 void BuildAds() {
     Engine::GameObject& managers = *Rt().scene.Find("Managers");
-    Rt().scene.Create("ADManager", &managers).AddComponent<ADManager>();
     auto& ump = Rt().scene.Create("UmpManager", &managers).AddComponent<UmpManager>();
     auto& rad = Rt().scene.Create("RAD", &managers).AddComponent<RAD>();
     const auto text = Rt().resources.LoadText("deployment.ini");

@@ -1,6 +1,10 @@
 #include <string>
 
+#include "economy/FlyAniManager.h"
+#include "economy/SpeedX2Dialog.h"
 #include "economy/ZoomAnime.h"
+#include "progression/MissionData.h"
+#include "progression/MissionManager.h"
 #include "scene/MainScene.h"
 #include "scene/SceneKit.h"
 #include "scene/WindowKit.h"
@@ -13,6 +17,9 @@ using namespace SceneKit;
 namespace W = WindowKit;
 
 namespace {
+
+// The boost starts a moment after the claim, while the icons fly; these seconds make up for it.
+constexpr int kFlightSeconds = 2;
 
 using WindowKit::kInk;
 const Engine::Color kCover{0.16f, 0.06f, 0.26f, 0.6f};
@@ -53,6 +60,12 @@ void BuildDaily() {
     const W::Window window = W::Build("DailyRewardManager", "TitleDailyReward", {900, 1360}, {.slides = false});
     auto& daily = window.manager.AddComponent<DailyRewardManager>();
     daily.UIObj = &window.root;
+    // A day's boost, its icons flying from the cell to the boost, and one more claim for the daily mission.
+    daily.PayReward = [](int32_t seconds, Engine::GameObject& cell) {
+        SpeedX2Dialog::instance->AddSpeedUp(seconds + kFlightSeconds);
+        FlyAniManager::instance->CreateItemFrom(FlyAniManager::kSpeedIcon, seconds / 5, cell);
+        MissionManager::instance->AddMissionNum(MissionData::kDailyClaims);
+    };
 
     Engine::GameObject& panel = window.panel;
     constexpr Engine::Vec2 kCellSize{260, 290};

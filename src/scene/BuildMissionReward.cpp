@@ -3,6 +3,7 @@
 #include "scene/MainScene.h"
 #include "scene/SceneKit.h"
 #include "scene/WindowKit.h"
+#include "services/ADManager.h"
 
 namespace Quillon::Lustra::SceneParts {
 
@@ -19,6 +20,7 @@ void BuildMissionReward() {
     const W::Window window =
         W::Build("MissionRewardAnime", "TitleMissionRewardAnime", W::kDialogPanel, {.slides = false});
     auto& dialog = window.manager.AddComponent<MissionRewardAnime>();
+    The<ADManager>().OnReward(ADManager::kMissionPaidAgain, [&dialog] { dialog.GetVideoReward(); });
     dialog.UIObj = &window.root;
     dialog.title = &window.title;
 

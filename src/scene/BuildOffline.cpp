@@ -2,6 +2,7 @@
 #include "scene/MainScene.h"
 #include "scene/SceneKit.h"
 #include "scene/WindowKit.h"
+#include "services/ADManager.h"
 
 namespace Quillon::Lustra::SceneParts {
 
@@ -11,6 +12,7 @@ namespace W = WindowKit;
 void BuildOffline() {
     const W::Window window = W::Build("OfflineEarning", "TitleOffline", W::kDialogPanel);
     auto& offline = window.manager.AddComponent<OfflineEarning>();
+    The<ADManager>().OnReward(ADManager::kOfflineDoubled, [&offline] { offline.Double(); });
     offline.UIObj = &window.root;
 
     Engine::GameObject& panel = window.panel;

@@ -1,7 +1,7 @@
 #include <array>
 
+#include "core/WindowAnimeManager.h"
 #include "economy/UIManager.h"
-#include "economy/WindowAnimeManager.h"
 #include "localization/Flag.h"
 #include "localization/Language.h"
 #include "localization/LocalizedSprite.h"

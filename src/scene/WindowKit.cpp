@@ -1,8 +1,8 @@
 #include "scene/WindowKit.h"
 
+#include "core/WindowAnimeManager.h"
 #include "economy/LightAnime.h"
 #include "economy/UIManager.h"
-#include "economy/WindowAnimeManager.h"
 #include "localization/LocalizedString.h"
 
 namespace Quillon::Lustra::WindowKit {

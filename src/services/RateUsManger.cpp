@@ -4,7 +4,6 @@
 
 #include "core/GameDataManager.h"
 #include "core/StoredKeys.h"
-#include "economy/UIManager.h"
 #include "platform/AddressOpener.h"
 #include "platform/Log.h"
 #include "platform/Review.h"
@@ -39,7 +38,7 @@ void RateUsManger::ShowButtons(bool automatic) {
 // another window: a later payment offers it once that one is closed.
 void RateUsManger::RateUIAutoShow() {
     if (num != 0 || GameDataManager::instance->lastUnlock <= kOfferAfterLevel) return;
-    if (UIManager::instance->blockTapJewel()) return;
+    if (OfferHeldBack && OfferHeldBack()) return;
     StoredKeys::WriteInt(StoredKeys::AutoShowRate, 1);
     num = 1;
     ShowButtons(true);

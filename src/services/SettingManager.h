@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "economy/WindowBehaviour.h"
+#include "core/WindowBehaviour.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
