@@ -46,6 +46,8 @@ public:
 private:
     void Open(int raises);
     void SaveOpening();
+    // One raise, shown in the dialog's own amounts.
+    void Raise();
 };
 
 }  // namespace Quillon::Lustra

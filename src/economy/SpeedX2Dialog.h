@@ -23,6 +23,8 @@ public:
 
     void UIShow();
     void UIHide();
+    // The free button comes back as soon as the next video is ready, while the dialog stays open.
+    void Update() override;
     void UpdateTime();
     void SetRADBtn();
     void FreeBtn();

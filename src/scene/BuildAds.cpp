@@ -20,6 +20,7 @@ void BuildAds() {
     rad.adUnitIdHigh = deployment.Get("ad_unit_high");
     rad.adUnitIdMiddle = deployment.Get("ad_unit_middle");
     rad.adUnitIdAll = deployment.Get("ad_unit_all");
+    ump.tagForUnderAgeOfConsent = deployment.Get("under_age_of_consent") == "true";
     The<SettingManager>().ResetConsentAndAsk = [&ump] { ump.ShowUMPRequest(); };
 }
 

@@ -56,10 +56,13 @@ DailyRewardItem& Cell(const std::string& name, Engine::GameObject& parent, Engin
 }  // namespace
 
 void BuildDaily() {
-    // It opens at once, with no slide, at the end of start-up.
-    const W::Window window = W::Build("DailyRewardManager", "TitleDailyReward", {900, 1360}, {.slides = false});
+    // It opens at once, with no slide, at the end of start-up. It holds back neither the board nor a level-up:
+    // the board stays in play around its panel.
+    const W::Window window =
+        W::Build("DailyRewardManager", "TitleDailyReward", {900, 1360}, {.blocks = false, .slides = false});
     auto& daily = window.manager.AddComponent<DailyRewardManager>();
     daily.UIObj = &window.root;
+    window.root.GetComponent<Engine::Image>()->raycastTarget = false;
     // A day's boost, its icons flying from the cell to the boost, and one more claim for the daily mission.
     daily.PayReward = [](int32_t seconds, Engine::GameObject& cell) {
         SpeedX2Dialog::instance->AddSpeedUp(seconds + kFlightSeconds);

@@ -14,6 +14,7 @@
 #include "services/AnalyticsManager.h"
 #include "services/MusicManager.h"
 #include "services/SettingManager.h"
+#include "services/ShareManager.h"
 #include "services/TransManager.h"
 
 namespace Quillon::Lustra::SceneParts {
@@ -80,18 +81,22 @@ void BuildLinks(SettingManager& s, Engine::GameObject& panel) {
     flag.AddComponent<Localization::LocalizedSprite>().key = Localization::R3::sprites::ImgLanguageFlag;
     s.RateBtn = panel.FindChild("RateBtn");
 
-    // The maker's social pages: round buttons that carry the networks' own marks.
+    // The maker's social pages: round buttons that carry the networks' own marks, and the invitation to friends.
     struct Social {
         const char* name;
         const char* icon;
         Handler open;
     };
-    const Social socials[] = {{"FacebookBtn", "icon_facebook", LUSTRA_HANDLER(SettingManager, s, Facebook)},
-                              {"TwitterBtn", "icon_x", LUSTRA_HANDLER(SettingManager, s, Twitter)},
-                              {"TiktokBtn", "icon_tiktok", LUSTRA_HANDLER(SettingManager, s, Tiktok)}};
-    const W::Row row{3, 200};
-    for (int i = 0; i < 3; ++i)
+    const Social socials[] = {
+        {"FacebookBtn", "icon_facebook", LUSTRA_HANDLER(SettingManager, s, Facebook)},
+        {"TwitterBtn", "icon_x", LUSTRA_HANDLER(SettingManager, s, Twitter)},
+        {"TiktokBtn", "icon_tiktok", LUSTRA_HANDLER(SettingManager, s, Tiktok)},
+        // The share service is built after the settings; the button reaches it when pressed.
+        {"ShareBtn", "icon_share", {"ShareManager.ShareString", [] { ShareManager::instance->ShareString(); }}}};
+    const W::Row row{4, 180};
+    for (int i = 0; i < 4; ++i)
         W::IconButton(socials[i].name, panel, {0.5f, 0.5f}, {row.At(i), -390}, 150, socials[i].icon, socials[i].open);
+    s.ShareBtn = panel.FindChild("ShareBtn");
     s.BtnUmp =
         &W::IconButton("BtnUmp", panel, {0, 0}, {80, 80}, 110, "icon_lock", LUSTRA_HANDLER(SettingManager, s, OpenUmp));
     s.BtnUmp->SetActive(false);

@@ -36,7 +36,7 @@ public:
 
 private:
     Engine::Routine IE_Review();
-    void ShowButtons(bool automatic);
+    void ShowButtons(bool automatic, bool never);
 };
 
 }  // namespace Quillon::Lustra

@@ -25,6 +25,7 @@ public:
     std::function<void()> ShowRateUs;
     std::function<void()> ResetConsentAndAsk;
     Engine::GameObject* RateBtn = nullptr;
+    Engine::GameObject* ShareBtn = nullptr;  // shares the invitation where the platform has a share sheet
 
     void Start() override;
     void UIShow();
