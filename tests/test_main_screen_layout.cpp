@@ -278,6 +278,39 @@ TEST_F(MainScreenShapes, EveryDockButtonShownAtOnceStaysApart) {
 }
 
 // The two copies of a merging jewel part and meet again over the merge slot, a corner slot too.
+// A wide screen is one composed scene: the board and the console's panel side by side with one gap between them and
+// the same margin left and right, the counters over the board; a tablet's board takes most of its width.
+TEST_F(MainScreenShapes, WideScreensComposeBoardAndConsoleAndTabletsGiveTheBoardTheWidth) {
+    for (const int slots : {4, 13, 20}) {
+        GrowTo(slots);
+        for (const Shape& shape : {Shape{2560, 1080}, Shape{1920, 1080}, Shape{1280, 720}}) {
+            SCOPED_TRACE(std::to_string(slots) + " slots on " + Name(shape));
+            ShowOn(shape);
+            const Rect band = framing().Band(), panel = OnScreen(*rt().scene.Find("Tray"));
+            const float gap = panel.x - (band.x + band.w);
+            const float leftMargin = band.x, rightMargin = static_cast<float>(shape.width) - (panel.x + panel.w);
+            EXPECT_GT(gap, 0) << "band " << Show(band) << " panel " << Show(panel);
+            EXPECT_LT(gap, 0.04f * static_cast<float>(shape.width))
+                << "band " << Show(band) << " panel " << Show(panel);
+            EXPECT_NEAR(leftMargin, rightMargin, 2) << "band " << Show(band) << " panel " << Show(panel);
+            for (const char* counter : {"Coins", "Tickets", "SettingBtn"}) {
+                const Rect r = OnScreen(*rt().scene.Find(counter));
+                EXPECT_TRUE(r.x >= band.x - 0.5f && r.x + r.w <= band.x + band.w + 0.5f)
+                    << counter << " at " << Show(r) << " not over the board's band " << Show(band);
+            }
+        }
+        ShowOn({768, 1024});
+        float left = 1e9f, right = -1e9f;
+        for (const Pillow* slot : board().pillowsList) {
+            const Rect picture = BoardFraming::OnScreen(*slot->pillowImg);
+            left = std::min(left, picture.x), right = std::max(right, picture.x + picture.w);
+        }
+        if (slots == 20) {
+            EXPECT_GT((right - left) / 768, 0.66f) << "the tablet's board spans " << left << " to " << right;
+        }
+    }
+}
+
 // A phone's cut-out, rounded corners and home bar: the counters, the board and every button of the main screen
 // stay inside the insets the platform reports, at the start and when they change (a phone turned over).
 TEST_F(MainScreenShapes, CountersButtonsAndBoardStayInsideTheSafeArea) {

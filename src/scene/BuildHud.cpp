@@ -187,6 +187,7 @@ void BuildHud() {
     // An empty rectangle: the room the board may take, which the board camera frames.
     fit.boardBand = &Ui("BoardBand", canvas, {});
     The<BoardFraming>().band = fit.boardBand;
+    fit.framing = &The<BoardFraming>();
 }
 
 }  // namespace Quillon::Lustra::SceneParts
