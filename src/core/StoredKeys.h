@@ -142,7 +142,7 @@ constexpr double BuffRows(const Tables& t) { return t.buffRows; }
 // Counters and currencies are never negative and live in int32.
 constexpr double kCounter = INT32_MAX;
 // The next boost costs 3 x count + 3 tickets, which must stay an int32.
-constexpr double kMostBoosts = (INT32_MAX - 3) / 3;
+constexpr int32_t kMostBoosts = (INT32_MAX - 3) / 3;
 // No income reaches 1e300, and it leaves room for any payout to be added without running to infinity.
 constexpr double kCoins = 1e300;
 }  // namespace Range
