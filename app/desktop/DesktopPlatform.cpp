@@ -27,7 +27,7 @@ DesktopPlatform::DesktopPlatform(const std::string& dataDir, std::optional<doubl
         wallClock = std::make_unique<Engine::VirtualClock>(*clock);
     else
         wallClock = std::make_unique<Engine::SystemClock>();
-    services = std::make_unique<Engine::DesktopServices>(storePath, *wallClock, *prefs);
+    services = std::make_unique<Engine::Desktop::DesktopServices>(storePath, *wallClock, *prefs);
     // The ad stand-in's screens speak the language the player chose in the game.
     services->Ads().texts = [](const std::string& key) {
         return Localization::ISILocalization::GetValueOf(key).value_or(key);

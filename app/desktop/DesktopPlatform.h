@@ -22,11 +22,11 @@ public:
 
     Engine::Platform With(Engine::AudioBackend& audio, Engine::FrameCapture* capture, const std::string& assetDir);
     Engine::SqlitePrefs& store() { return *prefs; }
-    Engine::DesktopAds& ads() { return services->Ads(); }
+    Engine::Desktop::DesktopAds& ads() { return services->Ads(); }
     Engine::SqliteReminders& reminders() { return services->Reminders(); }
     void DeliverDueReminders() { services->DeliverDueReminders(); }
-    Engine::DesktopReview& review() { return services->Review(); }
-    Engine::DesktopShare& share() { return services->Share(); }
+    Engine::Desktop::DesktopReview& review() { return services->Review(); }
+    Engine::Desktop::DesktopShare& share() { return services->Share(); }
 
     // The save file in `dataDir`, or in the default folder when it is empty; the folder is made if missing.
     static std::string StorePath(const std::string& dataDir);
@@ -34,7 +34,7 @@ public:
 private:
     std::unique_ptr<Engine::SqlitePrefs> prefs;
     std::unique_ptr<Engine::WallClock> wallClock;
-    std::unique_ptr<Engine::DesktopServices> services;
+    std::unique_ptr<Engine::Desktop::DesktopServices> services;
 };
 
 }  // namespace Quillon::Lustra

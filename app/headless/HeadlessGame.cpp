@@ -20,6 +20,6 @@ HeadlessGame::HeadlessGame(const Options& options)
                      options.safeArea),
           options.screenWidth, options.screenHeight)) {}
 
-void HeadlessGame::Advance(double seconds) { Engine::RunFrames(runtime(), seconds); }
+void HeadlessGame::Advance(double seconds) { Engine::Headless::RunFrames(runtime(), seconds); }
 
 }  // namespace Quillon::Lustra

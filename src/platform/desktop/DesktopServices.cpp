@@ -1,6 +1,6 @@
 #include "platform/desktop/DesktopServices.h"
 
-namespace Engine {
+namespace Engine::Desktop {
 
 DesktopServices::DesktopServices(const std::string& databasePath, const WallClock& clock, Prefs& prefs)
     : analytics(databasePath, clock),
@@ -16,4 +16,4 @@ void DesktopServices::DeliverDueReminders() {
         notifier.Show("Lustra", due.title, due.text);
 }
 
-}  // namespace Engine
+}  // namespace Engine::Desktop

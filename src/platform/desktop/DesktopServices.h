@@ -13,7 +13,7 @@
 #include "platform/sqlite/SqliteAnalytics.h"
 #include "platform/sqlite/SqliteReminders.h"
 
-namespace Engine {
+namespace Engine::Desktop {
 
 // The desktop's stand-ins for the outside services.
 class DesktopServices {
@@ -43,4 +43,4 @@ private:
     const WallClock& wallClock;
 };
 
-}  // namespace Engine
+}  // namespace Engine::Desktop

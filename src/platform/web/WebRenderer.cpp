@@ -5,7 +5,7 @@
 #include "platform/Runtime.h"
 #include "platform/web/WebBridge.h"
 
-namespace Engine {
+namespace Engine::Web {
 namespace {
 
 // Handles of the page's pictures and texts start at 0; a prepared picture's id is one more, so 0 stays nothing.
@@ -74,4 +74,4 @@ void WebRenderer::Fill(const Rect& box, Color c, float degrees) {
 
 void WebRenderer::EndFrame() { lustra_end_frame(); }
 
-}  // namespace Engine
+}  // namespace Engine::Web

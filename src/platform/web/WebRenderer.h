@@ -6,8 +6,10 @@
 #include "platform/SceneWalk.h"
 
 namespace Engine {
-
 class Runtime;
+}
+
+namespace Engine::Web {
 
 // Draws one frame of the scene on the page's canvas: the scene walk decides what goes where, as on the desktop;
 // this canvas hands it to the page, which holds the pictures and draws the texts.
@@ -41,4 +43,4 @@ private:
     std::map<std::string, PagePicture> pictures;  // by name
 };
 
-}  // namespace Engine
+}  // namespace Engine::Web
