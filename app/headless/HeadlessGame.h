@@ -24,7 +24,7 @@ public:
         Engine::FrameCapture* capture = nullptr;  // empty: no screenshots
     };
 
-    // Throws Engine::StoreError when the save file cannot be used.
+    // Throws Engine::Sqlite::StoreError when the save file cannot be used.
     explicit HeadlessGame(const Options& options);
 
     Game& game() { return *play; }
@@ -32,7 +32,7 @@ public:
     Engine::Prefs& prefs() { return platform.store(); }
     Engine::Headless::HeadlessAudio& recordedAudio() { return recorder; }
     Engine::Desktop::DesktopAds& ads() { return platform.ads(); }
-    Engine::SqliteReminders& reminders() { return platform.reminders(); }
+    Engine::Sqlite::SqliteReminders& reminders() { return platform.reminders(); }
     Engine::Desktop::DesktopReview& review() { return platform.review(); }
     Engine::Desktop::DesktopShare& share() { return platform.share(); }
     // Runs game time in frames of 1/60 s, as a phone at full rate would.

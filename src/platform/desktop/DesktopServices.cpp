@@ -12,7 +12,7 @@ DesktopServices::DesktopServices(const std::string& databasePath, const WallCloc
       wallClock(clock) {}
 
 void DesktopServices::DeliverDueReminders() {
-    for (const SqliteReminders::Pending& due : reminders.TakeDue(wallClock.LocalSeconds()))
+    for (const Sqlite::SqliteReminders::Pending& due : reminders.TakeDue(wallClock.LocalSeconds()))
         notifier.Show("Lustra", due.title, due.text);
 }
 

@@ -24,18 +24,18 @@ public:
 
     PlatformServices Services() { return {&analytics, &addresses, &deviceId, &ads, &reminders, &review, &share}; }
     DesktopAds& Ads() { return ads; }
-    SqliteReminders& Reminders() { return reminders; }
+    Sqlite::SqliteReminders& Reminders() { return reminders; }
     DesktopReview& Review() { return review; }
     DesktopShare& Share() { return share; }
     // Shows the reminders due by the clock as desktop notifications (the window calls it while the game runs).
     void DeliverDueReminders();
 
 private:
-    SqliteAnalytics analytics;
+    Sqlite::SqliteAnalytics analytics;
     XdgAddressOpener addresses;
     InstallId deviceId;
     DesktopAds ads;
-    SqliteReminders reminders;
+    Sqlite::SqliteReminders reminders;
     DbusNotifier notifier;
     DesktopReview review;
     MemoryClipboard memoryClipboard;

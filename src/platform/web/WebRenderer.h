@@ -4,6 +4,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/SceneWalk.h"
+#include "platform/TextFit.h"
 
 namespace Engine {
 class Runtime;
@@ -37,10 +38,13 @@ private:
         std::optional<Color> plain;
     };
     PagePicture& Open(const Sprite& sprite);
+    // A text fitted to its style's box by the fitting rule every renderer shares, with the page's measurements.
+    const FittedText& Fitted(const std::string& utf8, const TextStyle& style);
 
     Runtime& runtime;
     SceneWalk walk;
     std::map<std::string, PagePicture> pictures;  // by name
+    std::map<std::string, FittedText> fits;       // by text, language, size, look and box
 };
 
 }  // namespace Engine::Web
