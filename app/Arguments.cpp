@@ -24,7 +24,7 @@ std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
 
 void PrintUsage() {
     std::cerr << "usage: lustra [--headless] [--data-dir DIR] [--clock SECONDS] [--script FILE|-] "
-                 "[--screenshot FILE] [--screen WxH] [--frames N] [--verbose]\n";
+                 "[--screenshot FILE] [--screen WxH] [--safe-area T,R,B,L] [--frames N] [--verbose]\n";
 }
 
 std::optional<Arguments> ParseArguments(int argc, char** argv) {
@@ -40,7 +40,7 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
         } else if (arg == "--verbose") {
             a.verbose = true;
         } else if (arg == "--data-dir" || arg == "--script" || arg == "--screenshot" || arg == "--clock" ||
-                   arg == "--screen" || arg == "--frames") {
+                   arg == "--screen" || arg == "--safe-area" || arg == "--frames") {
             const auto v = value();
             if (!v) {
                 std::cerr << "error: " << arg << " needs a value\n";
@@ -55,6 +55,16 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
                     std::cerr << "error: --screen needs a size such as 540x960, not '" << *v << "'\n";
                     return std::nullopt;
                 }
+            }
+            if (arg == "--safe-area") {
+                const auto insets = Engine::ParseSafeArea(*v);
+                if (!insets) {
+                    std::cerr << "error: --safe-area needs four insets such as 140,0,90,0 (top, right, bottom, left), "
+                                 "not '"
+                              << *v << "'\n";
+                    return std::nullopt;
+                }
+                a.safeArea = *insets;
             }
             if (arg == "--frames") {
                 const auto [end, error] = std::from_chars(v->data(), v->data() + v->size(), a.frames);

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/SafeArea.h"
+
 namespace Quillon::Lustra {
 
 struct Arguments {
@@ -13,6 +15,7 @@ struct Arguments {
     std::string script;
     std::string screenshot;
     std::optional<std::pair<int, int>> screen;  // width, height
+    Engine::SafeArea safeArea;                  // in screen points, as --screen
     int frames = 0;                             // window: quit after this many presented frames (0: play until closed)
     bool verbose = false;
 };

@@ -6,6 +6,7 @@
 #include "economy/ShopJewelCell.h"
 #include "economy/TrimNumberText.h"
 #include "economy/UIManager.h"
+#include "localization/ISILocalization.h"
 #include "services/TipsManager.h"
 #include "services/TransManager.h"
 #include "test_economy_harness.h"
@@ -63,10 +64,16 @@ TEST_F(Shop, LevelsOnSaleAndTheirCurrency) {
             }
             const bool tickets = level > c.highestOnSale - c.ticketLevels;
             EXPECT_EQ(ForTickets(i), tickets) << where << ", level " << level;
-            EXPECT_EQ(button.color, tickets ? cell.btnColor2 : cell.btnColor1) << where << ", level " << level;
-            EXPECT_EQ(cell.jewelIcon->color, cell.jewelColor1);
             const double price = tickets ? data().ticketsPriceList[static_cast<size_t>(i)]
                                          : data().coinsPriceList[static_cast<size_t>(i)];
+            // A level the player cannot pay for dims its button, as the main buy button does.
+            const bool affordable = (tickets ? static_cast<double>(data().tickets) : data().coins) >= price;
+            EXPECT_EQ(button.color, !affordable ? cell.btnColorShort
+                                    : tickets   ? cell.btnColor2
+                                                : cell.btnColor1)
+                << where << ", level " << level;
+            EXPECT_EQ(cell.price->color, affordable ? cell.priceColor : cell.priceColorShort);
+            EXPECT_EQ(cell.jewelIcon->color, cell.jewelColor1);
             EXPECT_EQ(cell.price->text, TrimNumberText::UpdateText(AmountText::F0(price)))
                 << where << ", level " << level;
         }
@@ -172,6 +179,53 @@ TEST_F(Shop, BuyingFillsGiftBoxesThatOpenWhenTheShopCloses) {
     EXPECT_EQ(Boxes(), 0);
     EXPECT_EQ(LevelOn(0) + LevelOn(1) + LevelOn(2), 3);
     EXPECT_FALSE(Shown(shop().UIObj));
+}
+
+// The best buy takes the highest level on sale for coins that the coins pay for, marks its cell, and follows the
+// coins while the shop is open; it spends no rubies, and with no level affordable it buys nothing and says why.
+TEST_F(Shop, TheBestBuyTakesTheHighestJewelTheCoinsPayForAndMarksIt) {
+    data().lastUnlock = 14;  // levels 1 to 12 on sale, the top of them for rubies
+    data().tickets = 1000000;
+    const int forCoins = data().TicketsLevel();
+    ASSERT_GT(forCoins, 4);
+    data().coins = data().coinsPriceList[3] + 1;  // level 4 is the dearest the coins pay for
+    ASSERT_LT(data().coins, data().coinsPriceList[4]);
+    ASSERT_TRUE(Press("MainUIManager.ShowJewelShop"));
+    Advance(1);
+    EXPECT_EQ(shop().BestBuyIndex(), 3);
+    for (int i = 0; i < static_cast<int>(shop().JewelCellList.size()); ++i)
+        EXPECT_EQ(Cell(i).bestMark->activeSelf(), i == 3) << "level " << i + 1;
+    EXPECT_EQ(Cell(3).card->color, Cell(3).bestCardColor);
+
+    const double price = data().coinsPriceList[3];
+    const int64_t tickets = data().tickets;
+    ASSERT_TRUE(Press("JewelShop.BestBuy"));
+    EXPECT_DOUBLE_EQ(data().coins, 1);
+    EXPECT_EQ(data().tickets, tickets) << "rubies are never spent by the best buy";
+    EXPECT_EQ(Boxes(), 1);
+    // Paid once: the purchase is stored with its price.
+    Restart();
+    EXPECT_DOUBLE_EQ(data().coins, 1);
+
+    // Nothing affordable: no purchase, a tip, the button dimmed and no cell marked.
+    ASSERT_TRUE(Press("MainUIManager.ShowJewelShop"));
+    Advance(1);
+    EXPECT_EQ(shop().BestBuyIndex(), -1);
+    EXPECT_NE(shop().BestBuyImg->color, (Engine::Color{1, 1, 1, 1}));
+    const int boxes = Boxes();
+    ASSERT_TRUE(Press("JewelShop.BestBuy"));
+    EXPECT_EQ(Boxes(), boxes);
+    EXPECT_DOUBLE_EQ(data().coins, 1);
+    ASSERT_FALSE(TipsManager::instance->shown.empty());
+    EXPECT_EQ(TipsManager::instance->shown.back(),
+              Quillon::Localization::ISILocalization::GetValueOf("TipsNeedMoreCoins").value_or("?"));
+    for (const ShopJewelCell* cell : shop().JewelCellList) EXPECT_FALSE(cell->bestMark->activeSelf());
+
+    // Coins earned while the shop is open move the mark.
+    data().AddCoins(price * 10);
+    ui().ResetCoinsTxt();
+    EXPECT_GE(shop().BestBuyIndex(), 3);
+    EXPECT_TRUE(Cell(shop().BestBuyIndex()).bestMark->activeSelf());
 }
 
 TEST_F(Shop, PricesGrowPerPurchase) {

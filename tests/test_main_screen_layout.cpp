@@ -278,6 +278,89 @@ TEST_F(MainScreenShapes, EveryDockButtonShownAtOnceStaysApart) {
 }
 
 // The two copies of a merging jewel part and meet again over the merge slot, a corner slot too.
+// A wide screen is one composed scene: the board and the console's panel side by side with one gap between them and
+// the same margin left and right, the counters over the board; a tablet's board takes most of its width.
+TEST_F(MainScreenShapes, WideScreensComposeBoardAndConsoleAndTabletsGiveTheBoardTheWidth) {
+    for (const int slots : {4, 13, 20}) {
+        GrowTo(slots);
+        for (const Shape& shape : {Shape{2560, 1080}, Shape{1920, 1080}, Shape{1280, 720}}) {
+            SCOPED_TRACE(std::to_string(slots) + " slots on " + Name(shape));
+            ShowOn(shape);
+            const Rect band = framing().Band(), panel = OnScreen(*rt().scene.Find("Tray"));
+            const float gap = panel.x - (band.x + band.w);
+            const float leftMargin = band.x, rightMargin = static_cast<float>(shape.width) - (panel.x + panel.w);
+            EXPECT_GT(gap, 0) << "band " << Show(band) << " panel " << Show(panel);
+            EXPECT_LT(gap, 0.04f * static_cast<float>(shape.width))
+                << "band " << Show(band) << " panel " << Show(panel);
+            EXPECT_NEAR(leftMargin, rightMargin, 2) << "band " << Show(band) << " panel " << Show(panel);
+            for (const char* counter : {"Coins", "Tickets", "SettingBtn"}) {
+                const Rect r = OnScreen(*rt().scene.Find(counter));
+                EXPECT_TRUE(r.x >= band.x - 0.5f && r.x + r.w <= band.x + band.w + 0.5f)
+                    << counter << " at " << Show(r) << " not over the board's band " << Show(band);
+            }
+        }
+        ShowOn({768, 1024});
+        float left = 1e9f, right = -1e9f;
+        for (const Pillow* slot : board().pillowsList) {
+            const Rect picture = BoardFraming::OnScreen(*slot->pillowImg);
+            left = std::min(left, picture.x), right = std::max(right, picture.x + picture.w);
+        }
+        if (slots == 20) {
+            EXPECT_GT((right - left) / 768, 0.66f) << "the tablet's board spans " << left << " to " << right;
+        }
+    }
+}
+
+// A phone's cut-out, rounded corners and home bar: the counters, the board and every button of the main screen
+// stay inside the insets the platform reports, at the start and when they change (a phone turned over).
+TEST_F(MainScreenShapes, CountersButtonsAndBoardStayInsideTheSafeArea) {
+    struct Case {
+        Shape shape;
+        Engine::SafeArea insets;
+    };
+    const Case cases[] = {{{1440, 3200}, {150, 40, 100, 40}},
+                          {{1080, 2400}, {220, 0, 0, 0}},
+                          {{2560, 1080}, {0, 130, 60, 130}},
+                          {{1536, 2048}, {60, 0, 40, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Name(c.shape));
+        for (const bool atStart : {true, false}) {
+            game.reset();
+            HeadlessGame::Options options;
+            options.dataDir = dir->str();
+            options.clock = kClock;
+            options.assetDir = LUSTRA_ASSET_DIR;
+            options.screenWidth = c.shape.width;
+            options.screenHeight = c.shape.height;
+            if (atStart) options.safeArea = c.insets;
+            game = std::make_unique<HeadlessGame>(options);
+            game->ads().AnswerConsent(true);
+            Advance(0.5);
+            GrowTo(20);
+            if (!atStart) rt().SetSafeArea(c.insets);
+            Advance(0.1);
+            const Rect safe{static_cast<float>(c.insets.left), static_cast<float>(c.insets.top),
+                            static_cast<float>(c.shape.width - c.insets.left - c.insets.right),
+                            static_cast<float>(c.shape.height - c.insets.top - c.insets.bottom)};
+            int buttons = 0;
+            for (const auto& o : rt().scene.objects()) {
+                if (o->layer != Engine::Layer::UI || !o->activeInHierarchy() || !o->GetComponent<Engine::Button>())
+                    continue;
+                ++buttons;
+                const Rect r = OnScreen(*o);
+                EXPECT_TRUE(Inside(r, safe)) << o->name << " at " << Show(r) << " outside " << Show(safe);
+            }
+            EXPECT_GE(buttons, 6);
+            // The counters, and the buttons the player drops on or that gain their press later.
+            for (const char* counter : {"Coins", "Tickets", "DeleteBtn", "BuffBtn", "ExtraBtn", "LevelBar", "Income"}) {
+                const Rect r = OnScreen(*rt().scene.Find(counter));
+                EXPECT_TRUE(Inside(r, safe)) << counter << " at " << Show(r) << " outside " << Show(safe);
+            }
+            EXPECT_TRUE(Inside(framing().Band(), safe)) << Show(framing().Band()) << " outside " << Show(safe);
+        }
+    }
+}
+
 TEST_F(MainScreenShapes, MergeCopiesStayOverTheirSlot) {
     GrowTo(20);
     data().lastUnlock = 4;  // a level already reached: no new-jewel dialog covers the board

@@ -38,11 +38,19 @@ using Engine::Sdl::Pixels;
 struct Shape {
     const char* name;
     int width, height;
+    Engine::SafeArea insets{};  // a camera cut-out, rounded corners, a home bar
 };
 
-// Phones at 9:16, 9:19.5, 9:20 and 9:21, a tablet at 3:4 and a landscape window at 16:9.
-const Shape kShapes[] = {{"9x16", 540, 960},  {"9x19_5", 540, 1170}, {"9x20", 540, 1200},
-                         {"9x21", 540, 1260}, {"3x4", 768, 1024},    {"16x9", 1280, 720}};
+// Phones at 9:16, 9:19.5, 9:20 and 9:21, a tall phone with a cut-out and rounded corners, a tablet at 3:4, a
+// landscape window at 16:9 and a wide monitor at 21:9.
+const Shape kShapes[] = {{"9x16", 540, 960},
+                         {"9x19_5", 540, 1170},
+                         {"9x20", 540, 1200},
+                         {"9x21", 540, 1260},
+                         {"9x20_cutout", 1440, 3200, {150, 40, 100, 40}},
+                         {"3x4", 768, 1024},
+                         {"16x9", 1280, 720},
+                         {"21x9", 2560, 1080}};
 const int kSlotCounts[] = {4, 13, 20};
 
 // A box of screen pixels, x and y from the top left, both ends included; empty while left > right.
@@ -126,6 +134,7 @@ protected:
         options.assetDir = LUSTRA_ASSET_DIR;
         options.screenWidth = shape.width;
         options.screenHeight = shape.height;
+        options.safeArea = shape.insets;
         game = std::make_unique<Quillon::Lustra::HeadlessGame>(options);
         game->ads().AnswerConsent(true);  // the first start's consent form
         Advance(0.5);
@@ -332,7 +341,7 @@ const WindowCase kWindows[] = {
 };
 // The smallest phone, where texts are held to their least size, then the shapes of the screen matrix.
 const Shape kSmallestPhone{"360x640", 360, 640};
-const Shape kWindowShapes[] = {kSmallestPhone, kShapes[0], kShapes[3], kShapes[5]};
+const Shape kWindowShapes[] = {kSmallestPhone, kShapes[0], kShapes[3], kShapes[6]};
 const char* const kLanguages[] = {"English", "German", "Thai", "Arabic", "Japanese"};
 
 void PrintTo(const WindowCase& w, std::ostream* out) { *out << w.name; }

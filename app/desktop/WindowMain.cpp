@@ -52,6 +52,15 @@ void StampFirstFrame() {
     std::fflush(stdout);
 }
 
+// The insets given in screen points, in the window's pixels (twice as many on a display of double density).
+Engine::SafeArea InPixels(Engine::SafeArea points, const Engine::Sdl::Screen::Options& window,
+                          const Engine::Sdl::Screen& screen) {
+    const int width = std::max(1, window.width), height = std::max(1, window.height);
+    const auto across = [&](int inset) { return inset * screen.pixelWidth() / width; };
+    const auto down = [&](int inset) { return inset * screen.pixelHeight() / height; };
+    return {down(points.top), across(points.right), down(points.bottom), across(points.left)};
+}
+
 }  // namespace
 
 int RunWindow(const Arguments& arguments, const std::string& assetDir) {
@@ -66,7 +75,9 @@ int RunWindow(const Arguments& arguments, const std::string& assetDir) {
     DesktopPlatform platform(arguments.dataDir, arguments.clock);
     Engine::Sdl::SdlClipboard clipboard;
     platform.share().clipboard = &clipboard;
-    Game game(platform.With(audio, nullptr, assetDir), screen->pixelWidth(), screen->pixelHeight());
+    Engine::Platform parts = platform.With(audio, nullptr, assetDir);
+    parts.safeArea = InPixels(arguments.safeArea, window, *screen);
+    Game game(parts, screen->pixelWidth(), screen->pixelHeight());
     Engine::Runtime& rt = game.runtime();
     Engine::Sdl::SceneRenderer renderer(screen->renderer(), rt);
     double last = Engine::Sdl::FramePacer::Now();

@@ -4,10 +4,20 @@
 
 namespace Quillon::Lustra {
 
+namespace {
+
+Engine::Platform WithInsets(Engine::Platform platform, Engine::SafeArea insets) {
+    platform.safeArea = insets;
+    return platform;
+}
+
+}  // namespace
+
 HeadlessGame::HeadlessGame(const Options& options)
     : platform(options.dataDir, options.clock),
       play(std::make_unique<Game>(
-          platform.With(options.audio ? *options.audio : recorder, options.capture, options.assetDir),
+          WithInsets(platform.With(options.audio ? *options.audio : recorder, options.capture, options.assetDir),
+                     options.safeArea),
           options.screenWidth, options.screenHeight)) {}
 
 void HeadlessGame::Advance(double seconds) { Engine::Headless::RunFrames(runtime(), seconds); }

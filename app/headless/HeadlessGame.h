@@ -19,6 +19,7 @@ public:
         std::string assetDir = "assets";
         int screenWidth = 1080;
         int screenHeight = 1920;
+        Engine::SafeArea safeArea{};              // screen pixels kept by the (pretended) phone
         Engine::AudioBackend* audio = nullptr;    // empty: recorded, not played
         Engine::FrameCapture* capture = nullptr;  // empty: no screenshots
     };

@@ -46,6 +46,7 @@ int RunHeadless(const Arguments& a, const std::string& assetDir) {
     options.assetDir = assetDir;
     options.capture = capture.get();
     if (a.screen) std::tie(options.screenWidth, options.screenHeight) = *a.screen;
+    options.safeArea = a.safeArea;
     HeadlessGame game(options);
     const bool ok = RunScriptOf(a, game);
     if (a.screenshot.empty()) return ok ? 0 : 1;

@@ -14,7 +14,33 @@ constexpr float kSlotHalf = 0.81f;  // half a slot picture's width, a little mor
 constexpr float kMargin = 0.2f;     // room for a pulsing jewel, the drag frame and the floating amounts
 // A small board may grow a little past the size its camera gives it, never so far that its jewels look swollen.
 constexpr float kLargest = 1.4f;
+
+// Half the grid's width and height in board units at scale 1, with room for its slots' pictures and effects.
+Engine::Vec2 HalfExtent(int slots) {
+    return {
+        static_cast<float>(BoardGeometry::Columns(slots) - 1) * BoardGeometry::kColumnStep * 0.5f + kSlotHalf + kMargin,
+        static_cast<float>(BoardGeometry::Rows(slots) - 1) * BoardGeometry::kRowStep * 0.5f + kSlotHalf + kMargin};
+}
+
+float UnitsPerPixel(const Engine::Camera& camera) {
+    return 2 * camera.orthographicSize / static_cast<float>(Engine::Runtime::Get().screenHeight());
+}
+
+float Scale(Engine::Vec2 roomPixels, Engine::Vec2 half, float unitsPerPixel) {
+    return std::clamp(
+        std::min({roomPixels.y * unitsPerPixel / (2 * half.y), roomPixels.x * unitsPerPixel / (2 * half.x), kLargest}),
+        0.3f, kLargest);
+}
+
 }  // namespace
+
+float BoardFraming::WidthAt(float height, int slots) const {
+    const auto* camera = gameObject().GetComponent<Engine::Camera>();
+    if (!camera || slots <= 0) return 0;
+    const Engine::Vec2 half = HalfExtent(slots);
+    const float unitsPerPixel = UnitsPerPixel(*camera);
+    return Scale({1e9f, height}, half, unitsPerPixel) * 2 * half.x / unitsPerPixel;
+}
 
 Engine::Rect BoardFraming::Band() const {
     const Engine::UiLayout& layout = Engine::Runtime::Get().layout;
@@ -38,17 +64,10 @@ void BoardFraming::Update() {
     const int n = static_cast<int>(PillowsManager::instance->pillowsList.size());
     if (!camera || !band || !holder || n == 0) return;
     const Engine::Runtime& rt = Engine::Runtime::Get();
-    const float halfHigh =
-        static_cast<float>(BoardGeometry::Rows(n) - 1) * BoardGeometry::kRowStep * 0.5f + kSlotHalf + kMargin;
-    const float halfWide =
-        static_cast<float>(BoardGeometry::Columns(n) - 1) * BoardGeometry::kColumnStep * 0.5f + kSlotHalf + kMargin;
-
     const Engine::Rect room = Band();
     const auto screenW = static_cast<float>(rt.screenWidth()), screenH = static_cast<float>(rt.screenHeight());
-    const float unitsPerPixel = 2 * camera->orthographicSize / screenH;
-    const float scale = std::clamp(
-        std::min({room.h * unitsPerPixel / (2 * halfHigh), room.w * unitsPerPixel / (2 * halfWide), kLargest}), 0.3f,
-        kLargest);
+    const float unitsPerPixel = UnitsPerPixel(*camera);
+    const float scale = Scale({room.w, room.h}, HalfExtent(n), unitsPerPixel);
     holder->localScale = {scale, scale, 1};
     // The board's centre (the world origin) sits in the middle of the band.
     const Engine::Vec2 middle = room.Center();

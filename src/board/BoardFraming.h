@@ -20,6 +20,9 @@ public:
 
     // The room the board may use, in screen pixels (x, y the top-left corner).
     Engine::Rect Band() const;
+    // The width in screen pixels a board of `slots` slots takes in a band `height` pixels high and as wide as it
+    // needs, so a screen can give the board just that width.
+    float WidthAt(float height, int slots) const;
     // Where a board picture is drawn, in screen pixels (x, y the top-left corner).
     static Engine::Rect OnScreen(const Engine::SpriteRenderer& picture);
 };

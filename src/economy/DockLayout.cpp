@@ -27,8 +27,10 @@ void Place(const std::vector<Engine::GameObject*>& group, float direction, float
 void DockLayout::Update() {
     if (!leftGroup || !rightGroup) return;
     const Engine::UiLayout& layout = Engine::Runtime::Get().layout;
-    // The distance between the two groups' first places, where each group's first button stands.
-    const float span = layout.RectOf(*rightGroup).Center().x - layout.RectOf(*leftGroup).Center().x;
+    // The distance between the two groups' first places, where each group's first button stands, in the dock's own
+    // units (the console may be drawn smaller or larger).
+    const float span = (layout.RectOf(*rightGroup).Center().x - layout.RectOf(*leftGroup).Center().x) /
+                       layout.PlacementOf(*leftGroup).k.x;
     const int places = PlacesInUse(left) + PlacesInUse(right);
     const float shownStep = places > 1 ? std::min(step, span / static_cast<float>(places - 1)) : step;
     const float scale = std::min(1.0f, shownStep / step);

@@ -1,5 +1,7 @@
 #include "economy/JewelShop.h"
 
+#include <algorithm>
+
 #include "board/BoardObjectManager.h"
 #include "board/HomeController.h"
 #include "board/PillowsManager.h"
@@ -7,9 +9,11 @@
 #include "core/GameDataManager.h"
 #include "economy/ListLayout.h"
 #include "economy/ShopJewelCell.h"
+#include "economy/UiPoint.h"
 #include "localization/R3.h"
 #include "platform/Runtime.h"
 #include "services/SoundManager.h"
+#include "services/TipsManager.h"
 
 namespace Quillon::Lustra {
 
@@ -49,8 +53,35 @@ void JewelShop::BuyJewelClick(int index, Engine::Vec2 pos) {
     UpdatePillowNum();
 }
 
+void JewelShop::BestBuy() {
+    const int best = BestBuyIndex();
+    if (best < 0) {
+        ShowTipOf("TipsNeedMoreCoins");
+        return;
+    }
+    const Engine::Vec3 at = UiPoint::WorldCentre(BestBuyImg->gameObject());
+    BuyJewelClick(best, {at.x, at.y});
+}
+
+int JewelShop::BestBuyIndex() const {
+    const GameDataManager& data = *GameDataManager::instance;
+    // Rubies are never spent for the player: only the levels sold for coins count.
+    const size_t forCoins = std::min(JewelCellList.size(), static_cast<size_t>(std::max(0, data.TicketsLevel())));
+    for (size_t i = forCoins; i-- > 0;)
+        if (OnSale(i) && data.coins >= data.coinsPriceList[i]) return static_cast<int>(i);
+    return -1;
+}
+
+void JewelShop::CoinsChanged() {
+    if (UIObj && UIObj->activeSelf()) UpdateJewelCells();
+}
+
 // A level goes on sale once a jewel two levels above it has been made since the last exploit.
 int32_t JewelShop::UnlockLevel(size_t index) { return static_cast<int32_t>(index) + 3; }
+
+bool JewelShop::OnSale(size_t index) {
+    return index == 0 || GameDataManager::instance->lastUnlock >= UnlockLevel(index);
+}
 
 std::string JewelShop::UnlockText(size_t index) {
     const auto& rows = ConfigManager::instance->JewelDataList;
@@ -60,9 +91,12 @@ std::string JewelShop::UnlockText(size_t index) {
 }
 
 void JewelShop::UpdateJewelCells() {
-    const int lastUnlock = GameDataManager::instance->lastUnlock;
-    for (size_t i = 0; i < JewelCellList.size(); ++i)
-        JewelCellList[i]->UpdateJewelItem(i == 0 || lastUnlock >= UnlockLevel(i));
+    const int best = BestBuyIndex();
+    for (size_t i = 0; i < JewelCellList.size(); ++i) {
+        JewelCellList[i]->UpdateJewelItem(OnSale(i));
+        JewelCellList[i]->MarkBest(static_cast<int>(i) == best);
+    }
+    if (BestBuyImg) BestBuyImg->color = best >= 0 ? Engine::Color{1, 1, 1, 1} : Engine::Color{0.45f, 0.45f, 0.5f, 1};
 }
 
 void JewelShop::UpdatePillowNum() { PillowsText->text = std::to_string(PillowsManager::instance->EmptyPillowCount()); }

@@ -21,18 +21,26 @@ public:
     std::string JewelShopTemplate;
     Engine::Text* CoinsText = nullptr;
     Engine::Text* PillowsText = nullptr;
+    Engine::Image* BestBuyImg = nullptr;  // the best buy's button, dimmed while the coins buy no jewel on sale
     std::vector<ShopJewelCell*> JewelCellList;
 
     void InitShopJewelList();
     void UIShow();
     void UIHide();
     void BuyJewelClick(int index, Engine::Vec2 pos);
+    // One press buys the highest jewel on sale for coins that the coins pay for, as its cell's button would.
+    void BestBuy();
+    // That jewel's cell index, or -1 when the coins pay for none.
+    int BestBuyIndex() const;
+    // While the shop is open, its cells follow the coins: which the player can pay for, and the best buy.
+    void CoinsChanged();
     void UpdateJewelCells();
     void UpdatePillowNum();
     // The locked rows say in words when they unlock.
     void RefreshTexts() override { UpdateJewelCells(); }
     // The highest jewel level reached that puts level index `index` on sale (index 0 is always on sale).
     static int32_t UnlockLevel(size_t index);
+    static bool OnSale(size_t index);
     // What a locked cell says: the level to reach, or that it stays locked when no jewel goes that high.
     static std::string UnlockText(size_t index);
 

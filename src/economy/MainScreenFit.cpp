@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "board/BoardFraming.h"
+#include "board/PillowsManager.h"
 #include "economy/MainUIManager.h"
+#include "economy/UIManager.h"
 #include "platform/Runtime.h"
 
 namespace Quillon::Lustra {
@@ -15,16 +18,42 @@ constexpr float kSideWidth = 1080;   // the console's rows, as wide as on a phon
 constexpr float kPanelPadding = 40;  // the panel's frame around them
 constexpr float kSideGap = 40;       // between the panel, the board and the screen's edge
 constexpr float kTrayBelowDock = 36;
+// Wide screens: the counters' row is never narrower than the coins, the gear and the rubies need side by side,
+// and the side panel grows into the room the board leaves it, up to this much and to this share of the height.
+constexpr float kTopRowLeast = 1200;
+constexpr float kTopRowFull = 1080;  // at least this wide, the counters' row has its full size
+constexpr float kPanelLargest = 1.7f;
+constexpr float kPanelHeightShare = 0.8f;
+// Upright screens as broad as a tablet's (height over width 4:3) draw the console smaller, so the board gains the
+// height it needs to fill more of the width; from this height over width on (phones) it has its full size.
+constexpr float kFullConsoleFrom = 1.6f;
+constexpr float kTabletConsole = 0.8f;
+// Windows on tablets and wide screens grow to a share of the screen, up to half again their size, so their texts
+// stay readable from further away; on phones they keep their size.
+constexpr float kWindowsGrowFrom = 0.7f;  // width over height
+constexpr float kWindowShare = 0.94f;
+constexpr float kWindowLargest = 1.5f;
+constexpr float kRibbonAbove = 68;  // the title ribbon rises this far over the panel
 }  // namespace
 
 void MainScreenFit::Awake() { traySize = tray->size; }
 
+void MainScreenFit::Update() {
+    // A grown board needs another width beside the console.
+    if (static_cast<int>(PillowsManager::instance->pillowsList.size()) != fittedSlots) Fit();
+}
+
 void MainScreenFit::Fit() {
-    const Engine::Vec2 canvas = Engine::Runtime::Get().layout.canvasSize();
-    if (canvas.x > canvas.y * kWideFrom)
-        FitWide(canvas);
+    const Engine::Rect safe = Engine::Runtime::Get().layout.SafeRect();
+    fittedSlots = static_cast<int>(PillowsManager::instance->pillowsList.size());
+    safeArea->anchor = safeArea->pivot = {0, 0};
+    safeArea->localPosition = {safe.x, safe.y, 0};
+    safeArea->size = {safe.w, safe.h};
+    if (safe.w > safe.h * kWideFrom)
+        FitWide(safe);
     else
-        FitUpright(canvas);
+        FitUpright(safe);
+    FitWindows(safe);
 }
 
 namespace {
@@ -42,46 +71,105 @@ Engine::Rect DockRow(const Engine::UiLayout& layout) {
 
 // Under the buy row, the info row and the dock share the height left down to the console's bottom: the same gap
 // above, between and below them.
-void MainScreenFit::SpreadRows() {
+void MainScreenFit::SpreadRows(float scale) {
     const Engine::UiLayout& layout = Engine::Runtime::Get().layout;
     const float floor = layout.RectOf(*console).y;
     const Engine::Rect buy = layout.RectOf(*MainUIManager::instance->BottomBtns);
     const Engine::Rect info = layout.RectOf(*levelBar);
     const Engine::Rect button = DockRow(layout);
     const float gap = std::max(0.0f, (buy.y - floor - info.h - button.h) / 3);
-    const float infoShift = (buy.y - gap - info.h * 0.5f) - info.Center().y;
+    // Measured on the canvas, moved in the console's own units.
+    const float infoShift = ((buy.y - gap - info.h * 0.5f) - info.Center().y) / scale;
     levelBar->localPosition.y += infoShift;
     income->localPosition.y += infoShift;
-    dock->localPosition.y += (floor + gap + button.h * 0.5f) - button.Center().y;
+    dock->localPosition.y += ((floor + gap + button.h * 0.5f) - button.Center().y) / scale;
 }
 
-void MainScreenFit::FitUpright(Engine::Vec2 canvas) {
-    console->anchor = console->pivot = {0.5f, 0.5f};
-    console->size = {};  // stretched over the canvas
+void MainScreenFit::FitUpright(const Engine::Rect& safe) {
+    // Scaled about the middle of its bottom edge, and as wide before scaling as the safe area over the scale, so the
+    // dock still hangs from the safe area's corners.
+    const float high = safe.h / safe.w;
+    const float k =
+        std::clamp(kTabletConsole + (1 - kTabletConsole) * (high - 4.0f / 3) / (kFullConsoleFrom - 4.0f / 3),
+                   kTabletConsole, 1.0f);
+    console->anchor = console->pivot = {0.5f, 0};
+    console->size = {safe.w / k, safe.h};
     console->localPosition = {};
+    console->localScale = {k, k, 1};
     tray->size = traySize;  // reaching past both edges and the bottom
-    SpreadRows();
+    SpreadRows(k);
+    PlaceTopRow(safe, safe.x, safe.w);
     const Engine::UiLayout& layout = Engine::Runtime::Get().layout;
     const Engine::Rect panel = layout.RectOf(*tray);
-    SetBand(0, panel.y + panel.h, canvas.x, layout.RectOf(*topBar).y);
+    SetBand(safe.x, panel.y + panel.h, safe.x + safe.w, layout.RectOf(*topBar).y);
 }
 
-void MainScreenFit::FitWide(Engine::Vec2 canvas) {
-    console->anchor = console->pivot = {1, 0};
-    console->size = {kSideWidth, canvas.y};
-    console->localPosition = {-kSideGap - kPanelPadding, 0, 0};
-    SpreadRows();
+// One composed scene: the board as wide as the height under the counters lets it be, the console's panel beside it
+// grown into the room left, the two centred together and the counters' row over the board.
+void MainScreenFit::FitWide(const Engine::Rect& safe) {
     const Engine::UiLayout& layout = Engine::Runtime::Get().layout;
+    console->anchor = console->pivot = {1, 0};
+    console->size = {kSideWidth, safe.h};
+    console->localPosition = {-kSideGap - kPanelPadding, 0, 0};
+    console->localScale = {1, 1, 1};
+    SpreadRows(1);
     // The panel hangs from above the buy row and hugs the rows, down to just under the dock.
     const Engine::Rect hung = layout.RectOf(*tray);
     const float panelTop = hung.y + hung.h;
     const float dockBottom = DockRow(layout).y;
     tray->size = {kSideWidth + 2 * kPanelPadding, panelTop - dockBottom + kTrayBelowDock};
-    // Centred in the height under the top bar.
+
     const float below = layout.RectOf(*topBar).y;
-    const float panelMiddle = panelTop - tray->size.y * 0.5f;
-    console->localPosition.y = below * 0.5f - panelMiddle;
-    SetBand(kSideGap, 0, canvas.x - kSideWidth - 2 * (kPanelPadding + kSideGap), below);
+    const float high = below - safe.y;
+    const float pixels = layout.scaleFactor();
+    const float board = std::max(kTopRowLeast, framing->WidthAt(high * pixels, fittedSlots) / pixels);
+    const float room = safe.w - 3 * kSideGap - board;  // for the panel, between the board and the edges' gaps
+    float left = safe.x + kSideGap, boardWidth = safe.w - tray->size.x - 3 * kSideGap;
+    float k = 1;
+    if (room >= tray->size.x) {
+        k = std::clamp(std::min(room / tray->size.x, high * kPanelHeightShare / tray->size.y), 1.0f, kPanelLargest);
+        const float group = board + kSideGap + tray->size.x * k;
+        left = safe.x + (safe.w - group) * 0.5f;
+        boardWidth = board;
+    }
+    // Else the screen is too narrow to centre the two: the panel keeps to the right edge, the board takes the rest.
+    console->localScale = {k, k, 1};
+    const float panelRight = left + boardWidth + kSideGap + tray->size.x * k;
+    console->localPosition.x = panelRight - kPanelPadding * k - (safe.x + safe.w);
+    // Centred in the height under the top bar.
+    const Engine::Rect panel = layout.RectOf(*tray);
+    console->localPosition.y = (safe.y + below) * 0.5f - (panel.y + panel.h * 0.5f);
+    PlaceTopRow(safe, left, std::max(boardWidth, kTopRowLeast));
+    SetBand(left, safe.y, left + boardWidth, below);
+}
+
+// The counters' row from `left` (canvas units), `width` wide; the gear keeps its place beside the middle. A row
+// narrower than a phone's (rounded corners cut into it) draws the counters and the gear smaller, so they keep apart.
+void MainScreenFit::PlaceTopRow(const Engine::Rect& safe, float left, float width) {
+    const bool whole = left == safe.x && width == safe.w;
+    const float k = std::min(1.0f, width / kTopRowFull);
+    const float shift = whole ? 0 : left + width * 0.5f - (safe.x + safe.w * 0.5f);
+    topBar->size.x = whole && k == 1 ? 0 : width / k;  // 0: stretched over the safe area
+    topBar->localPosition.x = shift;
+    topBar->localScale = {k, k, 1};
+    if (Engine::GameObject* gear = safeArea->FindChild("SettingBtn")) {
+        if (!gearX) gearX = gear->localPosition.x;
+        gear->localPosition.x = *gearX * k + shift;
+        gear->localScale = {k, k, 1};
+    }
+}
+
+void MainScreenFit::FitWindows(const Engine::Rect& safe) {
+    const bool grows = safe.w > safe.h * kWindowsGrowFrom;
+    for (const UIManager::Window& window : UIManager::instance->windows) {
+        const Engine::GameObject* panel = window.root->FindChild("Panel");
+        if (!panel) continue;
+        const float k = grows ? std::clamp(std::min(kWindowShare * safe.w / panel->size.x,
+                                                    kWindowShare * safe.h / (panel->size.y + 2 * kRibbonAbove)),
+                                           1.0f, kWindowLargest)
+                              : 1.0f;
+        window.root->localScale = {k, k, 1};
+    }
 }
 
 void MainScreenFit::SetBand(float left, float bottom, float right, float top) {

@@ -86,6 +86,7 @@ void MainUIManager::ResetCoinsTxt() {
     const std::string coins = TrimNumberText::UpdateText(AmountText::General(std::max(0.0, shown)));
     CoinsTxt->text = coins;
     JewelShop::instance->CoinsText->text = coins;
+    JewelShop::instance->CoinsChanged();
     ResetBuyBtnLook();
 }
 void MainUIManager::ResetTicketsTxt() {

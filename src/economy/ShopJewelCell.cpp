@@ -33,6 +33,7 @@ void ShopJewelCell::SetBtnIndex() {
 }
 
 void ShopJewelCell::UpdateJewelItem(bool visible) {
+    price->color = priceColor;
     const GameDataManager& data = *GameDataManager::instance;
     const size_t index = static_cast<size_t>(jewelLevel - 1);
     const bool forTickets = jewelLevel - 1 >= data.TicketsLevel();
@@ -53,10 +54,17 @@ void ShopJewelCell::UpdateJewelItem(bool visible) {
         unlockTxt->text = JewelShop::UnlockText(index);
         return;
     }
-    button.color = forTickets ? btnColor2 : btnColor1;
-    button.sprite = forTickets ? btnSprite2 : btnSprite1;
     const double amount = forTickets ? data.ticketsPriceList[index] : data.coinsPriceList[index];
+    const bool affordable = forTickets ? data.tickets >= amount : data.coins >= amount;
+    button.color = !affordable ? btnColorShort : forTickets ? btnColor2 : btnColor1;
+    button.sprite = forTickets ? btnSprite2 : btnSprite1;
+    price->color = affordable ? priceColor : priceColorShort;
     TrimNumberText::SetText(*price, AmountText::F0(amount));
+}
+
+void ShopJewelCell::MarkBest(bool best) {
+    bestMark->SetActive(best);
+    card->color = best ? bestCardColor : cardColor;
 }
 
 }  // namespace Quillon::Lustra

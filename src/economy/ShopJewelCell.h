@@ -27,11 +27,19 @@ public:
     Engine::GameObject* lockIcon = nullptr;
     Engine::GameObject* earningsRow = nullptr;
     Engine::Text* unlockTxt = nullptr;
+    // A level on sale the player cannot pay for dims its button and reddens its price, as the main buy button
+    // does; the level the shop's best buy would buy carries a mark and a gold card.
+    Engine::Color btnColorShort{0.45f, 0.45f, 0.5f, 1};
+    Engine::Color priceColor{1, 1, 1, 1}, priceColorShort{1, 0.45f, 0.4f, 1};
+    Engine::Image* card = nullptr;
+    Engine::Color cardColor{1, 1, 1, 1}, bestCardColor{1, 0.84f, 0.42f, 1};
+    Engine::GameObject* bestMark = nullptr;
     bool onSale = false;  // as last refreshed; a locked level is not bought, its button tells when it unlocks
 
     void SetJewelData(double levelEarnings);
     void SetBtnIndex();
     void UpdateJewelItem(bool visible);
+    void MarkBest(bool best);
 
 private:
     void ShowEarnings();

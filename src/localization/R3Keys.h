@@ -3,6 +3,7 @@
 // Expand with a KEY(name) macro.
 #define LUSTRA_R3_STRING_KEYS          \
     KEY(AppName)                       \
+    KEY(BtnBestBuy)                    \
     KEY(BtnBonus)                      \
     KEY(BtnClaim)                      \
     KEY(BtnClose)                      \

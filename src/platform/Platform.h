@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/SafeArea.h"
 #include "platform/Services.h"
 
 namespace Engine {
@@ -25,6 +26,7 @@ struct Platform {
     PlatformServices services;        // a service this platform lacks stays empty
     FrameCapture* capture = nullptr;  // none: no screenshots
     std::string assetDir = "assets";  // resources are read by name below this folder
+    SafeArea safeArea{};              // at start; Runtime::SetSafeArea takes a change (a turned phone)
 };
 
 }  // namespace Engine

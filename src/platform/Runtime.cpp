@@ -17,6 +17,7 @@ Runtime::Runtime(const Platform& platform)
       audio(platform.audio),
       services(platform.services),
       capture(platform.capture),
+      insets(platform.safeArea),
       previous(current) {
     current = this;
     resources.SetRoot(platform.assetDir);
@@ -69,10 +70,18 @@ void Runtime::SetScreenSize(int width, int height) {
     scene.BroadcastScreenResize();
 }
 
+void Runtime::SetSafeArea(SafeArea safe) {
+    if (safe == insets) return;
+    insets = safe;
+    RefreshLayout();
+    scene.BroadcastScreenResize();
+}
+
 void Runtime::RefreshLayout() {
     const CanvasScaler* scaler = canvas ? canvas->GetComponent<CanvasScaler>() : nullptr;
     const Vec2 reference = scaler ? scaler->referenceResolution : Vec2{1080, 1920};
     layout.SetScreen(screenW, screenH, reference, scaler ? scaler->matchWidthOrHeight : 0);
+    layout.SetSafeArea(ClampSafeArea(insets, screenW, screenH));
 }
 
 Vec3 Runtime::ScreenToWorld(Vec2 screen) const {

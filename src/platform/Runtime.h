@@ -41,6 +41,9 @@ public:
     void SetScreenSize(int width, int height);
     int screenWidth() const { return screenW; }
     int screenHeight() const { return screenH; }
+    // The edges the platform keeps for itself, in screen pixels; a change is told to every behaviour as a resize.
+    void SetSafeArea(SafeArea safe);
+    SafeArea safeArea() const { return insets; }
     // Height over width: 1.78 for 9:16, 2.17 for 9:19.5.
     float screenRatio() const { return static_cast<float>(screenH) / static_cast<float>(screenW); }
     int sleepTimeout = -2;
@@ -74,6 +77,7 @@ private:
     double now = 0, frameDelta = 0;
     unsigned long frames = 0, fixedSteps = 0;
     int screenW = 1080, screenH = 1920;
+    SafeArea insets;
     bool quitting = false;
     Runtime* previous;
 };

@@ -37,6 +37,13 @@ void UiLayout::SetScreen(int width, int height, Vec2 reference, float match) {
     scale = std::exp2(Lerp(logW, logH, match));
 }
 
+Rect UiLayout::SafeRect() const {
+    const Vec2 size = canvasSize();
+    const auto units = [this](int pixels) { return static_cast<float>(pixels) / scale; };
+    return {units(safe.left), units(safe.bottom), size.x - units(safe.left) - units(safe.right),
+            size.y - units(safe.bottom) - units(safe.top)};
+}
+
 UiPlacement UiLayout::Whole() const {
     const Vec2 size = canvasSize();
     UiPlacement whole;

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Math.h"
+#include "platform/SafeArea.h"
 
 namespace Engine {
 
@@ -32,6 +33,10 @@ public:
     void SetScreen(int width, int height, Vec2 reference, float matchWidthOrHeight);
     float scaleFactor() const { return scale; }  // screen pixels per canvas unit
     Vec2 canvasSize() const { return {screenW / scale, screenH / scale}; }
+    // The insets in screen pixels, and the part of the canvas inside them, in canvas units.
+    void SetSafeArea(SafeArea insets) { safe = insets; }
+    SafeArea safeArea() const { return safe; }
+    Rect SafeRect() const;
 
     // The canvas root fills the canvas; an object is placed in its parent's placement.
     UiPlacement Whole() const;
@@ -45,6 +50,7 @@ public:
 
 private:
     float screenW = 1080, screenH = 1920, scale = 1;
+    SafeArea safe;
 };
 
 }  // namespace Engine

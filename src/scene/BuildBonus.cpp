@@ -16,12 +16,13 @@ namespace {
 
 // The seven stone kinds in two rows, each with the count the gift grants.
 void BuildStones(Engine::GameObject& panel, BounsManager& bonus) {
-    constexpr float kRowY[] = {-440, -620};
+    const W::Column rows{-440, 180};
+    const W::Row four{4, 200}, three{3, 200};
     for (int k = 0; k < 7; ++k) {
         const bool top = k < 4;
-        const float x = top ? -300.0f + 200.0f * static_cast<float>(k) : -200.0f + 200.0f * static_cast<float>(k - 4);
+        const float x = top ? four.At(k) : three.At(k - 4);
         const std::string kind = std::to_string(k);
-        Engine::GameObject& stone = Ui("Stone" + kind, panel, {150, 170}, {0.5f, 1}, {x, kRowY[top ? 0 : 1]});
+        Engine::GameObject& stone = Ui("Stone" + kind, panel, {150, 170}, {0.5f, 1}, {x, rows.At(top ? 0 : 1)});
         UiImage(Ui("Icon", stone, {120, 120}, {0.5f, 1}, {0, -60}), "icon_stone" + kind);
         Engine::Text& count = UiText(Ui("Count", stone, {150, 60}, {0.5f, 0}, {0, 20}), 46);
         count.bold = true;
@@ -39,27 +40,27 @@ void BuildBonus() {
     bonus.UIObj = &window.root;
 
     Engine::GameObject& panel = window.panel;
-    bonus.TimesText = &UiText(Ui("Times", panel, {500, 120}, {0.5f, 1}, {0, -230}), 96, {1.0f, 0.87f, 0.36f, 1});
+    bonus.TimesText = &UiText(Ui("Times", panel, {500, 120}, {0.5f, 1}, {0, -230}), 96, W::kGold);
     bonus.TimesText->bold = true;
     BuildStones(panel, bonus);
-    W::KeyLabel("TxtBonusDetail", panel, {860, 70}, {0.5f, 1}, {0, -840}, 40, {0.85f, 0.8f, 1, 1});
+    W::KeyLabel("TxtBonusDetail", panel, {860, 70}, {0.5f, 1}, {0, -840}, 40, W::kSoft);
 
-    Engine::GameObject& video = W::PictureButton("AdsBtn", panel, {390, 140}, {0.5f, 0}, {-205, 300}, "btn_blue",
+    const W::Row pair{2, 410};
+    Engine::GameObject& video = W::PictureButton("AdsBtn", panel, {390, 140}, {0.5f, 0}, {pair.At(0), 300}, "btn_blue",
                                                  LUSTRA_HANDLER(BounsManager, bonus, AdsDoubleBtn));
     UiImage(Ui("Video", video, {80, 80}, {0, 0.5f}, {55, 4}), "icon_video");
     W::KeyLabel("BtnDouble", video, {260, 80}, {0.5f, 0.5f}, {40, 4}, 46);
     bonus.BtnAds = &video;
 
-    Engine::GameObject& rubies = W::PictureButton("CostBtn", panel, {390, 140}, {0.5f, 0}, {205, 300}, "btn_orange",
-                                                  LUSTRA_HANDLER(BounsManager, bonus, RubyDoubleBtn));
+    Engine::GameObject& rubies = W::PictureButton("CostBtn", panel, {390, 140}, {0.5f, 0}, {pair.At(1), 300},
+                                                  "btn_orange", LUSTRA_HANDLER(BounsManager, bonus, RubyDoubleBtn));
     UiImage(Ui("Ruby", rubies, {70, 70}, {0, 0.5f}, {50, 4}), "icon_ruby");
     bonus.TicketsCostText = &UiText(Ui("Price", rubies, {80, 80}, {0, 0.5f}, {120, 4}), 48);
     W::KeyLabel("BtnDouble", rubies, {220, 80}, {0.5f, 0.5f}, {70, 4}, 46);
     bonus.BtnCost = &rubies;
 
-    Engine::GameObject& take = W::PictureButton("TakeBtn", panel, {420, 140}, {0.5f, 0}, {0, 120}, "btn_green",
-                                                LUSTRA_HANDLER(BounsManager, bonus, UIHide));
-    W::KeyLabel("BtnClaim", take, {380, 100}, {0.5f, 0.5f}, {0, 6}, 54);
+    W::TextButton("TakeBtn", panel, W::kMainButton, {0, 120}, "btn_green", "BtnClaim", 54,
+                  LUSTRA_HANDLER(BounsManager, bonus, UIHide));
 
     // The offer's button takes the dock's innermost right-hand place; it shows only until it is pressed, and the
     // dock tightens while it does.

@@ -22,7 +22,7 @@ namespace {
 // The boost starts a moment after the claim, while the icons fly; these seconds make up for it.
 constexpr int kFlightSeconds = 2;
 
-const Engine::Color kInk{0.24f, 0.09f, 0.34f, 1};  // dark text on the light cells
+using WindowKit::kInk;
 const Engine::Color kCover{0.16f, 0.06f, 0.26f, 0.6f};
 
 Engine::Text& Ink(Engine::Text& text) {
@@ -75,10 +75,10 @@ void BuildDaily() {
 
     Engine::GameObject& panel = window.panel;
     constexpr Engine::Vec2 kCellSize{260, 290};
+    const W::Row columns{3, 280};
+    const W::Column rows{-330, 310};
     for (int day = 1; day <= 6; ++day) {
-        const int column = (day - 1) % 3;
-        const int row = (day - 1) / 3;
-        const Engine::Vec2 at{static_cast<float>(column - 1) * 280, -330 - static_cast<float>(row) * 310};
+        const Engine::Vec2 at{columns.At((day - 1) % 3), rows.At((day - 1) / 3)};
         daily.itemsList.push_back(&Cell("Day" + std::to_string(day), panel, kCellSize, at, day));
     }
     constexpr Engine::Vec2 kWeekSize{820, 290};
@@ -86,9 +86,8 @@ void BuildDaily() {
     daily.itemsList.push_back(daily.rewardCell7);
     daily.rewardCell8 = &Cell("Day8", panel, kWeekSize, {0, -950}, 8);
 
-    Engine::GameObject& claim = W::PictureButton("ClaimBtn", panel, {420, 140}, {0.5f, 0}, {0, 110}, "btn_green",
-                                                 LUSTRA_HANDLER(DailyRewardManager, daily, BtnReward));
-    W::KeyLabel("BtnReceive", claim, {380, 100}, {0.5f, 0.5f}, {0, 6}, 54);
+    Engine::GameObject& claim = W::TextButton("ClaimBtn", panel, W::kMainButton, {0, 110}, "btn_green", "BtnReceive",
+                                              54, LUSTRA_HANDLER(DailyRewardManager, daily, BtnReward));
     claim.AddComponent<ZoomAnime>();
 }
 

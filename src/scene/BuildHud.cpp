@@ -176,8 +176,10 @@ void BuildHud() {
     Rt().RefreshLayout();
     auto& fit = canvas.AddComponent<MainScreenFit>();
     auto& ui = The<MainUIManager>();
-    fit.topBar = &BuildTop(canvas, ui);
-    fit.console = &Fill("Console", canvas);
+    // The counters and buttons of the main screen stand inside the edges the phone keeps for itself.
+    fit.safeArea = &Fill("SafeArea", canvas);
+    fit.topBar = &BuildTop(*fit.safeArea, ui);
+    fit.console = &Fill("Console", *fit.safeArea);
     fit.tray = &BuildBottom(*fit.console, ui);
     fit.dock = &BuildDock(*fit.console, ui);
     fit.levelBar = ui.BottomBtns->FindChild("LevelBar");
@@ -185,6 +187,7 @@ void BuildHud() {
     // An empty rectangle: the room the board may take, which the board camera frames.
     fit.boardBand = &Ui("BoardBand", canvas, {});
     The<BoardFraming>().band = fit.boardBand;
+    fit.framing = &The<BoardFraming>();
 }
 
 }  // namespace Quillon::Lustra::SceneParts

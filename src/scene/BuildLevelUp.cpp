@@ -1,5 +1,4 @@
 #include "economy/LevelUpBonus.h"
-#include "economy/LightAnime.h"
 #include "economy/ZoomAnime.h"
 #include "scene/MainScene.h"
 #include "scene/SceneKit.h"
@@ -12,15 +11,14 @@ namespace W = WindowKit;
 
 void BuildLevelUp() {
     // The dialog pops in by its own animation and holds the board, but never holds back itself.
-    const W::Window window = W::Build("LevelUpBonus", "TitleLevelUp", {900, 1150}, {.blocks = false, .slides = false});
+    const W::Window window =
+        W::Build("LevelUpBonus", "TitleLevelUp", W::kDialogPanel, {.blocks = false, .slides = false});
     auto& bonus = window.manager.AddComponent<LevelUpBonus>();
     bonus.UIObj = &window.root;
     bonus.titleImg = &window.title;
 
     Engine::GameObject& panel = window.panel;
-    bonus.lightImg = &Ui("Light", panel, {720, 720}, {0.5f, 1}, {0, -420});
-    UiImage(*bonus.lightImg, "light_rays");
-    bonus.lightImg->AddComponent<LightAnime>();
+    bonus.lightImg = &W::Light(panel, 720, -420);
     bonus.levelImg = &Ui("LevelBadge", panel, {280, 280}, {0.5f, 1}, {0, -420});
     UiImage(*bonus.levelImg, "icon_level");
     bonus.levelTxt = &UiText(Ui("Text", *bonus.levelImg, {240, 140}, {0.5f, 0.5f}, {0, 8}), 110);
@@ -35,9 +33,8 @@ void BuildLevelUp() {
     bonus.ticketTxt = &W::IconLabel("TicketItem", items, {0.8f, 0.5f}, {40, 0}, "icon_ruby", 100, 50);
     bonus.ticketItem = bonus.ticketTxt->gameObject().parent();
 
-    Engine::GameObject& claim = W::PictureButton("ClaimBtn", panel, {420, 150}, {0.5f, 0}, {0, 130}, "btn_green",
-                                                 LUSTRA_HANDLER(LevelUpBonus, bonus, ClaimClick));
-    W::KeyLabel("BtnClaim", claim, {380, 100}, {0.5f, 0.5f}, {0, 6}, 56);
+    Engine::GameObject& claim = W::TextButton("ClaimBtn", panel, {420, 150}, {0, 130}, "btn_green", "BtnClaim", 56,
+                                              LUSTRA_HANDLER(LevelUpBonus, bonus, ClaimClick));
     claim.AddComponent<ZoomAnime>();
     bonus.closeBtn = &claim;
 }

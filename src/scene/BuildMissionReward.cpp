@@ -1,4 +1,3 @@
-#include "economy/LightAnime.h"
 #include "economy/ZoomAnime.h"
 #include "progression/MissionRewardAnime.h"
 #include "scene/MainScene.h"
@@ -18,16 +17,15 @@ constexpr float kLinesY = -560;  // the detail lines take turns in one place, ab
 // The rubies pop in over their light, the detail lines take turns above the bar, and the buttons come last: the
 // video that doubles the reward above the close button.
 void BuildMissionReward() {
-    const W::Window window = W::Build("MissionRewardAnime", "TitleMissionRewardAnime", {900, 1150}, {.slides = false});
+    const W::Window window =
+        W::Build("MissionRewardAnime", "TitleMissionRewardAnime", W::kDialogPanel, {.slides = false});
     auto& dialog = window.manager.AddComponent<MissionRewardAnime>();
     The<ADManager>().OnReward(ADManager::kMissionPaidAgain, [&dialog] { dialog.GetVideoReward(); });
     dialog.UIObj = &window.root;
     dialog.title = &window.title;
 
     Engine::GameObject& panel = window.panel;
-    dialog.lightImg = &Ui("Light", panel, {600, 600}, {0.5f, 1}, {0, -340});
-    UiImage(*dialog.lightImg, "light_rays");
-    dialog.lightImg->AddComponent<LightAnime>();
+    dialog.lightImg = &W::Light(panel, 600, -340);
     dialog.coinImg = &Ui("Rubies", panel, {200, 200}, {0.5f, 1}, {0, -340});
     UiImage(*dialog.coinImg, "icon_ruby");
 
@@ -52,9 +50,8 @@ void BuildMissionReward() {
     W::KeyLabel("BtnDoubleClaim", video, {340, 90}, {0.5f, 0.5f}, {40, 4}, 50);
     video.AddComponent<ZoomAnime>();
     dialog.videoBtn = &video;
-    Engine::GameObject& close = W::PictureButton("CloseBtn", *dialog.btnZone, {420, 140}, {0.5f, 0}, {0, 30},
-                                                 "btn_green", LUSTRA_HANDLER(MissionRewardAnime, dialog, UIHide));
-    W::KeyLabel("BtnOk", close, {380, 100}, {0.5f, 0.5f}, {0, 6}, 56);
+    W::TextButton("CloseBtn", *dialog.btnZone, W::kMainButton, {0, 30}, "btn_green", "BtnOk", 56,
+                  LUSTRA_HANDLER(MissionRewardAnime, dialog, UIHide));
 }
 
 }  // namespace Quillon::Lustra::SceneParts

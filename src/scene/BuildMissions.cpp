@@ -16,7 +16,7 @@ namespace W = WindowKit;
 namespace {
 
 constexpr float kRowHeight = 196;
-const Engine::Color kInk{0.24f, 0.09f, 0.34f, 1};  // dark text on the light rows
+using WindowKit::kInk;
 
 Engine::Text& InkText(Engine::Text& text, Engine::Text::Align align = Engine::Text::Align::Left) {
     text.color = kInk;

@@ -12,21 +12,20 @@ using namespace SceneKit;
 namespace W = WindowKit;
 
 namespace {
-const Engine::Color kGold{1.0f, 0.87f, 0.36f, 1};
 constexpr float kStageY = -600;  // the centre of the jewels under the panel's top edge
 }  // namespace
 
 // The new jewel stands on a slot's tray in the middle of the panel, the two merged jewels slide in beside it.
 void BuildNewJewel() {
     // It pops in by its own animation, not by the windows' slide.
-    const W::Window window = W::Build("Lustra", "TitleNewPlaner", {900, 1150}, {.slides = false});
+    const W::Window window = W::Build("Lustra", "TitleNewPlaner", W::kDialogPanel, {.slides = false});
     auto& dialog = window.manager.AddComponent<Lustra>();
     dialog.UIObj = &window.root;
     dialog.titleObj = &window.title;
 
     Engine::GameObject& panel = window.panel;
     dialog.subTitleObj = &Ui("SubTitle", panel, {800, 80}, {0.5f, 1}, {0, -190});
-    UiText(*dialog.subTitleObj, 52, kGold).bold = true;
+    UiText(*dialog.subTitleObj, 52, W::kGold).bold = true;
 
     Engine::GameObject& stage = Ui("Stage", panel, {800, 600}, {0.5f, 1}, {0, kStageY});
     dialog.lightObj = &Ui("Light", stage, {760, 760});
@@ -46,9 +45,8 @@ void BuildNewJewel() {
     best.bold = true;
     best.outline = {0.45f, 0.2f, 0, 1};
 
-    Engine::GameObject& close = W::PictureButton("CloseBtn", panel, {420, 150}, {0.5f, 0}, {0, 130}, "btn_green",
-                                                 LUSTRA_HANDLER(Lustra, dialog, UIHide));
-    W::KeyLabel("BtnOk", close, {380, 100}, {0.5f, 0.5f}, {0, 6}, 56);
+    Engine::GameObject& close = W::TextButton("CloseBtn", panel, {420, 150}, {0, 130}, "btn_green", "BtnOk", 56,
+                                              LUSTRA_HANDLER(Lustra, dialog, UIHide));
     close.AddComponent<ZoomAnime>();
     dialog.closeBtn = &close;
     dialog.shareBtn = &W::IconButton("ShareBtn", panel, {1, 0}, {-130, 130}, 130, "icon_share",

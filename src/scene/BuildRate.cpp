@@ -22,15 +22,13 @@ void BuildRate() {
     UiImage(Ui("Stars", panel, {260, 260}, {0.5f, 1}, {0, -330}), "icon_rate");
     W::KeyLabel("TxtRateDetail", panel, {760, 200}, {0.5f, 1}, {0, -560}, 44);
 
-    rate.AutoBtn = &W::PictureButton("AutoBtn", panel, {340, 140}, {0.5f, 0}, {190, 120}, "btn_green",
-                                     LUSTRA_HANDLER(RateUsManger, rate, BtnAuto));
-    W::KeyLabel("TxtRate", *rate.AutoBtn, {300, 100}, {0.5f, 0.5f}, {0, 6}, 50);
-    rate.NeverBtn = &W::PictureButton("NeverBtn", panel, {340, 140}, {0.5f, 0}, {-190, 120}, "btn_gray",
-                                      LUSTRA_HANDLER(RateUsManger, rate, BtnNever));
-    W::KeyLabel("BtnNever", *rate.NeverBtn, {300, 100}, {0.5f, 0.5f}, {0, 6}, 50);
-    rate.NormalBtn = &W::PictureButton("NormalBtn", panel, {420, 140}, {0.5f, 0}, {0, 120}, "btn_orange",
-                                       LUSTRA_HANDLER(RateUsManger, rate, BtnNormal));
-    W::KeyLabel("TxtRateUs", *rate.NormalBtn, {380, 100}, {0.5f, 0.5f}, {0, 6}, 50);
+    const W::Row pair{2, 380};
+    rate.AutoBtn = &W::TextButton("AutoBtn", panel, {340, 140}, {pair.At(1), 120}, "btn_green", "TxtRate", 50,
+                                  LUSTRA_HANDLER(RateUsManger, rate, BtnAuto));
+    rate.NeverBtn = &W::TextButton("NeverBtn", panel, {340, 140}, {pair.At(0), 120}, "btn_gray", "BtnNever", 50,
+                                   LUSTRA_HANDLER(RateUsManger, rate, BtnNever));
+    rate.NormalBtn = &W::TextButton("NormalBtn", panel, W::kMainButton, {0, 120}, "btn_orange", "TxtRateUs", 50,
+                                    LUSTRA_HANDLER(RateUsManger, rate, BtnNormal));
     W::CloseButton(panel, LUSTRA_HANDLER(RateUsManger, rate, BtnClose));
     rate.CloseBtn = panel.FindChild("CloseBtn");
     settings.ShowRateUs = [&rate] { rate.RateUIShow(); };

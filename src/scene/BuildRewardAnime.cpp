@@ -1,5 +1,4 @@
 #include "economy/GetVideoRewardAnime.h"
-#include "economy/LightAnime.h"
 #include "economy/MainUIManager.h"
 #include "scene/MainScene.h"
 #include "scene/SceneKit.h"
@@ -23,9 +22,7 @@ void BuildRewardAnime() {
     anime.title = &window.title;
 
     Engine::GameObject& panel = window.panel;
-    anime.lightImg = &Ui("Light", panel, {700, 700}, {0.5f, 1}, {0, -410});
-    UiImage(*anime.lightImg, "light_rays");
-    anime.lightImg->AddComponent<LightAnime>();
+    anime.lightImg = &W::Light(panel, 700, -410);
     anime.rewardImg = &Ui("Reward", panel, {320, 320}, {0.5f, 1}, {0, -410});
     UiImage(*anime.rewardImg, "btn_round");
     const auto Icon = [&](const char* name, const char* picture) {
@@ -38,7 +35,7 @@ void BuildRewardAnime() {
     anime.ticketIcon = Icon("Ticket", "icon_ruby");
     anime.stoneIcon = Icon("Stone", "icon_stone4");
     anime.starIcon = Icon("Star", "icon_star");
-    anime.rewardCountTxt = &UiText(Ui("Count", panel, {700, 110}, {0.5f, 1}, {0, -660}), 80, {1.0f, 0.87f, 0.36f, 1});
+    anime.rewardCountTxt = &UiText(Ui("Count", panel, {700, 110}, {0.5f, 1}, {0, -660}), 80, W::kGold);
     anime.rewardCountTxt->bold = true;
     anime.detailTxt1 =
         &W::KeyLabel("TxtGetVideoRewardAnimeDetail1", panel, {760, 80}, {0.5f, 0}, {0, 130}, 50).gameObject();

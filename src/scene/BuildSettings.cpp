@@ -24,21 +24,21 @@ namespace W = WindowKit;
 
 namespace {
 
-const Engine::Color kInk{0.24f, 0.09f, 0.34f, 1};  // dark text on the light cards
+using WindowKit::kInk;
 
 void BuildSwitches(SettingManager& s, Engine::GameObject& panel) {
     struct Switch {
         const char* name;
         Handler press;
         Engine::Image* SettingManager::*image;
-        float x;
     };
-    const Switch switches[] = {
-        {"SoundBtn", LUSTRA_HANDLER(SettingManager, s, BtnSound), &SettingManager::soundBtn, -230},
-        {"MusicBtn", LUSTRA_HANDLER(SettingManager, s, BtnMusic), &SettingManager::musicBtn, 0},
-        {"NoticeBtn", LUSTRA_HANDLER(SettingManager, s, BtnNotice), &SettingManager::noticeBtn, 230}};
-    for (const Switch& sw : switches) {
-        Engine::GameObject& button = Ui(sw.name, panel, {190, 190}, {0.5f, 1}, {sw.x, -270});
+    const Switch switches[] = {{"SoundBtn", LUSTRA_HANDLER(SettingManager, s, BtnSound), &SettingManager::soundBtn},
+                               {"MusicBtn", LUSTRA_HANDLER(SettingManager, s, BtnMusic), &SettingManager::musicBtn},
+                               {"NoticeBtn", LUSTRA_HANDLER(SettingManager, s, BtnNotice), &SettingManager::noticeBtn}};
+    const W::Row row{3, 230};
+    for (int i = 0; i < 3; ++i) {
+        const Switch& sw = switches[i];
+        Engine::GameObject& button = Ui(sw.name, panel, {190, 190}, {0.5f, 1}, {row.At(i), -270});
         UiImage(button, "btn_round", true);
         s.*sw.image = &UiImage(Ui("Icon", button, {140, 140}), "");
         UiButton(button, sw.press);
@@ -86,16 +86,16 @@ void BuildLinks(SettingManager& s, Engine::GameObject& panel) {
         const char* name;
         const char* icon;
         Handler open;
-        float x;
     };
     const Social socials[] = {
-        {"FacebookBtn", "icon_facebook", LUSTRA_HANDLER(SettingManager, s, Facebook), -270},
-        {"TwitterBtn", "icon_x", LUSTRA_HANDLER(SettingManager, s, Twitter), -90},
-        {"TiktokBtn", "icon_tiktok", LUSTRA_HANDLER(SettingManager, s, Tiktok), 90},
+        {"FacebookBtn", "icon_facebook", LUSTRA_HANDLER(SettingManager, s, Facebook)},
+        {"TwitterBtn", "icon_x", LUSTRA_HANDLER(SettingManager, s, Twitter)},
+        {"TiktokBtn", "icon_tiktok", LUSTRA_HANDLER(SettingManager, s, Tiktok)},
         // The share service is built after the settings; the button reaches it when pressed.
-        {"ShareBtn", "icon_share", {"ShareManager.ShareString", [] { ShareManager::instance->ShareString(); }}, 270}};
-    for (const Social& social : socials)
-        W::IconButton(social.name, panel, {0.5f, 0.5f}, {social.x, -390}, 150, social.icon, social.open);
+        {"ShareBtn", "icon_share", {"ShareManager.ShareString", [] { ShareManager::instance->ShareString(); }}}};
+    const W::Row row{4, 180};
+    for (int i = 0; i < 4; ++i)
+        W::IconButton(socials[i].name, panel, {0.5f, 0.5f}, {row.At(i), -390}, 150, socials[i].icon, socials[i].open);
     s.ShareBtn = panel.FindChild("ShareBtn");
     s.BtnUmp =
         &W::IconButton("BtnUmp", panel, {0, 0}, {80, 80}, 110, "icon_lock", LUSTRA_HANDLER(SettingManager, s, OpenUmp));
@@ -108,7 +108,7 @@ void BuildSettingWindow() {
     settings.UIObj = &window.root;
     W::CloseButton(window.panel, LUSTRA_HANDLER(SettingManager, settings, UIHide));
     // Between the two counters of the top bar, clear of the board at every size.
-    W::IconButton("SettingBtn", *Rt().canvas, {0.5f, 1}, {85, -66}, 116, "icon_settings",
+    W::IconButton("SettingBtn", *Rt().canvas->FindChild("SafeArea"), {0.5f, 1}, {85, -66}, 116, "icon_settings",
                   LUSTRA_HANDLER(SettingManager, settings, UIShow));
     if (const auto text = Rt().resources.LoadText("deployment.ini"))
         settings.deployment = Engine::DeploymentSettings::Parse(*text);
@@ -132,8 +132,8 @@ constexpr float kLanguageFontSize = 38;
 void LanguageEntry(const TransManager& picker, int i) {
     const auto language = static_cast<Localization::Language>(i);
     const std::string name = Localization::NameOf(language);
-    const int column = i % 3, row = i / 3;  // three languages a row
-    const Engine::Vec2 at{-310.0f + 310.0f * static_cast<float>(column), 605.0f - 110.0f * static_cast<float>(row)};
+    // Three languages a row.
+    const Engine::Vec2 at{W::Row{3, 310}.At(i % 3), W::Column{605, 110}.At(i / 3)};
     Engine::GameObject& entry = Ui(name, *picker.TransList, {300, 104}, {0.5f, 0.5f}, at);
     UiImage(entry, "panel_light", true).type = Engine::Image::Type::Sliced;
     auto& flag = entry.AddComponent<Localization::Flag>();
@@ -148,7 +148,7 @@ void LanguageEntry(const TransManager& picker, int i) {
 }
 
 void BuildLanguagePicker() {
-    const W::Window window = W::Build("TransManager", "TxtLanguage", {1000, 1560});
+    const W::Window window = W::Build("TransManager", "TxtLanguage", W::kListPanel);
     auto& picker = window.manager.AddComponent<TransManager>();
     picker.UIObj = &window.root;
     W::CloseButton(window.panel, LUSTRA_HANDLER(TransManager, picker, UIHide));

@@ -15,7 +15,7 @@ namespace {
 constexpr float kCellHeight = 180;
 constexpr int kCellsPerPage = 6;
 
-const Engine::Color kInk{0.24f, 0.09f, 0.34f, 1};  // dark text on the light rows
+using WindowKit::kInk;
 
 // A dark label without outline, for the light rows.
 Engine::Text& InkText(Engine::Text& text) {
@@ -40,6 +40,10 @@ void BuyButton(ShopJewelCell& shopCell, Engine::GameObject& cell) {
     shopCell.currency = &UiImage(Ui("Currency", buy, {64, 64}, {0, 0.5f}, {48, 4}), "icon_coin");
     shopCell.price = &UiText(Ui("Price", buy, {180, 70}, {0.5f, 0.5f}, {28, 4}), 46);
     shopCell.lockIcon = &Ui("Lock", buy, {88, 88}, {0.5f, 0.5f}, {0, 4});
+    // The best buy's mark sits on the button's corner.
+    shopCell.bestMark = &Ui("BestMark", buy, {72, 72}, {0, 1}, {4, -6});
+    UiImage(*shopCell.bestMark, "icon_star");
+    shopCell.bestMark->SetActive(false);
     UiImage(*shopCell.lockIcon, "icon_lock");
     shopCell.coinSprite = Picture("icon_coin");
     shopCell.ticketsSprite = Picture("icon_ruby");
@@ -57,6 +61,7 @@ Engine::GameObject& ShopCell(Engine::Scene& scene) {
     cell.anchor = cell.pivot = {0.5f, 1};
     UiImage(cell, "panel_light").type = Engine::Image::Type::Sliced;
     auto& shopCell = cell.AddComponent<ShopJewelCell>();
+    shopCell.card = cell.GetComponent<Engine::Image>();
     shopCell.jewelIcon = &UiImage(Ui("Jewel", cell, {150, 150}, {0, 0.5f}, {95, 0}), "");
     Engine::GameObject& badge = Ui("Level", cell, {76, 76}, {0, 0.5f}, {50, 45});
     UiImage(badge, "icon_level");
@@ -74,7 +79,7 @@ Engine::GameObject& ShopCell(Engine::Scene& scene) {
 
 void BuildShop() {
     Rt().resources.RegisterTemplate("ShopJewelCell", ShopCell);
-    const W::Window window = W::Build("JewelShop", "TitleJewelShop", {1000, 1560});
+    const W::Window window = W::Build("JewelShop", "TitleJewelShop", W::kListPanel);
     auto& shop = window.manager.AddComponent<JewelShop>();
     shop.UIObj = &window.root;
     shop.JewelShopTemplate = "ShopJewelCell";
@@ -99,8 +104,16 @@ void BuildShop() {
             W::PictureButton(name, pages, {200, 110}, {0.5f, 0.5f}, {x, 0}, "btn_blue", std::move(handler));
         UiText(Ui("Arrow", button, {180, 100}), 64).text = glyph;
     };
-    arrow("PageUp", -140, LUSTRA_HANDLER(ListLayout, list, PageUp), "<");
-    arrow("PageDown", 140, LUSTRA_HANDLER(ListLayout, list, PageDown), ">");
+    // The page arrows on the left, the best buy on the right.
+    constexpr float kArrowsX = -220;
+    const W::Row pair{2, 220};
+    arrow("PageUp", kArrowsX + pair.At(0), LUSTRA_HANDLER(ListLayout, list, PageUp), "<");
+    arrow("PageDown", kArrowsX + pair.At(1), LUSTRA_HANDLER(ListLayout, list, PageDown), ">");
+    Engine::GameObject& best = W::PictureButton("BestBuy", pages, {400, 110}, {0.5f, 0.5f}, {230, 0}, "btn_green",
+                                                LUSTRA_HANDLER(JewelShop, shop, BestBuy));
+    UiImage(Ui("Star", best, {70, 70}, {0, 0.5f}, {50, 4}), "icon_star");
+    W::KeyLabel("BtnBestBuy", best, {300, 90}, {0.5f, 0.5f}, {35, 4}, 42);
+    shop.BestBuyImg = best.GetComponent<Engine::Image>();
 }
 
 }  // namespace Quillon::Lustra::SceneParts

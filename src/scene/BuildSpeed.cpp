@@ -16,7 +16,7 @@ void BuildSpeed() {
     // The watcher rides on the boost object, which every added boost switches on again.
     The<HomeController>().SpeedUpObj->AddComponent<SpeedUpManager>();
 
-    const W::Window window = W::Build("SpeedX2Dialog", "TitleSpeedUp", {900, 1150});
+    const W::Window window = W::Build("SpeedX2Dialog", "TitleSpeedUp", W::kDialogPanel);
     auto& dialog = window.manager.AddComponent<SpeedX2Dialog>();
     The<ADManager>().OnReward(ADManager::kFreeBoost, [&dialog] { dialog.FreeSpeedUp(); });
     dialog.UIObj = &window.root;
@@ -26,7 +26,7 @@ void BuildSpeed() {
     Engine::GameObject& panel = window.panel;
     UiImage(Ui("Icon", panel, {260, 260}, {0.5f, 1}, {0, -300}), "icon_speed");
     W::KeyLabel("TxtSpeedtips1", panel, {800, 70}, {0.5f, 1}, {0, -480}, 44);
-    W::KeyLabel("TxtSpeedtips2", panel, {800, 60}, {0.5f, 1}, {0, -545}, 38, {0.85f, 0.8f, 1, 1});
+    W::KeyLabel("TxtSpeedtips2", panel, {800, 60}, {0.5f, 1}, {0, -545}, 38, W::kSoft);
 
     Engine::GameObject& bar = Ui("Bar", panel, {700, 56}, {0.5f, 1}, {0, -640});
     UiImage(bar, "bar_bg").type = Engine::Image::Type::Sliced;
@@ -36,16 +36,17 @@ void BuildSpeed() {
     slider.fill = &fill;
     dialog.timeSlider = &slider;
     dialog.BarImg = &fill;
-    dialog.timer = &UiText(Ui("Timer", panel, {400, 80}, {0.5f, 1}, {0, -730}), 60, {1.0f, 0.87f, 0.36f, 1});
+    dialog.timer = &UiText(Ui("Timer", panel, {400, 80}, {0.5f, 1}, {0, -730}), 60, W::kGold);
 
-    Engine::GameObject& free = W::PictureButton("FreeBtn", panel, {340, 140}, {0.5f, 0}, {-190, 120}, "btn_blue",
+    const W::Row pair{2, 380};
+    Engine::GameObject& free = W::PictureButton("FreeBtn", panel, {340, 140}, {0.5f, 0}, {pair.At(0), 120}, "btn_blue",
                                                 LUSTRA_HANDLER(SpeedX2Dialog, dialog, FreeBtn));
     UiImage(Ui("Video", free, {80, 80}, {0, 0.5f}, {60, 4}), "icon_video");
     W::KeyLabel("BtnFree", free, {220, 80}, {0.5f, 0.5f}, {40, 4}, 46);
     dialog.RADBtn = &free;
 
-    Engine::GameObject& buy = W::PictureButton("TicketBtn", panel, {340, 140}, {0.5f, 0}, {190, 120}, "btn_orange",
-                                               LUSTRA_HANDLER(SpeedX2Dialog, dialog, BuySpeedX2));
+    Engine::GameObject& buy = W::PictureButton("TicketBtn", panel, {340, 140}, {0.5f, 0}, {pair.At(1), 120},
+                                               "btn_orange", LUSTRA_HANDLER(SpeedX2Dialog, dialog, BuySpeedX2));
     UiImage(Ui("Ruby", buy, {80, 80}, {0, 0.5f}, {60, 4}), "icon_ruby");
     dialog.ticketsCostText = &UiText(Ui("Price", buy, {200, 80}, {0.5f, 0.5f}, {40, 4}), 52);
     dialog.ticketBtn = &buy;

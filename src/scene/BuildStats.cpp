@@ -9,15 +9,17 @@ namespace Quillon::Lustra::SceneParts {
 using namespace SceneKit;
 namespace W = WindowKit;
 
+using WindowKit::kGold;
+using WindowKit::kSoft;
+
 namespace {
 
-const Engine::Color kGold{1.0f, 0.87f, 0.36f, 1};
-const Engine::Color kSoft{0.85f, 0.8f, 1, 1};
-constexpr float kFigureStep = 170;  // from one figure's caption to the next
+// From one figure's caption to the next.
+const W::Column kFigures{-40, 170};
 
 // One of the player's figures: its caption over the place where the value is shown.
 Engine::GameObject& Figure(const std::string& key, Engine::GameObject& box, int row) {
-    const float y = -40 - kFigureStep * static_cast<float>(row);
+    const float y = kFigures.At(row);
     W::KeyLabel(key, box, {760, 56}, {0.5f, 1}, {0, y}, 38, kSoft);
     return Ui(key + "Value", box, {600, 80}, {0.5f, 1}, {0, y - 72});
 }

@@ -15,14 +15,14 @@ namespace Quillon::Lustra::SceneParts {
 using namespace SceneKit;
 namespace W = WindowKit;
 using ProgressionKit::LabelledButton;
-using ProgressionKit::Light;
 using ProgressionKit::StoneRow;
 using ProgressionKit::Stones;
 
-namespace {
+using WindowKit::kGold;
+using WindowKit::kSoft;
+using WindowKit::Light;
 
-const Engine::Color kGold{1.0f, 0.87f, 0.36f, 1};
-const Engine::Color kSoft{0.85f, 0.8f, 1, 1};
+namespace {
 
 void BuildTreasureWindow() {
     const W::Window window = W::Build("TreasureManager", "TitleTreasure", {980, 1480});
@@ -55,9 +55,10 @@ void BuildTreasureWindow() {
                                            LUSTRA_HANDLER(TreasureManager, treasure, BtnUnlock));
     W::KeyLabel("BtnUnlock", *treasure.UnlockBtn, {380, 90}, {0.5f, 0.5f}, {0, 4}, 52);
 
-    treasure.ExploitBtn = &LabelledButton("ExploitBtn", panel, {-220, 110}, "btn_purple", "icon_exploit",
+    const W::Row pair{2, 440};
+    treasure.ExploitBtn = &LabelledButton("ExploitBtn", panel, {pair.At(0), 110}, "btn_purple", "icon_exploit",
                                           "TitleExploit", LUSTRA_HANDLER(TreasureManager, treasure, BtnExploit));
-    LabelledButton("DisplayBtn", panel, {220, 110}, "btn_blue", "icon_treasure", "TitleDisplay",
+    LabelledButton("DisplayBtn", panel, {pair.At(1), 110}, "btn_blue", "icon_treasure", "TitleDisplay",
                    LUSTRA_HANDLER(TreasureManager, treasure, BtnDisplay));
 
     MainUIManager& ui = The<MainUIManager>();
@@ -139,9 +140,10 @@ void BuildExploitReward() {
 
     Engine::GameObject& buttons = Ui("BtnZone", panel, {900, 160}, {0.5f, 0}, {0, 110});
     reward.btnZone = &buttons;
-    reward.videoBtn = &LabelledButton("VideoBtn", buttons, {-220, 10}, "btn_blue", "icon_video", "BtnDouble",
+    const W::Row pair{2, 440};
+    reward.videoBtn = &LabelledButton("VideoBtn", buttons, {pair.At(0), 10}, "btn_blue", "icon_video", "BtnDouble",
                                       LUSTRA_HANDLER(ExploitRewardAnime, reward, BtnShowVideo));
-    reward.closeBtn = &LabelledButton("CloseBtn", buttons, {220, 10}, "btn_green", "icon_check", "BtnClose",
+    reward.closeBtn = &LabelledButton("CloseBtn", buttons, {pair.At(1), 10}, "btn_green", "icon_check", "BtnClose",
                                       LUSTRA_HANDLER(ExploitRewardAnime, reward, UIHide));
 }
 

@@ -1,6 +1,5 @@
 #include "scene/ProgressionKit.h"
 
-#include "economy/LightAnime.h"
 #include "scene/WindowKit.h"
 
 namespace Quillon::Lustra::ProgressionKit {
@@ -14,8 +13,9 @@ constexpr float kStoneStep = 124;
 StoneRow Stones(const std::string& name, Engine::GameObject& parent, float y) {
     Engine::GameObject& row = Ui(name, parent, {7 * kStoneStep, 150}, {0.5f, 1}, {0, y});
     StoneRow stones;
+    const WindowKit::Row places{7, kStoneStep};
     for (int k = 0; k < 7; ++k) {
-        const float x = (static_cast<float>(k) - 3) * kStoneStep;
+        const float x = places.At(k);
         Engine::GameObject& field = Ui("stone" + std::to_string(k), row, {kStoneStep, 150}, {0.5f, 0.5f}, {x, 0});
         UiImage(Ui("Icon", field, {84, 84}, {0.5f, 1}, {0, -44}), "icon_stone" + std::to_string(k));
         Engine::Text& count = UiText(Ui("Text", field, {kStoneStep, 52}, {0.5f, 0}, {0, 30}), 40);
@@ -26,18 +26,11 @@ StoneRow Stones(const std::string& name, Engine::GameObject& parent, float y) {
     return stones;
 }
 
-Engine::GameObject& Light(Engine::GameObject& panel, float size, float y) {
-    Engine::GameObject& light = Ui("Light", panel, {size, size}, {0.5f, 1}, {0, y});
-    UiImage(light, "light_rays");
-    light.AddComponent<LightAnime>();
-    return light;
-}
-
 Engine::GameObject& LabelledButton(const std::string& name, Engine::GameObject& parent, Engine::Vec2 offset,
                                    const std::string& picture, const std::string& icon, const std::string& key,
                                    Handler handler) {
     Engine::GameObject& button =
-        WindowKit::PictureButton(name, parent, {420, 140}, {0.5f, 0}, offset, picture, std::move(handler));
+        WindowKit::PictureButton(name, parent, WindowKit::kMainButton, {0.5f, 0}, offset, picture, std::move(handler));
     UiImage(Ui("Icon", button, {84, 84}, {0, 0.5f}, {62, 4}), icon);
     WindowKit::KeyLabel(key, button, {300, 90}, {0.5f, 0.5f}, {44, 4}, 44);
     return button;

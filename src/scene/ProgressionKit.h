@@ -4,8 +4,8 @@
 
 #include "scene/SceneKit.h"
 
-// The pieces the treasure, exploit and extra-box windows share: the row of seven stones, a glow behind a picture
-// and a wide button with an icon and a text.
+// The pieces the treasure, exploit and extra-box windows share: the row of seven stones and a wide button with an
+// icon and a text.
 namespace Quillon::Lustra::ProgressionKit {
 
 struct StoneRow {
@@ -15,8 +15,6 @@ struct StoneRow {
 
 // Seven stone fields side by side under the top of `parent`, each an icon over its count.
 StoneRow Stones(const std::string& name, Engine::GameObject& parent, float y);
-// A glow that turns behind a picture that pops in, `y` below the top of the panel.
-Engine::GameObject& Light(Engine::GameObject& panel, float size, float y);
 // A wide button on the bottom of `parent` with an icon on its left and the text of a key.
 Engine::GameObject& LabelledButton(const std::string& name, Engine::GameObject& parent, Engine::Vec2 offset,
                                    const std::string& picture, const std::string& icon, const std::string& key,

@@ -1,16 +1,13 @@
 #include "scene/WindowKit.h"
 
 #include "core/WindowAnimeManager.h"
+#include "economy/LightAnime.h"
 #include "economy/UIManager.h"
 #include "localization/LocalizedString.h"
 
 namespace Quillon::Lustra::WindowKit {
 
 using namespace SceneKit;
-
-namespace {
-const Engine::Color kTitleGold{1.0f, 0.87f, 0.36f, 1};
-}  // namespace
 
 Window Build(const std::string& owner, const std::string& titleKey, Engine::Vec2 panelSize, Options options) {
     Engine::GameObject& manager = Rt().scene.Create(owner, Rt().scene.Find("Managers"));
@@ -33,7 +30,7 @@ Titled Panel(const std::string& name, Engine::GameObject& root, const std::strin
     UiImage(panel, "panel", true).type = Engine::Image::Type::Sliced;
     Engine::GameObject& header = Ui("Header", panel, {620, 136}, {0.5f, 1}, {0, 0});
     UiImage(header, "panel_header");
-    KeyLabel(titleKey, header, {560, 100}, {0.5f, 0.5f}, {0, 6}, 60, kTitleGold).gameObject().name = "Title";
+    KeyLabel(titleKey, header, {560, 100}, {0.5f, 0.5f}, {0, 6}, 60, kGold).gameObject().name = "Title";
     return {panel, header};
 }
 
@@ -48,6 +45,22 @@ Engine::GameObject& PictureButton(const std::string& name, Engine::GameObject& p
     UiImage(button, picture, true).type = Engine::Image::Type::Sliced;
     UiButton(button, std::move(handler));
     return button;
+}
+
+Engine::GameObject& TextButton(const std::string& name, Engine::GameObject& parent, Engine::Vec2 size,
+                               Engine::Vec2 offset, const std::string& picture, const std::string& key, float fontSize,
+                               Handler handler) {
+    Engine::GameObject& button = PictureButton(name, parent, size, {0.5f, 0}, offset, picture, std::move(handler));
+    // The text sits a little high, over the button's shadow.
+    KeyLabel(key, button, {size.x - 40, 100}, {0.5f, 0.5f}, {0, 6}, fontSize);
+    return button;
+}
+
+Engine::GameObject& Light(Engine::GameObject& panel, float size, float y) {
+    Engine::GameObject& light = Ui("Light", panel, {size, size}, {0.5f, 1}, {0, y});
+    UiImage(light, "light_rays");
+    light.AddComponent<LightAnime>();
+    return light;
 }
 
 Engine::GameObject& IconButton(const std::string& name, Engine::GameObject& parent, Engine::Vec2 anchor,

@@ -8,6 +8,31 @@
 // and labels the windows share.
 namespace Quillon::Lustra::WindowKit {
 
+// The colours of the windows' texts.
+inline constexpr Engine::Color kGold{1.0f, 0.87f, 0.36f, 1};  // titles, amounts, what a reward pays
+inline constexpr Engine::Color kSoft{0.85f, 0.8f, 1, 1};      // captions and details on the dark panel
+inline constexpr Engine::Color kInk{0.24f, 0.09f, 0.34f, 1};  // dark text on the light rows and cards
+
+// The panels most windows share: a dialog with a picture, its lines and its buttons, and a window with a list.
+inline constexpr Engine::Vec2 kDialogPanel{900, 1150};
+inline constexpr Engine::Vec2 kListPanel{1000, 1560};
+// The wide button a dialog closes with, on the bottom of its panel.
+inline constexpr Engine::Vec2 kMainButton{420, 140};
+
+// Places spread evenly along a row, centred on the parent's middle: `count` items `pitch` apart (an item's width
+// and the gap between two), as the pairs of buttons and the rows of icons stand.
+struct Row {
+    int count;
+    float pitch;
+    float At(int i) const { return (static_cast<float>(i) - static_cast<float>(count - 1) * 0.5f) * pitch; }
+};
+// Rows stepping down a panel: the first `top` from the panel's top edge, each next one `pitch` lower.
+struct Column {
+    float top;
+    float pitch;
+    float At(int row) const { return top - pitch * static_cast<float>(row); }
+};
+
 struct Window {
     Engine::GameObject& manager;  // the always-active object the window's behaviour sits on
     Engine::GameObject& root;     // the backdrop over the whole screen; shown while the window is
@@ -35,6 +60,12 @@ void CloseButton(Engine::GameObject& panel, SceneKit::Handler handler);
 Engine::GameObject& PictureButton(const std::string& name, Engine::GameObject& parent, Engine::Vec2 size,
                                   Engine::Vec2 anchor, Engine::Vec2 offset, const std::string& picture,
                                   SceneKit::Handler handler);
+// A picture button on the bottom of `parent` carrying the text of a key, `offset` from the bottom's middle.
+Engine::GameObject& TextButton(const std::string& name, Engine::GameObject& parent, Engine::Vec2 size,
+                               Engine::Vec2 offset, const std::string& picture, const std::string& key, float fontSize,
+                               SceneKit::Handler handler);
+// A glow that turns behind a picture that pops in, `y` below the top of the panel.
+Engine::GameObject& Light(Engine::GameObject& panel, float size, float y);
 // A round button with an icon.
 Engine::GameObject& IconButton(const std::string& name, Engine::GameObject& parent, Engine::Vec2 anchor,
                                Engine::Vec2 offset, float size, const std::string& icon, SceneKit::Handler handler);
