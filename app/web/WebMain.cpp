@@ -18,17 +18,17 @@
 
 namespace {
 
-// The preloaded package mounts the assets here.
+// The page writes the assets here before the game starts (index.html).
 constexpr const char* kAssets = "/assets";
 
 // Everything the page runs, kept for as long as the tab is open.
 struct WebGame {
-    Engine::WebPrefs store{"lustra.store"};
+    Engine::Web::WebPrefs store{"lustra.store"};
     Engine::SystemClock clock;
-    Engine::WebAudio audio{kAssets};
-    Engine::WebAddressOpener addresses;
+    Engine::Web::WebAudio audio{kAssets};
+    Engine::Web::WebAddressOpener addresses;
     std::unique_ptr<Quillon::Lustra::Game> game;
-    std::unique_ptr<Engine::WebRenderer> renderer;
+    std::unique_ptr<Engine::Web::WebRenderer> renderer;
     Quillon::Lustra::WebProbe probe;
 };
 
@@ -48,17 +48,17 @@ int main() {
     Engine::PlatformServices services;
     services.addresses = &page.addresses;
     int width = 0, height = 0;
-    Engine::WebPage::CanvasSize(width, height);
+    Engine::Web::WebPage::CanvasSize(width, height);
     page.game = std::make_unique<Quillon::Lustra::Game>(
         Engine::Platform{page.store, page.clock, page.audio, services, nullptr, kAssets}, width, height);
     Engine::Runtime& runtime = page.game->runtime();
-    page.renderer = std::make_unique<Engine::WebRenderer>(runtime);
+    page.renderer = std::make_unique<Engine::Web::WebRenderer>(runtime);
     // The page's bar filled its part while the game downloaded; the start-up fills the rest.
     Quillon::Lustra::LoadingManager::instance->startShare = lustra_page_bar_share();
     // A save refused while the game was built is told from the start.
     page.store.OnRefusalChanged(TellRefusal);
     if (page.store.Refused()) TellRefusal(true);
-    Engine::WebPage::Run(runtime, [](double dt) {
+    Engine::Web::WebPage::Run(runtime, [](double dt) {
         const double start = emscripten_get_now();
         static double sinceRetry = 0;
         if (page.store.Refused() && (sinceRetry += dt) >= kRetrySeconds) {

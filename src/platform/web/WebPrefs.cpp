@@ -6,7 +6,7 @@
 #include "platform/Log.h"
 #include "platform/web/WebBridge.h"
 
-namespace Engine {
+namespace Engine::Web {
 
 namespace {
 
@@ -101,4 +101,4 @@ void WebPrefs::Commit() {
     if (refusalChanged) refusalChanged(true);
 }
 
-}  // namespace Engine
+}  // namespace Engine::Web
