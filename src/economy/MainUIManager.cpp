@@ -81,10 +81,13 @@ void MainUIManager::SetMainUI() {
 
 void MainUIManager::ResetCoinsTxt() {
     const double shown = GameDataManager::instance->GetCoinsNum() - std::round(coinsCountUp.Held());
-    // Runs at every pulse of every jewel: the short form is made once for both counters.
-    const std::string coins = TrimNumberText::UpdateText(AmountText::General(std::max(0.0, shown)));
-    CoinsTxt->text = coins;
-    JewelShop::instance->CoinsText->text = coins;
+    // Runs at every pulse of every jewel: the short form is made once for both counters, and only when the
+    // amount shown changes.
+    if (coinsShown.Changes(std::max(0.0, shown))) {
+        const std::string coins = TrimNumberText::ShortGeneral(std::max(0.0, shown));
+        CoinsTxt->text = coins;
+        JewelShop::instance->CoinsText->text = coins;
+    }
     ResetBuyBtnLook();
 }
 void MainUIManager::ResetTicketsTxt() {
@@ -123,7 +126,7 @@ void MainUIManager::ResetBuyBtnLook() {
 void MainUIManager::ResetEarningSpeedText() {
     const double perSecond = PillowsManager::instance->GetEarnNum() * GameDataManager::instance->CoinRatio();
     // Only the figure is shortened: the label carries it inside the language's "per second" text.
-    const std::string figure = TrimNumberText::UpdateText(AmountText::F0(perSecond));
+    const std::string figure = TrimNumberText::ShortAmount(perSecond);
     const std::string text = Localization::ISILocalization::GetFormatedValueOf("TxtNumSecond", {figure}).value_or("");
     earningPerSecTxt->text = text;
     CauseInfo::instance->earningPerSecondTxt->GetComponent<Engine::Text>()->text = text;
@@ -155,7 +158,7 @@ void MainUIManager::UpdateButtonState(bool showTime) {
 
 void MainUIManager::UpdateSpeedBtnTime() {
     const float r = BoostTime::Remaining();
-    speedTimeTxt->text = BoostTime::TimerText(r);
+    if (speedTimeShown.Changes(BoostTime::ShownSeconds(r))) speedTimeTxt->text = BoostTime::TimerText(r);
     GameDataManager::instance->speedUpSec = r;
 }
 

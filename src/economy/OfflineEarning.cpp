@@ -26,7 +26,7 @@ void OfflineEarning::ShowEarning(double seconds) {
     AdBtn->SetActive(ADManager::instance->isRADReady());
     ShowWindow();
     value = Amount(seconds, PillowsManager::instance->GetEarnNum(), offlineEarningRate);
-    TrimNumberText::SetText(*valueTxt, AmountText::General(value));
+    valueTxt->text = TrimNumberText::ShortGeneral(value);
 }
 
 // The offer opens in the start-up frame, before the ad service has had time to load a video.
@@ -61,7 +61,7 @@ void OfflineEarning::Double() {
     const PlayerAction action;
     paid = true;
     Doublevalue = value + value;
-    TrimNumberText::SetText(*valueTxt, AmountText::General(Doublevalue));
+    valueTxt->text = TrimNumberText::ShortGeneral(Doublevalue);
     GetVideoRewardAnime::instance->UIShow(0, 0);
     GetVideoRewardAnime::instance->rewardCountTxt->text = "x " + AmountText::General(Doublevalue);
     GameDataManager::instance->AddCoins(Doublevalue);

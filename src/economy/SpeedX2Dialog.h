@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ShownValue.h"
 #include "economy/WindowBehaviour.h"
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
@@ -32,6 +33,7 @@ public:
 
 private:
     void AddBoostSeconds();
+    ShownValue<long long> timerShown;
 };
 
 }  // namespace Quillon::Lustra
