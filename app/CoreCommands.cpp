@@ -1,4 +1,5 @@
 // The driver's basic commands: time, state, the store, events and the application notices.
+#include <csignal>
 #include <ostream>
 
 #include "app/Driver.h"
@@ -82,8 +83,13 @@ const bool registered = [] {
         c.ended = true;
         return true;
     });
+    // A real kill, as a phone's system kills an app: no destructor runs, so nothing waiting is written and
+    // the store is not closed. What the script printed so far still reaches its reader.
     RegisterDriverCommand("kill", [](DriverContext& c, const std::vector<std::string>& args) {
         if (!NoArguments(c, args)) return false;
+        c.out.flush();
+        c.err.flush();
+        std::raise(SIGKILL);
         c.ended = true;
         return true;
     });

@@ -25,6 +25,7 @@ public:
     void Kill();
     // Waits for the end: the exit status, or -signal when a signal ended it.
     int Wait();
+    pid_t Pid() const { return pid; }
 
 private:
     pid_t pid = -1;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "GameHarness.h"
+#include "core/StoredKeys.h"
 #include "localization/CompositeFormat.h"
 #include "localization/ISILocalization.h"
 #include "localization/LanguageTable.h"
@@ -158,7 +159,9 @@ TEST_F(LocalizationStore, StartsInEnglishWithEveryLanguageLoaded) {
     EXPECT_EQ(ISILocalization::CurrentLanguage(), Language::English);
     EXPECT_EQ(ISILocalization::GetValueOf("AppName"), "Lustra");
     EXPECT_EQ(std::string(R3::strings::TxtSound), TextIn(Language::English, "TxtSound"));
-    EXPECT_EQ(prefs().GetString(ISILocalization::ApplicationLanguagePreferenceKey, ""), "English");
+    EXPECT_EQ(
+        prefs().GetString(Quillon::Lustra::StoredKeys::NameOf(Quillon::Lustra::StoredKeys::applicationLanguage), ""),
+        "English");
 }
 
 TEST_F(LocalizationStore, MissingKeysHaveNoTextAndNoFallback) {
@@ -198,9 +201,9 @@ TEST_F(LocalizationStore, ChangingToALanguageWithoutATableFailsAndTheNextLookupI
 }
 
 TEST_F(LocalizationStore, TheDefaultLanguageComesFromItsOwnPreference) {
-    prefs().SetString(ISILocalization::DefaultLanguagePreferenceKey, "Japanese");
+    prefs().SetString(Quillon::Lustra::StoredKeys::NameOf(Quillon::Lustra::StoredKeys::defaultLanguage), "Japanese");
     EXPECT_EQ(ISILocalization::DefaultLanguage(), Language::Japanese);
-    prefs().SetString(ISILocalization::DefaultLanguagePreferenceKey, "Elvish");
+    prefs().SetString(Quillon::Lustra::StoredKeys::NameOf(Quillon::Lustra::StoredKeys::defaultLanguage), "Elvish");
     EXPECT_EQ(ISILocalization::DefaultLanguage(), Language::English);
 }
 

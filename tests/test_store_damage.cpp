@@ -42,6 +42,14 @@ void Sql(const fs::path& file, const char* sql) {
     sqlite3_close(db);
 }
 
+// What a refused start must leave as it was: every file's bytes, and the shared memory beside a journal (readers'
+// marks, not the save) only by its presence.
+std::map<std::string, std::string> Kept(const fs::path& dir) {
+    auto files = Contents(dir);
+    if (const auto shm = files.find("lustra.db-shm"); shm != files.end()) shm->second = "present";
+    return files;
+}
+
 std::string DataDir(const fs::path& dir) { return "--data-dir " + dir.string(); }
 
 std::string Truncated(const fs::path& dir, size_t length) {
@@ -94,6 +102,21 @@ const Case kCases[] = {
          return DataDir(d);
      },
      "newer version"},
+    // As a newer version leaves it when killed: its last commit still in the write-ahead journal.
+    {"a newer schema version with its journal",
+     [](const fs::path& d) {
+         WriteBytes(Store(d), GoodStore());
+         sqlite3* db = nullptr;
+         sqlite3_open(Store(d).c_str(), &db);
+         sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA user_version=2", nullptr, nullptr, nullptr);
+         for (const char* suffix : {"", "-wal", "-shm"})
+             fs::copy_file(Store(d).string() + suffix, d / (std::string("kept") + suffix));
+         sqlite3_close(db);
+         for (const char* suffix : {"", "-wal", "-shm"})
+             fs::rename(d / (std::string("kept") + suffix), Store(d).string() + suffix);
+         return DataDir(d);
+     },
+     "newer version"},
     {"a read-only file",
      [](const fs::path& d) {
          WriteBytes(Store(d), GoodStore());
@@ -137,7 +160,7 @@ TEST(StoreDamage, EachCaseIsRefusedCleanlyAndLeftAsItWas) {
         SCOPED_TRACE(c.name);
         LustraTest::TempDir dir;
         const std::string arguments = c.prepare(dir.path);
-        const auto before = Contents(dir.path);
+        const auto before = Kept(dir.path);
         const GameRun run = RunGame(arguments, "cd " + dir.str() + " && env -u HOME -u XDG_DATA_HOME");
         fs::permissions(dir.path, fs::perms::owner_all, fs::perm_options::add);
         if (!c.refusal) {
@@ -152,7 +175,7 @@ TEST(StoreDamage, EachCaseIsRefusedCleanlyAndLeftAsItWas) {
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         EXPECT_NE(run.err.find(c.refusal), std::string::npos) << run.err;
         EXPECT_EQ(run.err.find("not an error"), std::string::npos) << run.err;
-        EXPECT_EQ(Contents(dir.path), before);
+        EXPECT_EQ(Kept(dir.path), before);
     }
 }
 

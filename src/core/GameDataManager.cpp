@@ -39,8 +39,6 @@ Engine::Prefs& Store() { return Engine::Runtime::Get().prefs; }
 // A counter changed in 64 bits and kept in the int32 range, so no amount wraps round.
 int32_t Saturated(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
 
-constexpr const char* kPendingLevelUpsKey = "pendingLevelUps";
-
 const std::vector<JewelData>& JewelTable() { return ConfigManager::instance->JewelDataList; }
 
 template <class T, class Column>
@@ -125,41 +123,9 @@ void GameDataManager::OnApplicationQuit() { SaveData(); }
 
 // Every value is brought into its valid range here, so the rest of the game never meets one it cannot hold.
 void GameDataManager::LoadData() {
-    const Engine::Prefs& p = Store();
-    const std::vector<StoredKeys::Key> keys = StoredKeys::All(StoredKeys::Loaded());
-    const auto Int = [&](const char* name) { return StoredKeys::ReadInt(p, StoredKeys::Find(keys, name)); };
-    const auto Number = [&](const char* name) { return StoredKeys::ReadNumber(p, StoredKeys::Find(keys, name)); };
-    const auto Text = [&](const char* name) { return StoredKeys::ReadText(p, StoredKeys::Find(keys, name)); };
-    guide = Int("guide");
-    pillows = Int("pillows");
-    exploit = Int("exploit");
-    tickets = Int("tickets");
-    coins = Number("coins");
-    for (int k = 0; k < 7; ++k) Stone(k) = Int(("stone" + std::to_string(k)).c_str());
-    extraJewelExpString = Text("extraJewelExpString");
-    extraJewelLevel = Int("extraJewelLevel");
-    extraJewelExp = Int("extraJewelExp");
-    extraJewelUnlocked = Int("extraJewelUnlocked");
-    totalCoins = Number("totalCoins");
-    jewelString = Text("jewelString");
-    boxString = Text("boxString");
-    coinsPriceString = Text("coinsPriceString");
-    ticketsPriceString = Text("ticketsPriceString");
-    bestUnlock = Int("bestUnlock");
-    lastUnlock = Int("lastUnlock");
-    playerLevel = Int("playerLevel");
-    levelExp = Int("levelExp");
+    StoredKeys::LoadFields(*this, StoredKeys::Loaded());
     // Each level doubles the target from 10, so the level alone says what the stored target must be.
     levelTargetExp = LevelTarget::OfLevel(playerLevel);
-    speedUpSec = Number("speedUpSec");
-    leavingTime = Number("leavingTime");
-    bounsAutoShowCount = Int("bounsAutoShowCount");
-    TreasureBuffLevel = Int("TreasureBuffLevel");
-    lastDay = Text("lastDay");
-    ticketsSpeedCount = Int("ticketsSpeedCount");
-    dailyRewardTime = Text("dailyRewardTime");
-    dailyRewardCount = Int("dailyRewardCount");
-    dailyRewardYear = Int("dailyRewardYear");
     speedUpTime = GetCurrentTime();
 }
 
@@ -178,7 +144,7 @@ void GameDataManager::AnalysisAllPlayerData() {
         InitExtarJewelExpList();
     else
         SetExtraJewelExpList();
-    pendingLevelUps = StoredLists::ParseInts(StoredKeys::ReadText(Store(), kPendingLevelUpsKey));
+    pendingLevelUps = StoredLists::ParseInts(StoredKeys::ReadText(StoredKeys::pendingLevelUps));
     RepairStoredLists();
 }
 
@@ -239,28 +205,10 @@ void GameDataManager::SaveData() {
     SaveExtarJewelExpData();
     SaveJewelAndBoxData();
     speedUpSec = BoostTime::Remaining();  // the boost as it stands in this frame, not as last shown
-    Engine::Prefs& p = Store();
-    const Engine::PrefsBatch batch(p);
-    p.SetString("coins", NumberText::Format(coins));
-    p.SetString("totalCoins", NumberText::Format(totalCoins));
-    p.SetString("jewelString", jewelString);
-    p.SetString("boxString", boxString);
-    p.SetString("coinsPriceString", coinsPriceString);
-    p.SetString("ticketsPriceString", ticketsPriceString);
-    p.SetInt("bestUnlock", bestUnlock);
-    p.SetInt("lastUnlock", lastUnlock);
-    p.SetInt("levelExp", levelExp);
-    p.SetString("speedUpSec", NumberText::Format(speedUpSec));
-    p.SetString("leavingTime", NumberText::Format(GetCurrentTime()));
-    p.SetInt("ticketsSpeedCount", ticketsSpeedCount);
-    p.SetString("dailyRewardTime", dailyRewardTime);
-    p.SetInt("dailyRewardCount", dailyRewardCount);
-    p.SetInt("dailyRewardYear", dailyRewardYear);
-    p.SetInt("bounsAutoShowCount", bounsAutoShowCount);
-    p.SetString("extraJewelExpString", extraJewelExpString);
-    p.SetInt("extraJewelLevel", extraJewelLevel);
-    p.SetInt("extraJewelExp", extraJewelExp);
-    p.SetInt("extraJewelUnlocked", extraJewelUnlocked);
+    const Engine::PrefsBatch batch(Store());
+    StoredKeys::SaveFields(*this);
+    // The moment of this save, for the next start's offline earnings; the field keeps when the last run was left.
+    StoredKeys::WriteNumber(StoredKeys::leavingTime, GetCurrentTime());
 }
 
 void GameDataManager::SaveJewelAndBoxData() {
@@ -280,14 +228,14 @@ void GameDataManager::SaveJewelAndBoxData() {
 void GameDataManager::SaveCoinsPriceData() { coinsPriceString = StoredLists::JoinNumbers(coinsPriceList); }
 void GameDataManager::SaveTicketsPriceData() { ticketsPriceString = StoredLists::JoinInts(ticketsPriceList); }
 void GameDataManager::SaveExtarJewelExpData() { extraJewelExpString = StoredLists::JoinInts(extraJewelExpList); }
-void GameDataManager::SaveTickets() { Store().SetInt("tickets", tickets); }
-void GameDataManager::SaveTrayData() { Store().SetInt("pillows", pillows); }
-void GameDataManager::SaveGuideData() { Store().SetInt("guide", guide); }
+void GameDataManager::SaveTickets() { StoredKeys::SaveField(StoredKeys::tickets, *this); }
+void GameDataManager::SaveTrayData() { StoredKeys::SaveField(StoredKeys::pillows, *this); }
+void GameDataManager::SaveGuideData() { StoredKeys::SaveField(StoredKeys::guide, *this); }
 void GameDataManager::SaveLevelData() {
     const Engine::PrefsBatch batch(Store());
-    Store().SetInt("playerLevel", playerLevel);
-    Store().SetInt("levelTargetExp", levelTargetExp);
-    Store().SetString(kPendingLevelUpsKey, StoredLists::JoinInts(pendingLevelUps));
+    StoredKeys::SaveField(StoredKeys::playerLevel, *this);
+    StoredKeys::SaveField(StoredKeys::levelTargetExp, *this);
+    StoredKeys::WriteText(StoredKeys::pendingLevelUps, StoredLists::JoinInts(pendingLevelUps));
 }
 
 bool GameDataManager::IsLevelUpPending(int level) const {
@@ -300,14 +248,14 @@ void GameDataManager::AddLevelUp(int level) {
 
 void GameDataManager::ClaimLevelUp(int level) {
     std::erase(pendingLevelUps, level);
-    Store().SetString(kPendingLevelUpsKey, StoredLists::JoinInts(pendingLevelUps));
+    StoredKeys::WriteText(StoredKeys::pendingLevelUps, StoredLists::JoinInts(pendingLevelUps));
 }
-void GameDataManager::SaveBuffLevel() { Store().SetInt("TreasureBuffLevel", TreasureBuffLevel); }
+void GameDataManager::SaveBuffLevel() { StoredKeys::SaveField(StoredKeys::TreasureBuffLevel, *this); }
 void GameDataManager::SaveDailyReward() {
     const Engine::PrefsBatch batch(Store());
-    Store().SetString("dailyRewardTime", dailyRewardTime);
-    Store().SetInt("dailyRewardCount", dailyRewardCount);
-    Store().SetInt("dailyRewardYear", dailyRewardYear);
+    StoredKeys::SaveField(StoredKeys::dailyRewardTime, *this);
+    StoredKeys::SaveField(StoredKeys::dailyRewardCount, *this);
+    StoredKeys::SaveField(StoredKeys::dailyRewardYear, *this);
 }
 
 void GameDataManager::AddCoins(double count) {
@@ -348,7 +296,7 @@ void ChangeStones(GameDataManager& data, const std::array<int64_t, 7>& counts) {
     for (int k = 0; k < 7; ++k)
         if (counts[k] != 0) {
             data.Stone(k) = Saturated(data.Stone(k) + counts[k]);
-            Store().SetInt("stone" + std::to_string(k), data.Stone(k));
+            StoredKeys::SaveField(StoredKeys::stone, data, k);
         }
 }
 
@@ -408,9 +356,9 @@ void GameDataManager::DetermineRubiesSpeedCount() {
 void GameDataManager::ResetRubiesSpeedTime(const std::string& day) {
     lastDay = day;
     const Engine::PrefsBatch batch(Store());
-    Store().SetString("lastDay", lastDay);
+    StoredKeys::SaveField(StoredKeys::lastDay, *this);
     ticketsSpeedCount = 0;
-    Store().SetInt("ticketsSpeedCount", ticketsSpeedCount);
+    StoredKeys::SaveField(StoredKeys::ticketsSpeedCount, *this);
 }
 
 void GameDataManager::BestUnlockAdd() {
@@ -419,7 +367,7 @@ void GameDataManager::BestUnlockAdd() {
 
 void GameDataManager::DataExploit() {
     exploit = Saturated(int64_t{exploit} + 1);
-    Store().SetInt("exploit", exploit);
+    StoredKeys::SaveField(StoredKeys::exploit, *this);
     extraJewelLevel = 0;
     lastUnlock = 1;
     coins = 50000;

@@ -11,7 +11,7 @@ void LoadingManager::InitLoading() {
     SetBar(0);
     loadCount = 0;
     pointTxt->text = "0%";
-    firstLoad = Quillon::Lustra::StoredKeys::ReadInt(Engine::Runtime::Get().prefs, "firstLoad") == 0;
+    firstLoad = Quillon::Lustra::StoredKeys::ReadInt(Quillon::Lustra::StoredKeys::firstLoad) == 0;
     Engine::Runtime::Get().scheduler.StartRoutine(this, AnimateText());
 }
 
@@ -33,7 +33,7 @@ void LoadingManager::BarStep() {
     if (addPoint != 0 && loadedPoint < endPoint) Invoke("BarStep", 0.05, [this] { BarStep(); });
     if (loadedPoint == 100) {
         UIHide();
-        if (firstLoad) Engine::Runtime::Get().prefs.SetInt("firstLoad", 1);
+        if (firstLoad) Quillon::Lustra::StoredKeys::WriteInt(Quillon::Lustra::StoredKeys::firstLoad, 1);
     }
 }
 

@@ -6,102 +6,91 @@
 
 #include "core/ConfigManager.h"
 #include "core/NumberText.h"
+#include "platform/Runtime.h"
 
 namespace Quillon::Lustra::StoredKeys {
 namespace {
 
-double Clamp(double value, const Key& key) { return std::max(key.min, std::min(value, key.max)); }
+Engine::Prefs& Store() { return Engine::Runtime::Get().prefs; }
 
-// The next boost costs 3 x count + 3 tickets, which must stay an int32.
-constexpr int32_t kMostBoosts = (INT32_MAX - 3) / 3;
+bool FollowsTables(const Row& row) { return row.min.ofTables || row.max.ofTables; }
+
+// The tables are read only for the ranges that follow them: the settings and texts are read by components
+// that may start before the tables are loaded.
+Tables TablesFor(const Row& row) { return FollowsTables(row) ? Loaded() : Tables{}; }
+
+double Clamp(double value, const Row& row, const Tables& tables) {
+    return std::max(row.min.Of(tables), std::min(value, row.max.Of(tables)));
+}
+
+int32_t ReadIntOf(const Row& row, const std::string& name, const Tables& tables) {
+    const auto fallback = static_cast<int>(NumberText::Parse(row.fallback));
+    return static_cast<int32_t>(Clamp(static_cast<double>(Store().GetInt(name, fallback)), row, tables));
+}
+
+double ReadNumberOf(const Row& row, const Tables& tables) {
+    return Clamp(NumberText::Parse(Store().GetString(row.name, row.fallback)), row, tables);
+}
+
+std::string ReadTextOf(const Row& row) { return Store().GetString(row.name, row.fallback); }
+
+// The copies of a row as NameOf takes them: -1 alone for a single key, 0 to copies - 1 for a counted one.
+template <class Fn>
+void ForEachCopy(const Row& row, Fn fn) {
+    if (row.copies == 1) fn(-1);
+    for (int copy = 0; row.copies > 1 && copy < row.copies; ++copy) fn(copy);
+}
+
+// The field of `row` (its copy `copy`) read from the store, in its range.
+void ReadField(const Row& row, GameDataManager& data, int copy, const Tables& tables) {
+    const Field& f = row.field;
+    switch (f.holds) {
+        case Field::Holds::Nothing:
+            break;
+        case Field::Holds::Integer:
+            data.*f.integer = ReadIntOf(row, row.name, tables);
+            break;
+        case Field::Holds::Number:
+            data.*f.number = ReadNumberOf(row, tables);
+            break;
+        case Field::Holds::Text:
+            data.*f.text = ReadTextOf(row);
+            break;
+        case Field::Holds::Counted:
+            f.counted(data, copy) = ReadIntOf(row, NameOf(row.key, copy), tables);
+            break;
+    }
+}
+
+// The field of `row` (its copy `copy`) written to the store as it stands.
+void WriteField(const Row& row, GameDataManager& data, int copy) {
+    const std::string name = NameOf(row.key, copy);
+    const Field& f = row.field;
+    switch (f.holds) {
+        case Field::Holds::Nothing:
+            break;
+        case Field::Holds::Integer:
+            Store().SetInt(name, data.*f.integer);
+            break;
+        case Field::Holds::Number:
+            Store().SetString(name, NumberText::Format(data.*f.number));
+            break;
+        case Field::Holds::Text:
+            Store().SetString(name, data.*f.text);
+            break;
+        case Field::Holds::Counted:
+            Store().SetInt(name, f.counted(data, copy));
+            break;
+    }
+}
 
 }  // namespace
 
-std::vector<Key> All(const Tables& t) {
-    const double slots = 4 + t.slotBonuses;
-    // The extra box is upgraded while lastUnlock - 7 reaches its upgrade level, so it stops 6 below the top jewel.
-    const double extraTop = std::max(0, t.jewelRows - 6);
-    std::vector<Key> keys = {
-        // Tutorial steps; 5 means finished.
-        {"guide", Form::Integer, "0", 0, 5},
-        // Four slots at the start and one more for each level-up bonus that grants one.
-        {"pillows", Form::Integer, "4", 4, slots},
-        // Counters and currencies are never negative and live in int32.
-        {"exploit", Form::Integer, "0", 0, INT32_MAX},
-        {"tickets", Form::Integer, "0", 0, INT32_MAX},
-        // No income reaches 1e300, and it leaves room for any payout to be added without running to infinity.
-        {"coins", Form::NumberText, "20000", 0, 1e300},
-    };
-    for (int k = 0; k < 7; ++k) keys.push_back({"stone" + std::to_string(k), Form::Integer, "0", 0, INT32_MAX});
-    const std::vector<Key> rest = {
-        // The per-level lists and the board texts are checked against the jewel table when they are parsed.
-        {"extraJewelExpString", Form::Text, ""},
-        // A level index the upgrades can reach.
-        {"extraJewelLevel", Form::Integer, "0", 0, extraTop},
-        {"extraJewelExp", Form::Integer, "0", 0, INT32_MAX},
-        // Upgrades bought: one per level index the box can climb.
-        {"extraJewelUnlocked", Form::Integer, "0", 0, extraTop},
-        {"totalCoins", Form::NumberText, "0", 0, 1e300},
-        {"jewelString", Form::Text, "0,0,0,0"},
-        {"boxString", Form::Text, "0,0,0,0"},
-        {"coinsPriceString", Form::Text, ""},
-        {"ticketsPriceString", Form::Text, ""},
-        // Levels reached whose bonus waits to be claimed; checked against the levels reached when parsed.
-        {"pendingLevelUps", Form::Text, ""},
-        // Jewel levels: rows of the jewel table, from 1.
-        {"bestUnlock", Form::Integer, "1", 1, static_cast<double>(t.jewelRows)},
-        {"lastUnlock", Form::Integer, "1", 1, static_cast<double>(t.jewelRows)},
-        // Levels run from 1 to the number of level-up rows.
-        {"playerLevel", Form::Integer, "1", 1, static_cast<double>(t.levelRows)},
-        {"levelExp", Form::Integer, "0", 0, INT32_MAX},
-        // The first level needs 10 and each one doubles it, up to the int32 limit.
-        {"levelTargetExp", Form::Integer, "10", 10, INT32_MAX},
-        // The remaining boost is counted in single precision, which steps whole seconds only up to 2^24 s
-        // (194 days): more than a full purse of tickets buys in a day (about 52 days).
-        {"speedUpSec", Form::NumberText, "0", 0, 16777216},
-        // A second of the local clock, at most the last second of the year 9999 that a date can show.
-        {"leavingTime", Form::NumberText, "0", 0, 253402300799},
-        // The bonus offer shows once the count reaches 180 per slot, and then starts again from 0.
-        {"bounsAutoShowCount", Form::Integer, "0", 0, slots * 180},
-        // The bonus gift left open: 0 none, else its raises (at most five) + 1.
-        {"bonusOpen", Form::Integer, "0", 0, 6},
-        // Treasures unlocked: at most one per row of the buff table.
-        {"TreasureBuffLevel", Form::Integer, "0", 0, static_cast<double>(t.buffRows)},
-        // The local date of the last start, year_month_day: a new one resets the boost counter.
-        {"lastDay", Form::Text, ""},
-        {"ticketsSpeedCount", Form::Integer, "0", 0, kMostBoosts},
-        {"dailyRewardTime", Form::Text, ""},
-        // A streak has seven days.
-        {"dailyRewardCount", Form::Integer, "0", 0, 7},
-        // The year of the last daily claim, beside its month and day; 0 when a save holds none.
-        {"dailyRewardYear", Form::Integer, "0", 0, 9999},
-        // Switches: 0 or 1.
-        {"firstLoad", Form::Integer, "0", 0, 1},
-        {"Sound", Form::Integer, "1", 0, 1},
-        {"Music", Form::Integer, "1", 0, 1},
-        {"Notice", Form::Integer, "1", 0, 1},
-        // Language names; one that names no language leaves the language as it is.
-        {"userlanguage", Form::Text, "null"},
-        {"___DEFAULT_LANGUAGE_PREF___", Form::Text, "English"},
-        // Written at each language change and never read back.
-        {"___APPLICATION_LANGUAGE___", Form::Text, ""},
-        // The desktop's installation id, read by the platform layer.
-        {"installId", Form::Text, ""},
-        // The desktop ad stand-in's record of the consent answer: 0 none yet, 1 personalised, 2 not personalised.
-        {"adConsent", Form::Integer, "0", 0, 2},
-        // The rate-us window: 1 once it was offered (or never to be); the review flow's last answer, 1 done.
-        {"AutoShowRate", Form::Integer, "0", 0, 1},
-        {"InAppRate", Form::Integer, "0", 0, 1},
-    };
-    keys.insert(keys.end(), rest.begin(), rest.end());
-    // Each mission's counter never falls; its level counts the five claims, its reward level the stage shown.
-    for (int i = 0; i < 7; ++i) {
-        const std::string n = std::to_string(i);
-        keys.push_back({"missionNum" + n, Form::Integer, "0", 0, INT32_MAX});
-        keys.push_back({"missionLv" + n, Form::Integer, "0", 0, 5});
-        keys.push_back({"missionRLv" + n, Form::Integer, "0", 0, 4});
-    }
-    return keys;
+std::string NameOf(Key key, int copy) {
+    const Row& row = RowOf(key);
+    if (row.copies == 1 && copy == -1) return row.name;
+    if (row.copies > 1 && copy >= 0 && copy < row.copies) return row.name + std::to_string(copy);
+    throw std::out_of_range(std::string("no copy ") + std::to_string(copy) + " of the stored key " + row.name);
 }
 
 Tables Loaded() {
@@ -117,25 +106,41 @@ Tables Loaded() {
     return t;
 }
 
-const Key& Find(const std::vector<Key>& keys, std::string_view name) {
-    const auto found = std::find_if(keys.begin(), keys.end(), [name](const Key& key) { return key.name == name; });
-    if (found == keys.end()) throw std::out_of_range("no stored key " + std::string(name));
-    return *found;
+std::vector<Stored> All(const Tables& tables) {
+    std::vector<Stored> keys;
+    for (const Row& row : kTable)
+        ForEachCopy(row, [&](int copy) {
+            keys.push_back({NameOf(row.key, copy), row.form, row.fallback, row.min.Of(tables), row.max.Of(tables)});
+        });
+    return keys;
 }
 
-int32_t ReadInt(const Engine::Prefs& prefs, const Key& key) {
-    const auto fallback = static_cast<int>(NumberText::Parse(key.fallback));
-    return static_cast<int32_t>(Clamp(static_cast<double>(prefs.GetInt(key.name, fallback)), key));
+int32_t ReadInt(IntKey key, int copy) {
+    const Row& row = RowOf(key.key);
+    return ReadIntOf(row, NameOf(key.key, copy), TablesFor(row));
 }
 
-double ReadNumber(const Engine::Prefs& prefs, const Key& key) {
-    return Clamp(NumberText::Parse(prefs.GetString(key.name, key.fallback)), key);
+double ReadNumber(NumberKey key) {
+    const Row& row = RowOf(key.key);
+    return ReadNumberOf(row, TablesFor(row));
 }
 
-std::string ReadText(const Engine::Prefs& prefs, const Key& key) { return prefs.GetString(key.name, key.fallback); }
+std::string ReadText(TextKey key) { return ReadTextOf(RowOf(key.key)); }
 
-int32_t ReadInt(const Engine::Prefs& prefs, std::string_view name) { return ReadInt(prefs, Find(All({}), name)); }
+void WriteInt(IntKey key, int32_t value, int copy) { Store().SetInt(NameOf(key.key, copy), value); }
+void WriteNumber(NumberKey key, double value) { Store().SetString(RowOf(key.key).name, NumberText::Format(value)); }
+void WriteText(TextKey key, const std::string& value) { Store().SetString(RowOf(key.key).name, value); }
 
-std::string ReadText(const Engine::Prefs& prefs, std::string_view name) { return ReadText(prefs, Find(All({}), name)); }
+// Every value is brought into its valid range here, so the rest of the game never meets one it cannot hold.
+void LoadFields(GameDataManager& data, const Tables& tables) {
+    for (const Row& row : kTable) ForEachCopy(row, [&](int copy) { ReadField(row, data, copy, tables); });
+}
+
+void SaveFields(GameDataManager& data) {
+    for (const Row& row : kTable)
+        if (row.saved == Saved::WithEverySave) ForEachCopy(row, [&](int copy) { WriteField(row, data, copy); });
+}
+
+void SaveField(FieldKey key, GameDataManager& data, int copy) { WriteField(RowOf(key.key), data, copy); }
 
 }  // namespace Quillon::Lustra::StoredKeys

@@ -11,7 +11,6 @@
 #include "economy/GetVideoRewardAnime.h"
 #include "economy/PlayerLevelManager.h"
 #include "economy/UiPoint.h"
-#include "platform/Runtime.h"
 #include "services/ADManager.h"
 
 namespace Quillon::Lustra {
@@ -37,7 +36,7 @@ void BounsManager::BounsAutoShow() {
 }
 
 void BounsManager::Start() {
-    const int stored = StoredKeys::ReadInt(Engine::Runtime::Get().prefs, kOpenKey);
+    const int stored = StoredKeys::ReadInt(StoredKeys::bonusOpen);
     if (stored > 0) Open(stored - 1);
 }
 
@@ -55,7 +54,7 @@ void BounsManager::Open(int raises) {
 }
 
 // The gift and its raises are kept until taken, so rubies paid for a raise are never lost with the run.
-void BounsManager::SaveOpening() { Engine::Runtime::Get().prefs.SetInt(kOpenKey, isHide ? 0 : TimesNum + 1); }
+void BounsManager::SaveOpening() { StoredKeys::WriteInt(StoredKeys::bonusOpen, isHide ? 0 : TimesNum + 1); }
 
 void BounsManager::ResetUI() {
     const int n = TimesNum;

@@ -42,7 +42,6 @@ public:
     void UIHide();
 
     // The store key of the open gift: 0 none, else its raises + 1.
-    static constexpr const char* kOpenKey = "bonusOpen";
 
 private:
     void Open(int raises);

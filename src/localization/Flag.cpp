@@ -1,8 +1,8 @@
 #include "localization/Flag.h"
 
+#include "core/StoredKeys.h"
 #include "localization/ISILocalization.h"
 #include "platform/Graphics.h"
-#include "platform/Runtime.h"
 
 namespace Quillon::Localization {
 
@@ -12,7 +12,7 @@ void Flag::Start() {
 
 void Flag::OnClick() const {
     ISILocalization::ChangeLanguage(language);
-    Engine::Runtime::Get().prefs.SetString("userlanguage", gameObject().name);
+    Lustra::StoredKeys::WriteText(Lustra::StoredKeys::userlanguage, gameObject().name);
     if (loadNextLevel) ISILocalization::LoadNextLevel();
 }
 

@@ -67,7 +67,7 @@ bool ISILocalization::ChangeLanguage(Language language) {
     if (found == store.m_languages.end()) return false;
     store.m_currentLanguage = static_cast<size_t>(found - store.m_languages.begin());
     store.m_isInitialized = true;
-    Engine::Runtime::Get().prefs.SetString(ApplicationLanguagePreferenceKey, NameOf(language));
+    Lustra::StoredKeys::WriteText(Lustra::StoredKeys::applicationLanguage, NameOf(language));
     LocalizedString::OnLanguageChanged();
     LocalizedSprite::OnLanguageChanged();
     for (const auto& subscriber : onLanguageChanged) subscriber();
@@ -110,7 +110,7 @@ Language ISILocalization::CurrentLanguage() {
 }
 
 Language ISILocalization::DefaultLanguage() {
-    const std::string saved = Lustra::StoredKeys::ReadText(Engine::Runtime::Get().prefs, DefaultLanguagePreferenceKey);
+    const std::string saved = Lustra::StoredKeys::ReadText(Lustra::StoredKeys::defaultLanguage);
     const Language language = ParseLanguage(saved).value_or(Language::English);
     if (FindStore()) InstanceReference->m_defaultLanguage = language;
     return language;

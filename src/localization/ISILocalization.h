@@ -16,8 +16,6 @@ namespace Quillon::Localization {
 class ISILocalization : public Engine::Behaviour {
 public:
     static ISILocalization* InstanceReference;
-    static constexpr const char* ApplicationLanguagePreferenceKey = "___APPLICATION_LANGUAGE___";
-    static constexpr const char* DefaultLanguagePreferenceKey = "___DEFAULT_LANGUAGE_PREF___";
     // The store's object template in the resource store, used when the scene carries no store.
     static constexpr const char* TemplateName = "ISILocalization";
     // Raised after every successful language change.

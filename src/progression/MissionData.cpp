@@ -4,22 +4,12 @@
 
 #include "core/StoredKeys.h"
 #include "localization/ISILocalization.h"
-#include "platform/Runtime.h"
 
 namespace Quillon::Lustra {
 
 std::array<std::string, MissionData::kMissions> MissionData::missionText;
 
 namespace {
-
-Engine::Prefs& Store() { return Engine::Runtime::Get().prefs; }
-
-std::string KeyOf(const char* word, int i) { return word + std::to_string(i); }
-
-int32_t Read(const char* word, int i) { return StoredKeys::ReadInt(Store(), KeyOf(word, i)); }
-
-// Every write reaches the disk at once, or with the action it belongs to.
-void Write(const char* word, int i, int32_t v) { Store().SetInt(KeyOf(word, i), v); }
 
 // A counter at the int32 limit stays there rather than wrapping.
 int32_t Sum(int32_t a, int32_t b) {
@@ -40,12 +30,12 @@ void MissionData::CaptureTexts() {
             Localization::ISILocalization::GetValueOf("TxtMission0" + std::to_string(i + 1)).value_or("");
 }
 
-int32_t MissionData::GetBalance(int i) { return Read("missionNum", i); }
-void MissionData::SetBalance(int i, int32_t v) { Write("missionNum", i, v); }
-int32_t MissionData::GetLevel(int i) { return Read("missionLv", i); }
-void MissionData::SetLevel(int i, int32_t v) { Write("missionLv", i, v); }
-int32_t MissionData::GetRewardLevel(int i) { return Read("missionRLv", i); }
-void MissionData::SetRewardLevel(int i, int32_t v) { Write("missionRLv", i, v); }
+int32_t MissionData::GetBalance(int i) { return StoredKeys::ReadInt(StoredKeys::missionNum, i); }
+void MissionData::SetBalance(int i, int32_t v) { StoredKeys::WriteInt(StoredKeys::missionNum, v, i); }
+int32_t MissionData::GetLevel(int i) { return StoredKeys::ReadInt(StoredKeys::missionLv, i); }
+void MissionData::SetLevel(int i, int32_t v) { StoredKeys::WriteInt(StoredKeys::missionLv, v, i); }
+int32_t MissionData::GetRewardLevel(int i) { return StoredKeys::ReadInt(StoredKeys::missionRLv, i); }
+void MissionData::SetRewardLevel(int i, int32_t v) { StoredKeys::WriteInt(StoredKeys::missionRLv, v, i); }
 void MissionData::CreditBalance(int i, int32_t v) { SetBalance(i, Sum(GetBalance(i), v)); }
 void MissionData::CreditLevel(int i, int32_t v) { SetLevel(i, Sum(GetLevel(i), v)); }
 void MissionData::CreditRewardLevel(int i, int32_t v) { SetRewardLevel(i, Sum(GetRewardLevel(i), v)); }

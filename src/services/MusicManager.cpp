@@ -2,25 +2,26 @@
 
 #include "core/GameDataManager.h"
 #include "core/StoredKeys.h"
-#include "platform/Runtime.h"
 
 namespace UniversalPlugins::CommonToolComponents {
 
+namespace Keys = Quillon::Lustra::StoredKeys;
+
 void MusicManager::Start() {
-    if (Quillon::Lustra::StoredKeys::ReadInt(Engine::Runtime::Get().prefs, "Music") == 0) Mute();
+    if (Keys::ReadInt(Keys::Music) == 0) Mute();
     ReSetBGM();
 }
 
 void MusicManager::Mute() {
     audioSource->SetMute(true);
     IsMuted = true;
-    Engine::Runtime::Get().prefs.SetInt("Music", 0);
+    Keys::WriteInt(Keys::Music, 0);
 }
 
 void MusicManager::UnMute() {
     audioSource->SetMute(false);
     IsMuted = false;
-    Engine::Runtime::Get().prefs.SetInt("Music", 1);
+    Keys::WriteInt(Keys::Music, 1);
 }
 
 void MusicManager::ReSetBGM() {

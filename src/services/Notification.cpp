@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/StoredKeys.h"
 #include "localization/ISILocalization.h"
 #include "platform/Notifications.h"
 #include "platform/Runtime.h"
@@ -11,7 +12,7 @@ namespace Quillon::Lustra {
 namespace {
 
 Engine::Notifications* Service() { return Engine::Runtime::Get().services.notifications; }
-bool NoticeOn() { return Engine::Runtime::Get().prefs.GetInt("Notice", 1) != 0; }
+bool NoticeOn() { return StoredKeys::ReadInt(StoredKeys::Notice) != 0; }
 std::string Text(const std::string& key) { return Localization::ISILocalization::GetValueOf(key).value_or(key); }
 
 }  // namespace

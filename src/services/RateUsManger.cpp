@@ -15,7 +15,6 @@ namespace Quillon::Lustra {
 
 namespace {
 
-Engine::Prefs& Store() { return Engine::Runtime::Get().prefs; }
 // The offer waits until the player has seen the game grow past its first jewels.
 constexpr int32_t kOfferAfterLevel = 7;
 
@@ -27,7 +26,7 @@ struct Answer {
 
 }  // namespace
 
-void RateUsManger::Start() { num = StoredKeys::ReadInt(Store(), "AutoShowRate"); }
+void RateUsManger::Start() { num = StoredKeys::ReadInt(StoredKeys::AutoShowRate); }
 
 void RateUsManger::ShowButtons(bool automatic) {
     NeverBtn->SetActive(automatic);
@@ -41,7 +40,7 @@ void RateUsManger::ShowButtons(bool automatic) {
 void RateUsManger::RateUIAutoShow() {
     if (num != 0 || GameDataManager::instance->lastUnlock <= kOfferAfterLevel) return;
     if (UIManager::instance->blockTapJewel()) return;
-    Store().SetInt("AutoShowRate", 1);
+    StoredKeys::WriteInt(StoredKeys::AutoShowRate, 1);
     num = 1;
     ShowButtons(true);
     ShowWindow(false);
@@ -61,7 +60,7 @@ void RateUsManger::BtnAuto() {
 
 // The window's closing plays the button sound.
 void RateUsManger::BtnNever() {
-    Store().SetInt("AutoShowRate", 1);
+    StoredKeys::WriteInt(StoredKeys::AutoShowRate, 1);
     num = 1;
     RateUIHide();
 }
@@ -71,7 +70,7 @@ void RateUsManger::BtnNormal() {
     SoundManager::instance->PlayButtonSound();
     if (Engine::AddressOpener* opener = Engine::Runtime::Get().services.addresses; opener && Engine::IsWebAddress(Link))
         opener->Open(Link);
-    Store().SetInt("AutoShowRate", 1);
+    StoredKeys::WriteInt(StoredKeys::AutoShowRate, 1);
     num = 1;
 }
 
@@ -87,7 +86,7 @@ Engine::Routine RateUsManger::IE_Review() {
     while (!request->given) co_await Engine::NextFrame{};
     if (request->error != 0) {
         Engine::Log::Info("requestFlowOperation:" + std::to_string(request->error));
-        Store().SetInt("InAppRate", 0);
+        StoredKeys::WriteInt(StoredKeys::InAppRate, 0);
         RateUIShow();
         NeverBtn->SetActive(true);
         co_return;
@@ -96,7 +95,7 @@ Engine::Routine RateUsManger::IE_Review() {
     review->LaunchReviewFlow([launch](int error) { *launch = {true, error}; });
     while (!launch->given) co_await Engine::NextFrame{};
     if (launch->error == 0) {
-        Store().SetInt("InAppRate", 1);
+        StoredKeys::WriteInt(StoredKeys::InAppRate, 1);
         Engine::Log::Info("open review over !");
     }
 }

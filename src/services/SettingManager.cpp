@@ -13,11 +13,11 @@ namespace UniversalPlugins::CommonToolComponents {
 
 namespace {
 
-Engine::Prefs& Store() { return Engine::Runtime::Get().prefs; }
+namespace Keys = Quillon::Lustra::StoredKeys;
 
-bool IsOn(const char* key) { return Quillon::Lustra::StoredKeys::ReadInt(Store(), key) == 1; }
+bool IsOn(Keys::IntKey key) { return Keys::ReadInt(key) == 1; }
 
-void ShowSwitch(Engine::Image& image, const char* key, const Engine::SpriteRef& on, const Engine::SpriteRef& off) {
+void ShowSwitch(Engine::Image& image, Keys::IntKey key, const Engine::SpriteRef& on, const Engine::SpriteRef& off) {
     image.sprite = IsOn(key) ? on : off;
 }
 
@@ -37,7 +37,7 @@ void SettingManager::UIShow() {
 void SettingManager::UIHide() { HideWindow(); }
 
 void SettingManager::BtnSound() {
-    if (IsOn("Sound")) {
+    if (IsOn(Keys::Sound)) {
         SoundManager::instance->Mute();
         soundBtn->sprite = soundoff;
     } else {
@@ -48,7 +48,7 @@ void SettingManager::BtnSound() {
 }
 
 void SettingManager::BtnMusic() {
-    if (IsOn("Music")) {
+    if (IsOn(Keys::Music)) {
         MusicManager::instance->Mute();
         musicBtn->sprite = musicoff;
     } else {
@@ -60,13 +60,13 @@ void SettingManager::BtnMusic() {
 
 // Reminders already scheduled go at once; new ones wait until the game is next left.
 void SettingManager::BtnNotice() {
-    if (IsOn("Notice")) {
+    if (IsOn(Keys::Notice)) {
         noticeBtn->sprite = noticeoff;
-        Store().SetInt("Notice", 0);
+        Keys::WriteInt(Keys::Notice, 0);
         if (CancelPendingReminders) CancelPendingReminders();
     } else {
         noticeBtn->sprite = noticeon;
-        Store().SetInt("Notice", 1);
+        Keys::WriteInt(Keys::Notice, 1);
     }
 }
 
@@ -98,8 +98,8 @@ void SettingManager::OpenUmp() {
 void SettingManager::ShowUmpBtn() { BtnUmp->SetActive(true); }
 void SettingManager::HideUmpBtn() { BtnUmp->SetActive(false); }
 
-void SettingManager::SetMusicBtn() { ShowSwitch(*musicBtn, "Music", musicon, musicoff); }
-void SettingManager::SetSoundBtn() { ShowSwitch(*soundBtn, "Sound", soundon, soundoff); }
-void SettingManager::SetNoticeBtn() { ShowSwitch(*noticeBtn, "Notice", noticeon, noticeoff); }
+void SettingManager::SetMusicBtn() { ShowSwitch(*musicBtn, Keys::Music, musicon, musicoff); }
+void SettingManager::SetSoundBtn() { ShowSwitch(*soundBtn, Keys::Sound, soundon, soundoff); }
+void SettingManager::SetNoticeBtn() { ShowSwitch(*noticeBtn, Keys::Notice, noticeon, noticeoff); }
 
 }  // namespace UniversalPlugins::CommonToolComponents

@@ -1,24 +1,25 @@
 #include "services/SoundManager.h"
 
 #include "core/StoredKeys.h"
-#include "platform/Runtime.h"
 
 namespace UniversalPlugins::CommonToolComponents {
 
+namespace Keys = Quillon::Lustra::StoredKeys;
+
 void SoundManager::Start() {
-    if (Quillon::Lustra::StoredKeys::ReadInt(Engine::Runtime::Get().prefs, "Sound") == 0) Mute();
+    if (Keys::ReadInt(Keys::Sound) == 0) Mute();
 }
 
 void SoundManager::Mute() {
     audioSource->SetMute(true);
     IsMuted = true;
-    Engine::Runtime::Get().prefs.SetInt("Sound", 0);
+    Keys::WriteInt(Keys::Sound, 0);
 }
 
 void SoundManager::UnMute() {
     audioSource->SetMute(false);
     IsMuted = false;
-    Engine::Runtime::Get().prefs.SetInt("Sound", 1);
+    Keys::WriteInt(Keys::Sound, 1);
 }
 
 // A new effect cuts the one before it, so rapid payouts never pile up.

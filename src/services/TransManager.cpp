@@ -12,11 +12,12 @@
 namespace UniversalPlugins::CommonToolComponents {
 
 using Quillon::Localization::ISILocalization;
+namespace Keys = Quillon::Lustra::StoredKeys;
 
 void TransManager::Start() {
     BtnTamil->SetActive(true);
     BtnThai->SetActive(true);
-    const std::string saved = Quillon::Lustra::StoredKeys::ReadText(Engine::Runtime::Get().prefs, "userlanguage");
+    const std::string saved = Keys::ReadText(Keys::userlanguage);
     Engine::Log::Info("userlanguage" + saved);
     if (saved != "null") {
         Changelanguage(saved);
@@ -41,7 +42,7 @@ void TransManager::Changelanguage(const std::string& name) {
         return;
     }
     ISILocalization::ChangeLanguage(*language);
-    Engine::Runtime::Get().prefs.SetString("userlanguage", name);
+    Keys::WriteText(Keys::userlanguage, name);
     Engine::Log::Info("changelanguage" + name);
     MarkCurrent();
 }

@@ -32,28 +32,36 @@ std::string SqlitePrefs::DefaultDirectory() {
 }
 
 SqlitePrefs::SqlitePrefs(const std::string& file) : path(file) {
+    if (const std::string problem = PlaceProblem(path); !problem.empty()) Fail(problem);
+    // The lock comes first: until it is ours, every file beside the store may be another copy's, and a
+    // refused start must not remove any of them.
+    if (const std::string problem = lock.Take(path + ".lock"); !problem.empty()) Fail(problem);
     const StoreFiles before(path);
     try {
         Open();
     } catch (...) {
         Close();
         before.RemoveAdded();
+        lock.Abandon();
         throw;
     }
 }
 
 void SqlitePrefs::Open() {
-    if (const std::string problem = PlaceProblem(path); !problem.empty()) Fail(problem);
-    if (const std::string problem = lock.Take(path + ".lock"); !problem.empty()) Fail(problem);
-    // A journal beside the file may hold a newer first page than the file; SQLite then has the last word.
-    const bool headerIsCurrent = !Exists(path + "-wal") && !Exists(path + "-journal");
-    if (Exists(path))
-        if (const std::string problem = HeaderProblem(path, headerIsCurrent); !problem.empty()) Fail(problem);
+    const bool journal = Exists(path + "-journal");
+    StoreIdentity identity{"", true};  // no file yet: a new store
+    if (Exists(path)) {
+        // A journal beside the file may hold a newer first page than the file; SQLite then has the last word.
+        if (const std::string problem = HeaderProblem(path, !journal && !Exists(path + "-wal")); !problem.empty())
+            Fail(problem);
+        // A rollback journal left by a killed start must be played back, which only a writer can do.
+        if (!journal) identity = ReadOnlyIdentity();
+        if (!identity.problem.empty()) Fail(identity.problem);
+    }
     const int opened = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (opened != SQLITE_OK) FailSqlite(opened);
     sqlite3_busy_timeout(db, 2000);
-    // Nothing is written before the file is known to be ours, not even the journal mode.
-    const StoreIdentity identity = ReadIdentity(db);
+    if (journal) identity = ReadIdentity(db);
     if (!identity.problem.empty()) Fail(identity.problem);
     if (identity.unfinished)
         if (const int result = FinishSchema(db); result != SQLITE_OK) FailSqlite(result);
@@ -61,6 +69,18 @@ void SqlitePrefs::Open() {
     Prepare("SELECT value FROM prefs WHERE key=?1", selectStmt);
     Prepare("INSERT INTO prefs(key,value) VALUES(?1,?2) ON CONFLICT(key) DO UPDATE SET value=?2", upsertStmt);
     Prepare("DELETE FROM prefs WHERE key=?1", deleteStmt);
+}
+
+// Who wrote the file, asked on a read-only connection that never checkpoints: a refused save keeps its
+// write-ahead journal as it was, and nothing is written before the file is known to be ours.
+StoreIdentity SqlitePrefs::ReadOnlyIdentity() {
+    const int opened = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    if (opened != SQLITE_OK) FailSqlite(opened);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_busy_timeout(db, 2000);
+    const StoreIdentity identity = ReadIdentity(db);
+    if (identity.problem.empty()) Close();  // else closed by the refusal
+    return identity;
 }
 
 void SqlitePrefs::UseWal() {

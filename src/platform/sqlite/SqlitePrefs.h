@@ -5,6 +5,7 @@
 #include "platform/Prefs.h"
 #include "platform/sqlite/SaveLock.h"
 #include "platform/sqlite/StoreError.h"
+#include "platform/sqlite/StoreIdentity.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -40,6 +41,7 @@ public:
 
 private:
     void Open();
+    StoreIdentity ReadOnlyIdentity();
     void UseWal();
     void Prepare(const char* sql, sqlite3_stmt*& stmt);
     void Close();

@@ -8,14 +8,15 @@ namespace Engine {
 // without opening anything; empty when it can.
 std::string PlaceProblem(const std::string& path);
 
-// The store's file and its companions as they were before a start; a failed start removes what it added.
+// The store's file and its journals as they were before a start, noted once the save's lock is ours (before it,
+// they may be another copy's); a failed start removes what it added.
 class StoreFiles {
 public:
     explicit StoreFiles(const std::string& store);
     void RemoveAdded() const;
 
 private:
-    static constexpr std::array<const char*, 5> kSuffixes = {"", "-journal", "-wal", "-shm", ".lock"};
+    static constexpr std::array<const char*, 4> kSuffixes = {"", "-journal", "-wal", "-shm"};
     std::string path;
     std::array<bool, kSuffixes.size()> existed{};
 };
