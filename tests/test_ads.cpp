@@ -75,6 +75,41 @@ TEST_F(Ads, AnEarnedVideoStartsTheNextLoadsFromTheHighUnit) {
     }
 }
 
+// The video on screen is the one the loader holds: nothing loads (and so destroys it) until it closes, however
+// often the board's pulses ask whether a video is ready.
+TEST_F(Ads, TheVideoOnScreenIsKeptUntilItCloses) {
+    Place(3, 0);
+    Place(3, 1);
+    ReadyAVideo();
+    ASSERT_TRUE(manager().isRADReady());
+    const size_t before = ads().Calls().size();
+    const int tickets = Tickets();
+    manager().PlayMode1Video();
+    Advance(3);  // pulses and the free-rubies countdown ask all the while
+    EXPECT_TRUE(CallsOf("request ", before).empty()) << "a load while the video plays";
+    ASSERT_TRUE(ads().EndVideo(Ending::Earned));
+    Advance(2);
+    EXPECT_TRUE(CallsOf("reward lost", before).empty());
+    EXPECT_EQ(Tickets(), tickets + 5);
+    EXPECT_EQ(CallsOf("request ", before), Requests({"high", "middle"})) << "the next loads come after the close";
+}
+
+// The speed dialog stays open after a free boost; its free button comes back once the next video has loaded.
+TEST_F(Ads, TheFreeBoostReturnsWhenTheNextVideoIsReady) {
+    ReadyAVideo();
+    SpeedX2Dialog& dialog = *SpeedX2Dialog::instance;
+    dialog.UIShow();
+    Advance(1);
+    ASSERT_TRUE(dialog.RADBtn->activeSelf());
+    ASSERT_TRUE(Press("SpeedX2Dialog.FreeBtn"));
+    ASSERT_TRUE(ads().EndVideo(Ending::Earned));
+    Advance(0.2);
+    EXPECT_FALSE(dialog.RADBtn->activeSelf()) << "no video is ready yet";
+    Advance(3);  // the next load takes 1.5 seconds
+    ASSERT_TRUE(dialog.IsShown());
+    EXPECT_TRUE(dialog.RADBtn->activeSelf());
+}
+
 TEST_F(Ads, NothingLoadsBeforeConsent) {
     ads().SetFillRate(1);
     Advance(10);
@@ -86,20 +121,33 @@ TEST_F(Ads, NothingLoadsBeforeConsent) {
     EXPECT_FALSE(ads().EndVideo(Ending::Earned)) << "no video was shown";
 }
 
-TEST_F(Ads, TheAnswerDecidesEveryConsentFlag) {
+// Consent and permission to sell come only from an adult who allowed personalised videos; a refusal or an
+// under-age player is never passed on as either.
+TEST_F(Ads, TheAnswerAndTheAgeDecideEveryConsentFlag) {
     const struct {
-        bool personalised;
-        const char* value;
+        bool personalised, underAge;
+        const char *consent, *ageRestricted, *doNotSell;
         const char* load;
-    } cases[] = {{true, "true", "load lustra-rewarded-high filled"},
-                 {false, "false", "load lustra-rewarded-high filled, non-personalised"}};
+    } cases[] = {
+        {true, false, "true", "false", "false", "load lustra-rewarded-high filled"},
+        {false, false, "false", "false", "true", "load lustra-rewarded-high filled, non-personalised"},
+        {true, true, "false", "true", "true", "load lustra-rewarded-high filled"},
+        {false, true, "false", "true", "true", "load lustra-rewarded-high filled, non-personalised"},
+    };
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.personalised ? "personalised" : "refused") + (c.underAge ? ", under age" : ""));
         Reinstall();
+        if (c.underAge) {
+            UmpManager::instance->tagForUnderAgeOfConsent = true;
+            UmpManager::instance->ShowUMPRequest();
+            EXPECT_EQ(CallsOf("consent update").back(), "consent update, under age true");
+        }
         ReadyAVideo(c.personalised);
-        std::vector<std::string> flags;
-        for (const char* flag : {"gdpr.consent", "privacy.consent", "userConsent", "ageRestrictedUser", "doNotSell"})
-            flags.push_back(std::string("flag ") + flag + "=" + c.value);
-        EXPECT_EQ(CallsOf("flag "), flags) << c.personalised;
+        const std::vector<std::string> flags = {
+            std::string("flag gdpr.consent=") + c.consent, std::string("flag privacy.consent=") + c.consent,
+            std::string("flag userConsent=") + c.consent, std::string("flag ageRestrictedUser=") + c.ageRestricted,
+            std::string("flag doNotSell=") + c.doNotSell};
+        EXPECT_EQ(CallsOf("flag "), flags);
         EXPECT_EQ(CallsOf("load ").front(), c.load);
         EXPECT_EQ(prefs().GetInt(Engine::DesktopAds::kConsentKey, 0), c.personalised ? 1 : 2);
     }
@@ -121,7 +169,7 @@ TEST_F(Ads, AskingAgainFromTheSettingsKeepsOneChainAndTheNewAnswer) {
     EXPECT_EQ(CallsOf("request ", before).size(), 3u) << "one chain, one load every 3 seconds";
     const auto flags = CallsOf("flag ");
     ASSERT_EQ(flags.size(), 10u);
-    EXPECT_EQ(flags.back(), "flag doNotSell=false");
+    EXPECT_EQ(flags.back(), "flag doNotSell=true") << "the new refusal forbids selling";
     EXPECT_TRUE(UmpManager::instance->allStart);
 }
 
@@ -137,6 +185,26 @@ TEST_F(Ads, TheRewardGoesToTheModeSetLast) {
     Advance(2);
     EXPECT_EQ(Tickets(), tickets + 5);
     EXPECT_FALSE(data().IsSpeedX2()) << "no boost was given";
+}
+
+// A feature's registration replaces the reward of its mode, and a mode no feature registered pays and reports
+// nothing.
+TEST_F(Ads, TheRewardIsWhatTheFeatureRegistered) {
+    ReadyAVideo();
+    int paid = 0;
+    manager().OnReward(ADManager::kFreeBoost, [&paid] { ++paid; });
+    manager().PlayMode2Video();
+    const int tickets = Tickets();
+    ASSERT_TRUE(ads().EndVideo(Ending::Earned));
+    EXPECT_EQ(paid, 1);
+    EXPECT_FALSE(data().IsSpeedX2()) << "the reward registered before is replaced";
+    EXPECT_EQ(DataManager::instance->requested.back(), "RewardVideo-2");
+    const size_t reports = DataManager::instance->requested.size();
+    manager().mode = 7;
+    manager().GetVideoReward();
+    EXPECT_EQ(DataManager::instance->requested.size(), reports);
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(Tickets(), tickets);
 }
 
 // Pressing the free-rubies button and watching the video to the end adds 5 rubies 1.85 seconds after the reward
@@ -172,13 +240,14 @@ TEST_F(Ads, FreeRubiesByDriverScript) {
     EXPECT_NE(listed.str().find("\nreward lustra-rewarded-"), std::string::npos) << listed.str();
 }
 
-TEST_F(Ads, DisagreeingSetsNoFlagToTrue) {
+TEST_F(Ads, DisagreeingGivesNoConsentAndForbidsSelling) {
     std::ostringstream out, err;
     DriverContext context{*game, out, err};
     std::istringstream script("consent disagree\nadvance 2\nads\n");
     ASSERT_TRUE(RunScript(context, script));
-    EXPECT_NE(out.str().find("flag gdpr.consent=false"), std::string::npos) << out.str();
-    EXPECT_EQ(out.str().find("=true"), std::string::npos) << out.str();
+    for (const char* flag : {"flag gdpr.consent=false", "flag privacy.consent=false", "flag userConsent=false",
+                             "flag ageRestrictedUser=false", "flag doNotSell=true"})
+        EXPECT_NE(out.str().find(flag), std::string::npos) << flag << "\n" << out.str();
 }
 
 TEST_F(Ads, OverlappingRewardDialogsGrantEachRewardOnce) {

@@ -5,6 +5,8 @@
 #include "GameHarness.h"
 #include "economy/BounsManager.h"
 #include "economy/GetVideoRewardAnime.h"
+#include "localization/ISILocalization.h"
+#include "services/TipsManager.h"
 
 using namespace LustraTest;
 using namespace Quillon::Lustra;
@@ -68,7 +70,10 @@ TEST_F(Bonus, RaisesForRubies) {
         ASSERT_TRUE(Press("BounsManager.RubyDoubleBtn"));
         tickets -= s.price;
         EXPECT_EQ(data().tickets, tickets);
-        EXPECT_EQ(GetVideoRewardAnime::instance->VideoMode, 3);
+        // Nothing was watched: no video reward dialog thanks for it over the take button.
+        EXPECT_FALSE(Shown(GetVideoRewardAnime::instance->UIObj));
+        const auto* take = bonus().UIObj->FindChild("Panel")->FindChild("TakeBtn")->GetComponent<Engine::Button>();
+        EXPECT_TRUE(rt().input.IsInFront(*take));
     }
     EXPECT_EQ(bonus().TimesNum, 5);
 }
@@ -80,6 +85,9 @@ TEST_F(Bonus, TooFewRubiesRaiseNothing) {
     EXPECT_EQ(bonus().TimesNum, 0);
     EXPECT_EQ(data().tickets, 1);
     EXPECT_EQ(bonus().stoneNum, 1);
+    ASSERT_FALSE(TipsManager::instance->shown.empty()) << "the player learns why nothing happened";
+    EXPECT_EQ(TipsManager::instance->shown.back(),
+              Quillon::Localization::ISILocalization::GetValueOf("TipsNeedMoreRuby"));
 }
 
 TEST_F(Bonus, AVideoRaisesOnlyAsTheFirstRaise) {

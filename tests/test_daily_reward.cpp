@@ -11,6 +11,9 @@
 #include "StoreProbe.h"
 #include "app/Driver.h"
 #include "economy/BoostTime.h"
+#include "economy/LevelUpBonus.h"
+#include "economy/PlayerLevelManager.h"
+#include "economy/UIManager.h"
 #include "services/DailyRewardItem.h"
 #include "services/DailyRewardManager.h"
 #include "services/DailyStreak.h"
@@ -101,6 +104,18 @@ TEST_F(Daily, NoOfferBeforeTheTutorialEnds) {
     Advance(1);
     EXPECT_FALSE(Offered());
     EXPECT_EQ(data().guide, 0);
+}
+
+// The offer holds back neither the board's drags nor a level-up, which shows while it is open.
+TEST_F(Daily, TheOfferHoldsBackNeitherTheBoardNorALevelUp) {
+    StartWith("", 0, -1, At(2026, 3, 5));
+    ASSERT_TRUE(Offered());
+    EXPECT_FALSE(UIManager::instance->blockTapJewel());
+    EXPECT_FALSE(UIManager::instance->blockPopupLevelUp());
+    PlayerLevelManager::instance->UpdateProgress(1000);
+    Advance(1);
+    EXPECT_TRUE(LevelUpBonus::instance->UIObj->activeInHierarchy()) << "the level-up does not wait for the offer";
+    EXPECT_TRUE(Offered());
 }
 
 TEST_F(Daily, FirstClaimPaysTheFirstCellAndStoresTheDateWithItsBoost) {

@@ -228,14 +228,16 @@ TEST_F(Missions, AFinishedMissionKeepsCountingWithoutAClaim) {
     MissionData::SetRewardLevel(2, 4);
     MissionData::SetBalance(2, 499);
     ASSERT_TRUE(Press("MainUIManager.ShowMission"));
-    EXPECT_FLOAT_EQ(Row(2).missionSlider->value, 499.0f / 500);
+    EXPECT_FLOAT_EQ(Row(2).missionSlider->value, 1) << "finished: the bar is full";
     for (int n = 0; n < 3; ++n) missions().AddMissionNum(2);
     EXPECT_EQ(prefs().GetInt("missionNum2", -1), 502);
-    EXPECT_EQ(Row(2).missionNumLable->text, "502/500");
+    // The row says it is done: no count past the last target, no reward it could still pay.
+    EXPECT_EQ(Row(2).missionNumLable->text, "Mission Complete!");
     EXPECT_FLOAT_EQ(Row(2).missionSlider->value, 1);
     EXPECT_FALSE(Row(2).Claimable());
     EXPECT_EQ(Row(2).missionIcon->sprite, Row(2).icon3);
-    EXPECT_EQ(Row(2).gemNumTxt->text, "50");
+    EXPECT_FALSE(Shown(&Row(2).gemNumTxt->gameObject()));
+    EXPECT_TRUE(Shown(&Row(1).gemNumTxt->gameObject())) << "an unfinished row keeps its reward";
     EXPECT_FALSE(Shown(missions().pointAni));
 }
 

@@ -67,7 +67,11 @@ TEST_F(NewJewel, ShowsTheMergedPairAndTheNewJewel) {
     EXPECT_EQ(dialog().center->sprite, Picture(2));
     EXPECT_EQ(Count("Merge0"), 1u);
     EXPECT_EQ(Count("MergeMax"), 0u);
-    Advance(0.3);
+    Advance(0.1);
+    EXPECT_TRUE(Shown(dialog().titleObj)) << "never an empty panel";
+    EXPECT_GT(dialog().titleObj->localScale.x, 0);
+    EXPECT_GT(dialog().trayObj->localScale.x, 0);
+    Advance(0.2);
     EXPECT_TRUE(Shown(&dialog().left->gameObject())) << "the pair is still sliding together";
     Advance(0.3);
     EXPECT_FALSE(Shown(&dialog().left->gameObject())) << "the pair has met and gone";

@@ -12,7 +12,9 @@
 #include "economy/GetVideoRewardAnime.h"
 #include "economy/OfflineEarning.h"
 #include "economy/TrimNumberText.h"
+#include "localization/ISILocalization.h"
 #include "services/DataManager.h"
+#include "services/TipsManager.h"
 
 using namespace LustraTest;
 using namespace Quillon::Lustra;
@@ -118,6 +120,9 @@ TEST_F(Offline, DoublingForRubies) {
             EXPECT_TRUE(Open());
             EXPECT_EQ(data().coins, coins);
             EXPECT_EQ(data().tickets, 4);
+            ASSERT_FALSE(TipsManager::instance->shown.empty()) << "the player learns why nothing happened";
+            EXPECT_EQ(TipsManager::instance->shown.back(),
+                      Quillon::Localization::ISILocalization::GetValueOf("TipsNeedMoreRuby"));
             Press("OfflineEarning.ClaimClick");
             Advance(1);
             continue;

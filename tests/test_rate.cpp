@@ -96,3 +96,48 @@ TEST_F(Rate, TheSettingsOpenTheStorePageAndTheWindowStays) {
     PastLevelSeven();
     EXPECT_FALSE(Shown()) << "the store visit stops the automatic offer";
 }
+
+// Every button the window shows takes a tap on its own middle, in each of its three forms: the automatic offer,
+// the settings' store window, and the store window after a failed review request, which adds "Never".
+TEST_F(Rate, EveryShownButtonTakesATapInEachForm) {
+    const struct {
+        const char* form;
+        bool automatic, failedRequest;
+        std::vector<Engine::GameObject * RateUsManger::*> shown;
+    } cases[] = {
+        {"automatic", true, false, {&RateUsManger::AutoBtn, &RateUsManger::NeverBtn}},
+        {"from the settings", false, false, {&RateUsManger::NormalBtn, &RateUsManger::CloseBtn}},
+        {"after a failed request",
+         true,
+         true,
+         {&RateUsManger::NormalBtn, &RateUsManger::NeverBtn, &RateUsManger::CloseBtn}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        Reinstall();
+        game->review().addresses = &opener;
+        game->review().requestsSucceed = !c.failedRequest;
+        if (c.automatic) {
+            PastLevelSeven();
+            if (c.failedRequest) {
+                ASSERT_TRUE(Press("RateUsManger.BtnAuto"));
+                Advance(1.5);
+            }
+        } else {
+            ASSERT_TRUE(Press("SettingManager.UIShow"));
+            Advance(1);
+            ASSERT_TRUE(Press("SettingManager.OpenRate"));
+        }
+        Advance(1);
+        ASSERT_TRUE(Shown());
+        int visible = 0;
+        for (Engine::GameObject* button : {rate().AutoBtn, rate().NeverBtn, rate().NormalBtn, rate().CloseBtn})
+            visible += button->activeInHierarchy() ? 1 : 0;
+        EXPECT_EQ(visible, static_cast<int>(c.shown.size())) << "only the form's own buttons";
+        for (Engine::GameObject* RateUsManger::*field : c.shown) {
+            Engine::GameObject& button = *(rate().*field);
+            ASSERT_TRUE(button.activeInHierarchy()) << button.name;
+            EXPECT_TRUE(rt().input.IsInFront(*button.GetComponent<Engine::Button>())) << button.name;
+        }
+    }
+}

@@ -253,7 +253,7 @@ TEST_F(ServiceCommands, LangSwitchesAndSurvivesARestartSoundsAndTipsListThisRun)
     const std::string out = Run("advance 1.5\nlang french\npress MainUIManager.BtnBuyStone\nsounds\ntips\n", ok);
     EXPECT_TRUE(ok);
     const std::string tip = *ISILocalization::GetValueOf("TipsNeedMoreCoins");
-    EXPECT_EQ(out, "PlayCoinSpendSound\n" + tip + "\n");
+    EXPECT_EQ(out, "PlayButtonSound\n" + tip + "\n") << "nothing bought: a click, no spending";
     Restart();
     EXPECT_EQ(ISILocalization::CurrentLanguage(), Language::French);
     EXPECT_EQ(Run("sounds\ntips\n", ok), "") << "both lists start empty in a new run";

@@ -8,6 +8,8 @@
 #include "GameHarness.h"
 #include "core/ConfigManager.h"
 #include "platform/desktop/DesktopShare.h"
+#include "progression/MissionData.h"
+#include "services/SettingManager.h"
 #include "services/ShareManager.h"
 #include "services/TipsManager.h"
 
@@ -64,4 +66,23 @@ TEST_F(Share, AMissingPictureSharesNothingAndSaysSo) {
     EXPECT_TRUE(std::filesystem::is_empty(pictures.path));
     ASSERT_FALSE(tips().empty());
     EXPECT_EQ(tips().back(), "This jewel's picture could not be found");
+}
+
+// The settings carry the invitation's button where the platform can share; pressing it shares and counts.
+TEST_F(Share, TheSettingsInviteFriendsWhereSharingExists) {
+    for (const bool canShare : {true, false}) {
+        SCOPED_TRACE(canShare);
+        Reinstall();
+        if (!canShare) rt().services.share = nullptr;
+        ASSERT_TRUE(Press("SettingManager.UIShow"));
+        Advance(1);
+        Engine::GameObject& button = *SettingManager::instance->ShareBtn;
+        ASSERT_EQ(button.activeInHierarchy(), canShare);
+        if (!canShare) continue;
+        EXPECT_TRUE(rt().input.IsInFront(*button.GetComponent<Engine::Button>()));
+        const int shares = MissionData::GetBalance(MissionData::kDailyClaims);
+        ASSERT_TRUE(Press("ShareManager.ShareString"));
+        EXPECT_EQ(game->share().shared.size(), 1u);
+        EXPECT_EQ(MissionData::GetBalance(MissionData::kDailyClaims), shares + 1) << "an invitation counts as a share";
+    }
 }

@@ -1,7 +1,11 @@
 // The tip banner: one tip at a time, stale requests dropped, the banner sized to its text.
+#include <algorithm>
+
 #include "GameHarness.h"
+#include "economy/JewelShop.h"
 #include "localization/ISILocalization.h"
 #include "platform/Graphics.h"
+#include "services/SoundManager.h"
 #include "services/TipsManager.h"
 #include "services/TransManager.h"
 
@@ -88,6 +92,37 @@ TEST_F(Tips, AnEmptyPurseShowsTheNotEnoughCoinsTip) {
     ASSERT_TRUE(Press("MainUIManager.BtnBuyStone"));
     ASSERT_EQ(tips().shown.size(), 1u);
     EXPECT_EQ(tips().shown[0], Quillon::Localization::ISILocalization::GetValueOf("TipsNeedMoreCoins"));
+}
+
+// A buy that buys nothing says why and never sounds like spending: the main button and the shop, on a full
+// board and with an empty purse.
+TEST_F(Tips, ABuyThatBuysNothingNeverSoundsLikeSpending) {
+    const struct {
+        const char* what;
+        bool fullBoard, shop;
+        const char* tip;
+    } cases[] = {{"main button, full board", true, false, "TipNeedMoreSpace"},
+                 {"main button, no coins", false, false, "TipsNeedMoreCoins"},
+                 {"shop, full board", true, true, "TipNeedMoreSpace"},
+                 {"shop, no coins", false, true, "TipsNeedMoreCoins"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reinstall();
+        if (c.fullBoard)
+            for (size_t i = 0; i < board().pillowsList.size(); ++i) Place(1, static_cast<int>(i));
+        else
+            data().coins = 0;
+        auto& played = Quillon::Lustra::SoundManager::instance->played;
+        played.clear();
+        if (c.shop)
+            Quillon::Lustra::JewelShop::instance->BuyJewelClick(0, {0, 0});
+        else
+            ASSERT_TRUE(Press("MainUIManager.BtnBuyStone"));
+        ASSERT_EQ(tips().shown.size(), 1u);
+        EXPECT_EQ(tips().shown[0], Quillon::Localization::ISILocalization::GetValueOf(c.tip));
+        EXPECT_EQ(std::count(played.begin(), played.end(), "PlayCoinSpendSound"), 0);
+        EXPECT_EQ(std::count(played.begin(), played.end(), "PlayButtonSound"), 1) << "the press is heard";
+    }
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Window slides, the throb, the light rays and the icon beside a text.
 #include "GameHarness.h"
+#include "core/WindowAnimeManager.h"
 #include "economy/LightAnime.h"
 #include "economy/TextWithIcon.h"
-#include "economy/WindowAnimeManager.h"
 #include "economy/ZoomAnime.h"
 #include "platform/Graphics.h"
 

@@ -12,6 +12,7 @@
 #include "economy/PlayerLevelManager.h"
 #include "economy/UiPoint.h"
 #include "services/ADManager.h"
+#include "services/TipsManager.h"
 
 namespace Quillon::Lustra {
 
@@ -69,10 +70,14 @@ void BounsManager::ResetUI() {
 void BounsManager::RubyDoubleBtn() {
     GameDataManager& data = *GameDataManager::instance;
     const int price = RaisePrice();
-    if (isHide || TimesNum >= kMostRaises || data.tickets < price) return;
+    if (isHide || TimesNum >= kMostRaises) return;
+    if (data.tickets < price) {
+        ShowTipOf("TipsNeedMoreRuby");  // the player learns why nothing happened
+        return;
+    }
     const PlayerAction action;
     data.RemoveTickets(price);
-    DoubleValue();
+    Raise();  // no "Thanks for watching!" over the take button: the raise shows in the dialog itself
     PlayerLevelManager::instance->UpdateProgress(1);
     const Engine::Vec3 at = UiPoint::WorldCentre(*BtnCost);
     BoardObjectManager::instance->ShowTicketEffect(at.x, at.y);
@@ -84,9 +89,14 @@ void BounsManager::AdsDoubleBtn() {
     BtnAds->SetActive(false);
 }
 
+// The raise a watched video pays, thanked for by the video reward dialog.
 void BounsManager::DoubleValue() {
-    ++TimesNum;
+    Raise();
     GetVideoRewardAnime::instance->UIShow(kRaiseMode, TimesNum);
+}
+
+void BounsManager::Raise() {
+    ++TimesNum;
     ResetUI();
     SaveOpening();
 }

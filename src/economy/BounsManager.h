@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "economy/WindowBehaviour.h"
+#include "core/WindowBehaviour.h"
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
 #include "platform/SingleInstance.h"
@@ -46,6 +46,8 @@ public:
 private:
     void Open(int raises);
     void SaveOpening();
+    // One raise, shown in the dialog's own amounts.
+    void Raise();
 };
 
 }  // namespace Quillon::Lustra

@@ -41,8 +41,9 @@ void JewelShop::UIHide() {
     HomeController::instance->OpenAllBox();
 }
 
+// The press clicks and the purchase itself plays the spend sound, so a press that buys nothing only clicks.
 void JewelShop::BuyJewelClick(int index, Engine::Vec2 pos) {
-    SoundManager::instance->PlayCoinSpendSound();
+    SoundManager::instance->PlayButtonSound();
     HomeController::instance->CheckAndSpawnNewJewel(index, true, pos);
     UpdateJewelCells();
     UpdatePillowNum();

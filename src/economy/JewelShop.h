@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/WindowBehaviour.h"
+#include "core/WindowBehaviour.h"
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
 #include "platform/Math.h"

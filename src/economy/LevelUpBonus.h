@@ -1,6 +1,6 @@
 #pragma once
 #include "core/ConfigManager.h"
-#include "economy/WindowBehaviour.h"
+#include "core/WindowBehaviour.h"
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
 #include "platform/SingleInstance.h"

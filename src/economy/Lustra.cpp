@@ -74,9 +74,8 @@ Engine::Routine Lustra::Flash() {
     co_await T::Scale(*mergeLightObj, {0, scale.y, scale.z}, 0.5);
 }
 
+// The title and the tray come with the panel, so the dialog never shows an empty panel while the pair slides.
 Engine::Routine Lustra::Title() {
-    titleObj->SetActive(false);
-    co_await T::Wait(*titleObj, 0.5);
     titleObj->localScale.x = 0;
     titleObj->SetActive(true);
     const Engine::Vec3 scale = titleObj->localScale;
@@ -86,7 +85,6 @@ Engine::Routine Lustra::Title() {
 
 Engine::Routine Lustra::Tray() {
     trayObj->localScale = {0, 0, 0};
-    co_await T::Wait(*trayObj, 0.3);
     SoundManager::instance->PlayUnlockSound();
     co_await T::Scale(*trayObj, 1.0f, 0.15);
 }

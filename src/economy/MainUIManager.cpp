@@ -201,8 +201,10 @@ void MainUIManager::ShopImgAniEnd() {
     ShopImg->localScale = {1, 1, 1};
 }
 
+// The press clicks and the purchase itself plays the spend sound, so a press that buys nothing only clicks,
+// beside its tip.
 void MainUIManager::BtnBuyStone() {
-    SoundManager::instance->PlayCoinSpendSound();
+    SoundManager::instance->PlayButtonSound();
     if (!PillowsManager::instance->GetEmptyPillow()) {
         ShowTipOf("TipNeedMoreSpace");
         return;

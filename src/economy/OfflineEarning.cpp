@@ -13,6 +13,8 @@
 #include "economy/TrimNumberText.h"
 #include "services/ADManager.h"
 #include "services/DataManager.h"
+#include "services/SoundManager.h"
+#include "services/TipsManager.h"
 
 namespace Quillon::Lustra {
 
@@ -47,7 +49,12 @@ void OfflineEarning::DoubleClaimClick() { ADManager::instance->PlayMode0Video();
 
 void OfflineEarning::TicketsDoubleBtn() {
     GameDataManager& data = *GameDataManager::instance;
-    if (paid || data.tickets < ticketsCost) return;
+    if (paid) return;
+    if (data.tickets < ticketsCost) {
+        SoundManager::instance->PlayButtonSound();
+        ShowTipOf("TipsNeedMoreRuby");  // as the speed dialog says it
+        return;
+    }
     const PlayerAction action;  // the rubies, the coins and the experience are stored together
     DataManager::instance->DataUpload("UserubyOffline");
     data.RemoveTickets(ticketsCost);

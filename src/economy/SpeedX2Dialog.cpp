@@ -35,6 +35,10 @@ void SpeedX2Dialog::UIShow() {
 
 void SpeedX2Dialog::UIHide() { HideWindow(); }
 
+void SpeedX2Dialog::Update() {
+    if (IsShown() && !RADBtn->activeSelf()) SetRADBtn();
+}
+
 void SpeedX2Dialog::UpdateTime() {
     const float r = BoostTime::Remaining();
     BarImg->GetComponent<Engine::Image>()->color = r != 0 ? kBarColor : kNoBar;

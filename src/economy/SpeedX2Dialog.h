@@ -1,6 +1,6 @@
 #pragma once
 #include "core/ShownValue.h"
-#include "economy/WindowBehaviour.h"
+#include "core/WindowBehaviour.h"
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
 #include "platform/SingleInstance.h"
@@ -24,6 +24,8 @@ public:
 
     void UIShow();
     void UIHide();
+    // The free button comes back as soon as the next video is ready, while the dialog stays open.
+    void Update() override;
     void UpdateTime();
     void SetRADBtn();
     void FreeBtn();

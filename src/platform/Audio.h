@@ -34,6 +34,7 @@ public:
     void SetMute(bool value);
     bool mute() const { return muted; }
     bool isPlaying() const;
+    int voice() const { return channel; }  // the backend's channel this source plays on
 
 private:
     int channel;

@@ -4,6 +4,7 @@
 
 #include "core/PlayerAction.h"
 #include "economy/PlayerLevelManager.h"
+#include "localization/R3.h"
 #include "progression/MissionManager.h"
 #include "progression/MissionRewardAnime.h"
 #include "services/DataManager.h"
@@ -34,10 +35,15 @@ void MissionItem::updateMissionitem(int i) {
     M_Rubies_Num = MissionData::missionGems[StageOf(MRlv)];
     MTag = missionInts[StageOf(MRlv)];
     missionLable->text = WithTarget(MissionData::missionText[static_cast<size_t>(i)], MTag);
-    missionNumLable->text = std::to_string(MNum) + "/" + std::to_string(MTag);
     gemNumTxt->text = std::to_string(M_Rubies_Num);
     SetIcon();
     SetBar(MNum, MTag);
+    // A finished mission says so, with no count past its last target and no reward it could still pay.
+    const bool finished = Mlv >= MissionData::kFinishedLevel;
+    missionNumLable->text = finished ? std::string(Localization::R3::strings::TitleMissionRewardAnime)
+                                     : std::to_string(MNum) + "/" + std::to_string(MTag);
+    gemNumTxt->gameObject().parent()->SetActive(!finished);
+    if (finished) missionSlider->value = 1;
 }
 
 void MissionItem::SetIcon() {

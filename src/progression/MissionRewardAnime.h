@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "economy/WindowBehaviour.h"
+#include "core/WindowBehaviour.h"
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
 #include "platform/Routine.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "economy/WindowBehaviour.h"
+#include "core/WindowBehaviour.h"
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
 #include "platform/SingleInstance.h"

@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "economy/WindowBehaviour.h"
+#include "core/WindowBehaviour.h"
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
 #include "platform/SingleInstance.h"

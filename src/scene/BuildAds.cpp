@@ -13,7 +13,6 @@ using namespace UniversalPlugins::CommonToolComponents;
 
 void BuildAds() {
     Engine::GameObject& managers = *Rt().scene.Find("Managers");
-    Rt().scene.Create("ADManager", &managers).AddComponent<ADManager>();
     auto& ump = Rt().scene.Create("UmpManager", &managers).AddComponent<UmpManager>();
     auto& rad = Rt().scene.Create("RAD", &managers).AddComponent<RAD>();
     const auto text = Rt().resources.LoadText("deployment.ini");
@@ -21,6 +20,7 @@ void BuildAds() {
     rad.adUnitIdHigh = deployment.Get("ad_unit_high");
     rad.adUnitIdMiddle = deployment.Get("ad_unit_middle");
     rad.adUnitIdAll = deployment.Get("ad_unit_all");
+    ump.tagForUnderAgeOfConsent = deployment.Get("under_age_of_consent") == "true";
     The<SettingManager>().ResetConsentAndAsk = [&ump] { ump.ShowUMPRequest(); };
 }
 

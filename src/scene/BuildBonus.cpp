@@ -5,6 +5,7 @@
 #include "scene/MainScene.h"
 #include "scene/SceneKit.h"
 #include "scene/WindowKit.h"
+#include "services/ADManager.h"
 
 namespace Quillon::Lustra::SceneParts {
 
@@ -34,6 +35,7 @@ void BuildBonus() {
     // The window closes only by taking the gift, so it has no close button.
     const W::Window window = W::Build("BounsManager", "TitleBonus", {920, 1250});
     auto& bonus = window.manager.AddComponent<BounsManager>();
+    The<ADManager>().OnReward(ADManager::kBonusRaise, [&bonus] { bonus.DoubleValue(); });
     bonus.UIObj = &window.root;
 
     Engine::GameObject& panel = window.panel;

@@ -1,6 +1,10 @@
 #include <string>
 
+#include "economy/FlyAniManager.h"
+#include "economy/SpeedX2Dialog.h"
 #include "economy/ZoomAnime.h"
+#include "progression/MissionData.h"
+#include "progression/MissionManager.h"
 #include "scene/MainScene.h"
 #include "scene/SceneKit.h"
 #include "scene/WindowKit.h"
@@ -13,6 +17,9 @@ using namespace SceneKit;
 namespace W = WindowKit;
 
 namespace {
+
+// The boost starts a moment after the claim, while the icons fly; these seconds make up for it.
+constexpr int kFlightSeconds = 2;
 
 const Engine::Color kInk{0.24f, 0.09f, 0.34f, 1};  // dark text on the light cells
 const Engine::Color kCover{0.16f, 0.06f, 0.26f, 0.6f};
@@ -49,10 +56,19 @@ DailyRewardItem& Cell(const std::string& name, Engine::GameObject& parent, Engin
 }  // namespace
 
 void BuildDaily() {
-    // It opens at once, with no slide, at the end of start-up.
-    const W::Window window = W::Build("DailyRewardManager", "TitleDailyReward", {900, 1360}, {.slides = false});
+    // It opens at once, with no slide, at the end of start-up. It holds back neither the board nor a level-up:
+    // the board stays in play around its panel.
+    const W::Window window =
+        W::Build("DailyRewardManager", "TitleDailyReward", {900, 1360}, {.blocks = false, .slides = false});
     auto& daily = window.manager.AddComponent<DailyRewardManager>();
     daily.UIObj = &window.root;
+    window.root.GetComponent<Engine::Image>()->raycastTarget = false;
+    // A day's boost, its icons flying from the cell to the boost, and one more claim for the daily mission.
+    daily.PayReward = [](int32_t seconds, Engine::GameObject& cell) {
+        SpeedX2Dialog::instance->AddSpeedUp(seconds + kFlightSeconds);
+        FlyAniManager::instance->CreateItemFrom(FlyAniManager::kSpeedIcon, seconds / 5, cell);
+        MissionManager::instance->AddMissionNum(MissionData::kDailyClaims);
+    };
 
     Engine::GameObject& panel = window.panel;
     constexpr Engine::Vec2 kCellSize{260, 290};

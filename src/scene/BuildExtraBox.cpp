@@ -4,6 +4,7 @@
 #include "scene/ProgressionKit.h"
 #include "scene/SceneKit.h"
 #include "scene/WindowKit.h"
+#include "services/ADManager.h"
 
 namespace Quillon::Lustra::SceneParts {
 
@@ -75,6 +76,7 @@ void BuildExtraBox() {
     // The box's two panels slide by its own animation: the main one from the left, the upgrade from the right.
     const W::Window window = W::Build("ExtraBoxManager", "TitleExtraBox", kPanel, {.slides = false});
     auto& box = window.manager.AddComponent<ExtraBoxManager>();
+    The<ADManager>().OnReward(ADManager::kExtraBoxFilled, [&box] { box.AddAllExp(); });
     box.UIObj = &window.root;
     box.UIMain = &window.panel;
     box.UIWindow = &W::Panel("UpgradePanel", window.root, "TxtUpgrade", kPanel).panel;

@@ -31,7 +31,10 @@ T& Manager(Engine::GameObject& root, const std::string& name) {
 
 void BuildSound(Engine::GameObject& root) {
     auto& sound = Manager<SoundManager>(root, "SoundManager");
-    sound.audioSource = &sound.gameObject().AddComponent<Engine::AudioSource>();
+    // A voice for each kind of effect: with the music's, the eight voices the mixer keeps for players.
+    for (Engine::AudioSource** voice : {&sound.audioSource, &sound.boxSource, &sound.coinSource, &sound.spendSource,
+                                        &sound.mergeSource, &sound.unlockSource, &sound.levelUpSource})
+        *voice = &sound.gameObject().AddComponent<Engine::AudioSource>();
     auto& res = Rt().resources;
     sound.btnFX = res.LoadClip("btn");
     sound.unswapFx = res.LoadClip("unswap");

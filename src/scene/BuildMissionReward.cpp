@@ -4,6 +4,7 @@
 #include "scene/MainScene.h"
 #include "scene/SceneKit.h"
 #include "scene/WindowKit.h"
+#include "services/ADManager.h"
 
 namespace Quillon::Lustra::SceneParts {
 
@@ -19,6 +20,7 @@ constexpr float kLinesY = -560;  // the detail lines take turns in one place, ab
 void BuildMissionReward() {
     const W::Window window = W::Build("MissionRewardAnime", "TitleMissionRewardAnime", {900, 1150}, {.slides = false});
     auto& dialog = window.manager.AddComponent<MissionRewardAnime>();
+    The<ADManager>().OnReward(ADManager::kMissionPaidAgain, [&dialog] { dialog.GetVideoReward(); });
     dialog.UIObj = &window.root;
     dialog.title = &window.title;
 

@@ -6,6 +6,7 @@
 #include "scene/MainScene.h"
 #include "scene/SceneKit.h"
 #include "scene/WindowKit.h"
+#include "services/ShareManager.h"
 
 namespace Quillon::Lustra::SceneParts {
 
@@ -61,6 +62,8 @@ void BuildMissions() {
     const W::Window window = W::Build("MissionManager", "TitleMission", {1000, 1560});
     auto& missions = window.manager.AddComponent<MissionManager>();
     missions.UIObj = &window.root;
+    // A share counts for the same mission as a daily claim.
+    The<ShareManager>().OnShared = [&missions] { missions.AddMissionNum(MissionData::kDailyClaims); };
     missions.MissionCellTemplate = "MissionItem";
     W::CloseButton(window.panel, LUSTRA_HANDLER(MissionManager, missions, UIHide));
 

@@ -3,6 +3,7 @@
 #include "scene/MainScene.h"
 #include "scene/SceneKit.h"
 #include "scene/WindowKit.h"
+#include "services/ADManager.h"
 
 namespace Quillon::Lustra::SceneParts {
 
@@ -12,6 +13,7 @@ namespace W = WindowKit;
 void BuildOffline() {
     const W::Window window = W::Build("OfflineEarning", "TitleOffline", {900, 1150});
     auto& offline = window.manager.AddComponent<OfflineEarning>();
+    The<ADManager>().OnReward(ADManager::kOfflineDoubled, [&offline] { offline.Double(); });
     offline.UIObj = &window.root;
 
     Engine::GameObject& panel = window.panel;

@@ -1,3 +1,4 @@
+#include "economy/UIManager.h"
 #include "scene/MainScene.h"
 #include "scene/SceneKit.h"
 #include "scene/WindowKit.h"
@@ -13,6 +14,7 @@ void BuildRate() {
     const W::Window window = W::Build("RateUsManger", "TxtRateUs", {860, 980});
     auto& rate = window.manager.AddComponent<RateUsManger>();
     rate.UIObj = &window.root;
+    rate.OfferHeldBack = [] { return UIManager::instance->blockTapJewel(); };
     SettingManager& settings = The<SettingManager>();
     rate.Link = settings.deployment.Get("store_android");
 

@@ -1,8 +1,10 @@
 #include "economy/GetVideoRewardAnime.h"
 #include "economy/LightAnime.h"
+#include "economy/MainUIManager.h"
 #include "scene/MainScene.h"
 #include "scene/SceneKit.h"
 #include "scene/WindowKit.h"
+#include "services/ADManager.h"
 
 namespace Quillon::Lustra::SceneParts {
 
@@ -13,6 +15,10 @@ void BuildRewardAnime() {
     // It pops in by its own animation and closes itself, over the window whose reward it shows.
     const W::Window window = W::Build("GetVideoRewardAnime", "TitleGetVideoRewardAnime", {820, 940}, {.slides = false});
     auto& anime = window.manager.AddComponent<GetVideoRewardAnime>();
+    The<ADManager>().OnReward(ADManager::kFreeRubies, [&anime] {
+        anime.UIShow(1, 0);
+        MainUIManager::instance->HideFreeRubiesBtn();
+    });
     anime.UIObj = &window.root;
     anime.title = &window.title;
 

@@ -1,5 +1,6 @@
 #include "scene/MainScene.h"
 #include "scene/SceneKit.h"
+#include "services/ADManager.h"
 #include "services/Notification.h"
 #include "services/SettingManager.h"
 #include "services/ShareManager.h"
@@ -10,6 +11,8 @@ using namespace SceneKit;
 
 void BuildServices() {
     auto& scene = Rt().scene;
+    // The video service first: each feature's window registers what its video pays as it is built.
+    scene.Create("ADManager", scene.Find("Managers")).AddComponent<ADManager>();
     auto& reminders = scene.Create("Notification", scene.Find("Managers")).AddComponent<Notification>();
     SettingManager& settings = The<SettingManager>();
     settings.CancelPendingReminders = [&reminders] { reminders.CleanNotification(); };

@@ -1,7 +1,7 @@
 #include <array>
 
+#include "core/WindowAnimeManager.h"
 #include "economy/UIManager.h"
-#include "economy/WindowAnimeManager.h"
 #include "localization/Flag.h"
 #include "localization/Language.h"
 #include "localization/LocalizedSprite.h"
@@ -14,6 +14,7 @@
 #include "services/AnalyticsManager.h"
 #include "services/MusicManager.h"
 #include "services/SettingManager.h"
+#include "services/ShareManager.h"
 #include "services/TransManager.h"
 
 namespace Quillon::Lustra::SceneParts {
@@ -80,18 +81,22 @@ void BuildLinks(SettingManager& s, Engine::GameObject& panel) {
     flag.AddComponent<Localization::LocalizedSprite>().key = Localization::R3::sprites::ImgLanguageFlag;
     s.RateBtn = panel.FindChild("RateBtn");
 
-    // The maker's social pages: round buttons that carry the networks' own marks.
+    // The maker's social pages: round buttons that carry the networks' own marks, and the invitation to friends.
     struct Social {
         const char* name;
         const char* icon;
         Handler open;
         float x;
     };
-    const Social socials[] = {{"FacebookBtn", "icon_facebook", LUSTRA_HANDLER(SettingManager, s, Facebook), -200},
-                              {"TwitterBtn", "icon_x", LUSTRA_HANDLER(SettingManager, s, Twitter), 0},
-                              {"TiktokBtn", "icon_tiktok", LUSTRA_HANDLER(SettingManager, s, Tiktok), 200}};
+    const Social socials[] = {
+        {"FacebookBtn", "icon_facebook", LUSTRA_HANDLER(SettingManager, s, Facebook), -270},
+        {"TwitterBtn", "icon_x", LUSTRA_HANDLER(SettingManager, s, Twitter), -90},
+        {"TiktokBtn", "icon_tiktok", LUSTRA_HANDLER(SettingManager, s, Tiktok), 90},
+        // The share service is built after the settings; the button reaches it when pressed.
+        {"ShareBtn", "icon_share", {"ShareManager.ShareString", [] { ShareManager::instance->ShareString(); }}, 270}};
     for (const Social& social : socials)
         W::IconButton(social.name, panel, {0.5f, 0.5f}, {social.x, -390}, 150, social.icon, social.open);
+    s.ShareBtn = panel.FindChild("ShareBtn");
     s.BtnUmp =
         &W::IconButton("BtnUmp", panel, {0, 0}, {80, 80}, 110, "icon_lock", LUSTRA_HANDLER(SettingManager, s, OpenUmp));
     s.BtnUmp->SetActive(false);

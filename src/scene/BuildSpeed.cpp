@@ -5,6 +5,7 @@
 #include "scene/MainScene.h"
 #include "scene/SceneKit.h"
 #include "scene/WindowKit.h"
+#include "services/ADManager.h"
 
 namespace Quillon::Lustra::SceneParts {
 
@@ -17,6 +18,7 @@ void BuildSpeed() {
 
     const W::Window window = W::Build("SpeedX2Dialog", "TitleSpeedUp", {900, 1150});
     auto& dialog = window.manager.AddComponent<SpeedX2Dialog>();
+    The<ADManager>().OnReward(ADManager::kFreeBoost, [&dialog] { dialog.FreeSpeedUp(); });
     dialog.UIObj = &window.root;
     window.root.AddComponent<SpeedUpgrade>();
     W::CloseButton(window.panel, LUSTRA_HANDLER(SpeedX2Dialog, dialog, UIHide));

@@ -8,6 +8,7 @@
 #include "scene/ProgressionKit.h"
 #include "scene/SceneKit.h"
 #include "scene/WindowKit.h"
+#include "services/ADManager.h"
 
 namespace Quillon::Lustra::SceneParts {
 
@@ -120,6 +121,7 @@ void BuildExploitWindow() {
 void BuildExploitReward() {
     const W::Window window = W::Build("ExploitRewardAnime", "TitleExploitRewardAnime", {980, 1120}, {.slides = false});
     auto& reward = window.manager.AddComponent<ExploitRewardAnime>();
+    The<ADManager>().OnReward(ADManager::kExploitPaidAgain, [&reward] { reward.GetVideoReward(); });
     reward.UIObj = &window.root;
     reward.title = &window.title;
     Engine::GameObject& panel = window.panel;

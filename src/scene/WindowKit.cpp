@@ -1,7 +1,7 @@
 #include "scene/WindowKit.h"
 
+#include "core/WindowAnimeManager.h"
 #include "economy/UIManager.h"
-#include "economy/WindowAnimeManager.h"
 #include "localization/LocalizedString.h"
 
 namespace Quillon::Lustra::WindowKit {

@@ -1,24 +1,15 @@
 #include "services/ADManager.h"
 
 #include <string>
+#include <utility>
 
-#include "economy/BounsManager.h"
-#include "economy/GetVideoRewardAnime.h"
-#include "economy/MainUIManager.h"
-#include "economy/OfflineEarning.h"
-#include "economy/SpeedX2Dialog.h"
 #include "platform/Log.h"
-#include "progression/ExploitRewardAnime.h"
-#include "progression/ExtraBoxManager.h"
-#include "progression/MissionRewardAnime.h"
 #include "services/DataManager.h"
 #include "services/RAD.h"
 #include "services/TipsManager.h"
 #include "services/UmpManager.h"
 
 namespace UniversalPlugins::CommonToolComponents {
-
-using namespace Quillon::Lustra;
 
 void ADManager::InitAdsSetting() {
     isAdReady = false;
@@ -28,31 +19,31 @@ void ADManager::InitAdsSetting() {
 bool ADManager::isRADReady() const { return isAdReady && RAD::RADs->readyToShow(); }
 
 void ADManager::PlayMode0Video() {
-    mode = 0;
+    mode = kOfflineDoubled;
     PlayVideo();
 }
 void ADManager::PlayMode1Video() {
-    mode = 1;
+    mode = kFreeRubies;
     PlayVideo();
 }
 void ADManager::PlayMode2Video() {
-    mode = 2;
+    mode = kFreeBoost;
     PlayVideo();
 }
 void ADManager::PlayMode3Video() {
-    mode = 3;
+    mode = kBonusRaise;
     PlayVideo();
 }
 void ADManager::PlayMode4Video() {
-    mode = 4;
+    mode = kExtraBoxFilled;
     PlayVideo();
 }
 void ADManager::PlayMode5Video() {
-    mode = 5;
+    mode = kMissionPaidAgain;
     PlayVideo();
 }
 void ADManager::PlayMode6Video() {
-    mode = 6;
+    mode = kExploitPaidAgain;
     PlayVideo();
 }
 
@@ -64,35 +55,16 @@ void ADManager::PlayVideo() {
         VideoLoadingTips();
 }
 
+void ADManager::OnReward(int32_t rewardMode, std::function<void()> grant) { rewards[rewardMode] = std::move(grant); }
+
 // The reward always goes to the feature that set the mode last.
 void ADManager::GetVideoReward() {
-    switch (mode) {
-        case 0:
-            OfflineEarning::instance->Double();
-            break;
-        case 1:
-            GetVideoRewardAnime::instance->UIShow(1, 0);
-            MainUIManager::instance->HideFreeRubiesBtn();
-            break;
-        case 2:
-            SpeedX2Dialog::instance->FreeSpeedUp();
-            break;
-        case 3:
-            BounsManager::instance->DoubleValue();
-            break;
-        case 4:
-            ExtraBoxManager::instance->AddAllExp();
-            break;
-        case 5:
-            MissionRewardAnime::instance->GetVideoReward();
-            break;
-        case 6:
-            ExploitRewardAnime::instance->GetVideoReward();
-            break;
-        default:
-            Engine::Log::Warning("no reward for video mode " + std::to_string(mode));
-            return;
+    const auto reward = rewards.find(mode);
+    if (reward == rewards.end()) {
+        Engine::Log::Warning("no reward for video mode " + std::to_string(mode));
+        return;
     }
+    reward->second();
     DataManager::instance->DataUpload("RewardVideo-" + std::to_string(mode));
 }
 

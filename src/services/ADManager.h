@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <map>
 
 #include "platform/GameObject.h"
 #include "platform/SingleInstance.h"
@@ -7,10 +9,21 @@
 namespace UniversalPlugins::CommonToolComponents {
 
 // Remembers which feature asked for a rewarded video and hands out that feature's reward once the video has
-// been watched to the end. Modes: 0 offline earnings doubled, 1 free rubies, 2 free boost, 3 bonus raise,
-// 4 the extra box filled, 5 a mission's rubies paid again, 6 the exploit's stones paid again.
+// been watched to the end. Each feature registers what its reward does while the scene is built, so the video
+// service knows no feature.
 class ADManager : public Engine::SingleInstance<ADManager> {
 public:
+    // The reward modes, by the numbers the analytics events carry.
+    enum Mode : int32_t {
+        kOfflineDoubled = 0,
+        kFreeRubies = 1,
+        kFreeBoost = 2,
+        kBonusRaise = 3,
+        kExtraBoxFilled = 4,
+        kMissionPaidAgain = 5,
+        kExploitPaidAgain = 6,
+    };
+
     int32_t mode = 0;
     bool isAdReady = false;  // set once consent has started the loaders
 
@@ -24,8 +37,13 @@ public:
     void PlayMode5Video();
     void PlayMode6Video();
     void PlayVideo();
+    // What a watched video of `rewardMode` pays; one reward per mode, a later one replaces it.
+    void OnReward(int32_t rewardMode, std::function<void()> grant);
     void GetVideoReward();
     void VideoLoadingTips();
+
+private:
+    std::map<int32_t, std::function<void()>> rewards;
 };
 
 }  // namespace UniversalPlugins::CommonToolComponents

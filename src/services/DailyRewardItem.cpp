@@ -3,19 +3,10 @@
 #include <string>
 
 #include "core/PlayerAction.h"
-#include "economy/FlyAniManager.h"
-#include "economy/SpeedX2Dialog.h"
-#include "progression/MissionData.h"
-#include "progression/MissionManager.h"
 #include "services/DailyRewardManager.h"
 #include "services/DataManager.h"
 
 namespace Quillon::Lustra {
-
-namespace {
-// The boost starts a moment after the claim, while the icons fly; these seconds make up for it.
-constexpr int kFlightSeconds = 2;
-}  // namespace
 
 void DailyRewardItem::SetCellInfo(int index) {
     const DailyRewardManager& manager = *DailyRewardManager::instance;
@@ -36,11 +27,10 @@ void DailyRewardItem::HideCover() {
 
 void DailyRewardItem::GetReward() {
     const PlayerAction action;  // the streak and the boost it pays are stored together
-    DailyRewardManager::instance->GetReward();
-    SpeedX2Dialog::instance->AddSpeedUp(rewardItemCount + kFlightSeconds);
-    FlyAniManager::instance->CreateItemFrom(FlyAniManager::kSpeedIcon, rewardItemCount / 5, gameObject());
+    DailyRewardManager& manager = *DailyRewardManager::instance;
+    manager.GetReward();
+    if (manager.PayReward) manager.PayReward(rewardItemCount, gameObject());
     DataManager::instance->DataUpload("Day" + std::to_string(day));
-    MissionManager::instance->AddMissionNum(MissionData::kDailyClaims);
 }
 
 }  // namespace Quillon::Lustra

@@ -1,8 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
-#include "economy/WindowBehaviour.h"
+#include "core/WindowBehaviour.h"
 #include "platform/SingleInstance.h"
 #include "services/DailyStreak.h"
 
@@ -21,6 +22,8 @@ public:
     std::vector<DailyRewardItem*> itemsList;
     int32_t lastDay = 0, lastMonth = 0;
     int32_t currDay = 0, currMonth = 0;
+    // What a claimed day pays, set by the scene: its boost seconds, shown flying from the claimed cell.
+    std::function<void(int32_t seconds, Engine::GameObject& cell)> PayReward;
 
     // Reads the last claim and today's date, settles the streak, then draws the cells as the claim will pay.
     void InitDailyReward();

@@ -24,7 +24,7 @@ void RAD::RADStart() {
 }
 
 void RAD::RequestAds() {
-    if (!Showable()) LoadRewardedAd();
+    if (!playing && !Showable()) LoadRewardedAd();
 }
 
 void RAD::LoadRewardedAd() {
@@ -57,6 +57,7 @@ void RAD::SetNextID() {
 
 void RAD::ShowRewardBasedVideo() {
     if (Showable()) {
+        playing = true;
         AdToShow->Show([this](const Engine::AdReward&) {
             ADManager::instance->GetVideoReward();
             NextID = 0;
@@ -90,11 +91,13 @@ void RAD::RegisterEventHandlers(Engine::RewardedAd& ad) {
     ad.OnAdFullScreenContentOpened.Add([] { Engine::Log::Info("Rewarded ad full screen content opened."); });
     ad.OnAdFullScreenContentClosed.Add([this] {
         Engine::Log::Info("Rewarded ad full screen content closed.");
+        playing = false;
         DestroyAd();
         RequestAds();
     });
     ad.OnAdFullScreenContentFailed.Add([this](const Engine::AdError& error) {
         Engine::Log::Info("Rewarded ad failed to open full screen content with error : " + error.message);
+        playing = false;
         DestroyAd();
         RequestAds();
     });

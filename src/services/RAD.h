@@ -19,6 +19,8 @@ public:
     std::array<std::string, 3> IDToLoad;
     int32_t NextID = 0;
     std::string adUnitIdHigh, adUnitIdMiddle, adUnitIdAll;
+    // A video is on screen: nothing loads until it closes, since a load destroys the video held.
+    bool playing = false;
 
     // Seconds between two checks while no video is ready.
     static constexpr double kCheckSeconds = 3;

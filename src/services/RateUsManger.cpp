@@ -1,10 +1,10 @@
 #include "services/RateUsManger.h"
 
 #include <memory>
+#include <vector>
 
 #include "core/GameDataManager.h"
 #include "core/StoredKeys.h"
-#include "economy/UIManager.h"
 #include "platform/AddressOpener.h"
 #include "platform/Log.h"
 #include "platform/Review.h"
@@ -28,26 +28,41 @@ struct Answer {
 
 void RateUsManger::Start() { num = StoredKeys::ReadInt(StoredKeys::AutoShowRate); }
 
-void RateUsManger::ShowButtons(bool automatic) {
-    NeverBtn->SetActive(automatic);
+// The shown buttons of the bottom row stand side by side, centred, so that none covers another: the store
+// window after a failed review request offers "Never" beside "Rate Us".
+void RateUsManger::ShowButtons(bool automatic, bool never) {
+    NeverBtn->SetActive(never);
     AutoBtn->SetActive(automatic);
     NormalBtn->SetActive(!automatic);
     CloseBtn->SetActive(!automatic);
+    constexpr float kGap = 40;
+    std::vector<Engine::GameObject*> row;
+    float width = -kGap;
+    for (Engine::GameObject* button : {NeverBtn, AutoBtn, NormalBtn})
+        if (button->activeSelf()) {
+            row.push_back(button);
+            width += button->size.x + kGap;
+        }
+    float left = -width / 2;
+    for (Engine::GameObject* button : row) {
+        button->localPosition.x = left + button->size.x / 2;
+        left += button->size.x + kGap;
+    }
 }
 
 // Stored before the window opens, so a game closed before the answer never asks again. It never opens over
 // another window: a later payment offers it once that one is closed.
 void RateUsManger::RateUIAutoShow() {
     if (num != 0 || GameDataManager::instance->lastUnlock <= kOfferAfterLevel) return;
-    if (UIManager::instance->blockTapJewel()) return;
+    if (OfferHeldBack && OfferHeldBack()) return;
     StoredKeys::WriteInt(StoredKeys::AutoShowRate, 1);
     num = 1;
-    ShowButtons(true);
+    ShowButtons(true, true);
     ShowWindow(false);
 }
 
 void RateUsManger::RateUIShow() {
-    ShowButtons(false);
+    ShowButtons(false, false);
     ShowWindow();
 }
 
@@ -87,8 +102,8 @@ Engine::Routine RateUsManger::IE_Review() {
     if (request->error != 0) {
         Engine::Log::Info("requestFlowOperation:" + std::to_string(request->error));
         StoredKeys::WriteInt(StoredKeys::InAppRate, 0);
-        RateUIShow();
-        NeverBtn->SetActive(true);
+        ShowButtons(false, true);
+        ShowWindow();
         co_return;
     }
     const auto launch = std::make_shared<Answer>();

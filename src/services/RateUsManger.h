@@ -1,8 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
-#include "economy/WindowBehaviour.h"
+#include "core/WindowBehaviour.h"
 #include "platform/GameObject.h"
 #include "platform/Routine.h"
 #include "platform/SingleInstance.h"
@@ -19,6 +20,8 @@ public:
     Engine::GameObject* AutoBtn = nullptr;
     int32_t num = 0;
     std::string Link;
+    // Whether the game holds the offer back for now (a dialog that holds the board), set by the scene.
+    std::function<bool()> OfferHeldBack;
 
     void Start() override;
     // After every jewel payment.
@@ -33,7 +36,7 @@ public:
 
 private:
     Engine::Routine IE_Review();
-    void ShowButtons(bool automatic);
+    void ShowButtons(bool automatic, bool never);
 };
 
 }  // namespace Quillon::Lustra

@@ -31,6 +31,7 @@ void SettingManager::Start() {
 
 void SettingManager::UIShow() {
     if (RateBtn) RateBtn->SetActive(static_cast<bool>(ShowRateUs));
+    if (ShareBtn) ShareBtn->SetActive(Engine::Runtime::Get().services.share != nullptr);
     ShowWindow();
 }
 

@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "economy/WindowBehaviour.h"
+#include "core/WindowBehaviour.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
@@ -25,6 +25,7 @@ public:
     std::function<void()> ShowRateUs;
     std::function<void()> ResetConsentAndAsk;
     Engine::GameObject* RateBtn = nullptr;
+    Engine::GameObject* ShareBtn = nullptr;  // shares the invitation where the platform has a share sheet
 
     void Start() override;
     void UIShow();

@@ -6,8 +6,6 @@
 #include "localization/ISILocalization.h"
 #include "platform/Runtime.h"
 #include "platform/Sharing.h"
-#include "progression/MissionData.h"
-#include "progression/MissionManager.h"
 #include "services/TipsManager.h"
 
 namespace Quillon::Lustra {
@@ -34,7 +32,7 @@ void ShareManager::ShareImg() {
         const std::string text = Localization::ISILocalization::GetValueOf("TipSharePicture").value_or("{0}");
         TipsManager::instance->ShowMessage(Localization::FormatComposite(text, {*kept}), 3);
     }
-    MissionManager::instance->AddMissionNum(MissionData::kDailyClaims);
+    if (OnShared) OnShared();
 }
 
 std::string ShareManager::Invitation() const {
@@ -46,7 +44,7 @@ void ShareManager::ShareString() {
     Engine::ShareSheet* sheet = Sheet();
     if (!sheet || !sheet->ShareText(Invitation())) return;
     ShowTipOf("TipShareText");
-    MissionManager::instance->AddMissionNum(MissionData::kDailyClaims);
+    if (OnShared) OnShared();
 }
 
 }  // namespace Quillon::Lustra

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/GameObject.h"
@@ -12,6 +13,8 @@ class ShareManager : public Engine::SingleInstance<ShareManager> {
 public:
     Engine::SpriteRef image;
     std::string Aurl, Gurl, AAppID, GAppID;
+    // What the game counts when something was shared, set by the scene.
+    std::function<void()> OnShared;
 
     void ShareImg();
     void ShareString();

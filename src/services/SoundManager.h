@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <deque>
 #include <string>
 
@@ -8,10 +9,13 @@
 
 namespace UniversalPlugins::CommonToolComponents {
 
-// One-shot sound effects of the game, on one player.
+// One-shot sound effects of the game. Each kind of effect has a voice of its own and restarts only itself, so
+// rapid coin payouts never pile up and never cut a merge, a new jewel or a level-up short.
 class SoundManager : public Engine::SingleInstance<SoundManager> {
 public:
-    Engine::AudioSource* audioSource = nullptr;
+    Engine::AudioSource* audioSource = nullptr;  // the clicks: buttons and a jewel sent back
+    Engine::AudioSource *boxSource = nullptr, *coinSource = nullptr, *spendSource = nullptr, *mergeSource = nullptr,
+                        *unlockSource = nullptr, *levelUpSource = nullptr;
     Engine::ClipRef btnFX, unswapFx, mergeFx, unlockFx, levelUpFx, coinGetFx, coinSpendFx, openBoxFx;
     bool IsMuted = false;
     // The last effect operations heard in this run, oldest first (what the automation driver prints). Only
@@ -34,8 +38,13 @@ public:
     void PlayUnlockSound();
     void PlayLevelUpSound();
 
+    // Every voice, the clicks' first.
+    std::array<Engine::AudioSource*, 7> Voices() const {
+        return {audioSource, boxSource, coinSource, spendSource, mergeSource, unlockSource, levelUpSource};
+    }
+
 private:
-    void PlayEffect(const char* operation, const Engine::ClipRef& clip);
+    void PlayEffect(const char* operation, Engine::AudioSource* voice, const Engine::ClipRef& clip);
 };
 
 }  // namespace UniversalPlugins::CommonToolComponents

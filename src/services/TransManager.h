@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "economy/WindowBehaviour.h"
+#include "core/WindowBehaviour.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 #include "platform/SingleInstance.h"

@@ -18,7 +18,8 @@ void UmpManager::InitUmp() {
         Engine::Log::Warning("no advertising service on this platform: no videos");
         return;
     }
-    sdk->RequestConsentInfoUpdate(false, [this](const Engine::AdResult& error) { OnConsentInfoUpdated(error); });
+    sdk->RequestConsentInfoUpdate(tagForUnderAgeOfConsent,
+                                  [this](const Engine::AdResult& error) { OnConsentInfoUpdated(error); });
 }
 
 void UmpManager::OnConsentInfoUpdated(const Engine::AdResult& error) {
@@ -53,15 +54,23 @@ void UmpManager::ShowUMPRequest() {
 void UmpManager::AgreeAndStart() { StartWith(true); }
 void UmpManager::DisagreeAndStart() { StartWith(false); }
 
-void UmpManager::StartWith(bool consent) {
+UmpManager::ConsentFlags UmpManager::FlagsFor(bool personalisedAllowed, bool underAge) {
+    const bool consent = personalisedAllowed && !underAge;
+    return {consent, underAge, !consent};
+}
+
+// Each flag says what it means: consent and permission to sell only from an adult who allowed personalised
+// videos, the age restriction only for a player under the age of consent.
+void UmpManager::StartWith(bool personalisedAllowed) {
     if (!allStart) InitAllAds();
+    const ConsentFlags flags = FlagsFor(personalisedAllowed, tagForUnderAgeOfConsent);
     Engine::Advertising& sdk = *Sdk();
-    sdk.SetConsentMetaData("gdpr.consent", consent);
-    sdk.SetConsentMetaData("privacy.consent", consent);
+    sdk.SetConsentMetaData("gdpr.consent", flags.consent);
+    sdk.SetConsentMetaData("privacy.consent", flags.consent);
     sdk.InitializeSecondNetwork();
-    sdk.SetUserConsent(consent);
-    sdk.SetAgeRestrictedUser(consent);
-    sdk.SetDoNotSell(consent);
+    sdk.SetUserConsent(flags.consent);
+    sdk.SetAgeRestrictedUser(flags.ageRestricted);
+    sdk.SetDoNotSell(flags.doNotSell);
 }
 
 void UmpManager::InitAllAds() {

@@ -10,6 +10,17 @@ namespace UniversalPlugins::CommonToolComponents {
 class UmpManager : public Engine::SingleInstance<UmpManager> {
 public:
     bool allStart = false;  // the loaders have been started
+    // Whether this deployment treats its players as under the age of consent; the consent request says so and
+    // the networks are told the player is age-restricted and may not be sold to.
+    bool tagForUnderAgeOfConsent = false;
+
+    // What the mediation networks are told: consent only from an adult who allowed personalised videos.
+    struct ConsentFlags {
+        bool consent = false;
+        bool ageRestricted = false;
+        bool doNotSell = true;
+    };
+    static ConsentFlags FlagsFor(bool personalisedAllowed, bool underAge);
 
     void InitUmp();
     void OnConsentInfoUpdated(const Engine::AdResult& error);
@@ -23,7 +34,7 @@ public:
 
 private:
     void OnFormDismissed(const Engine::AdResult& error);
-    void StartWith(bool consent);
+    void StartWith(bool personalisedAllowed);
 };
 
 }  // namespace UniversalPlugins::CommonToolComponents

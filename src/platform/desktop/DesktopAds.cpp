@@ -186,6 +186,10 @@ void DesktopAds::Finish(Ending ending) {
     if (ending == Ending::Earned) {
         if (rewarded) return;
         rewarded = true;
+        if (ad->destroyed) {  // as a provider would: a video destroyed while it plays pays nothing
+            Note("reward lost " + ad->unit + ": destroyed while playing");
+            return;
+        }
         Note("reward " + ad->unit);
         if (onEarned) onEarned(AdReward{"reward", 1});
         return;

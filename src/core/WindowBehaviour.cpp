@@ -1,6 +1,6 @@
-#include "economy/WindowBehaviour.h"
+#include "core/WindowBehaviour.h"
 
-#include "economy/WindowAnimeManager.h"
+#include "core/WindowAnimeManager.h"
 #include "localization/ISILocalization.h"
 #include "services/SoundManager.h"
 

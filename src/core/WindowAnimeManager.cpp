@@ -1,4 +1,4 @@
-#include "economy/WindowAnimeManager.h"
+#include "core/WindowAnimeManager.h"
 
 #include "platform/Graphics.h"
 #include "platform/Tween.h"
