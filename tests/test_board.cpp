@@ -7,6 +7,7 @@
 #include "board/Recover.h"
 #include "core/ConfigManager.h"
 #include "economy/MainUIManager.h"
+#include "economy/TrimNumberText.h"
 #include "localization/ISILocalization.h"
 #include "services/TransManager.h"
 
@@ -300,6 +301,27 @@ TEST_F(Board, FullBoardOrEmptyPurseBuysNothing) {
     EXPECT_EQ(LevelOn(0), 0);
 }
 
+// The income line shows what the board pays a second: a board of 8, 8, 6 and 5 pays its line, with and without the
+// boost. Frames end each step of the beat a little late (0.717 s at 60 or 120 frames a second, not 0.71), so the
+// line may read up to 1.5 % high; before, it read 71 % of the pay.
+TEST_F(Board, TheIncomeShownIsTheIncomePaid) {
+    for (const auto& [level, slot] : {std::pair{8, 0}, {8, 1}, {6, 2}, {5, 3}}) Place(level, slot);
+    for (const bool boost : {false, true}) {
+        if (boost) data().speedUpTime = data().GetCurrentTime() + 1000;
+        Advance(2);
+        MainUIManager::instance->ResetEarningSpeedText();
+        const std::string shown = MainUIManager::instance->earningPerSecTxt->text;
+        const double start = data().coins;
+        Advance(142);
+        const double paid = (data().coins - start) / 142;
+        SCOPED_TRACE(testing::Message() << "boost " << boost << ": shown " << shown << ", paid " << paid << "/s");
+        ASSERT_EQ(shown.substr(shown.size() - 4), "/sec");
+        const double figure = Quillon::Lustra::TrimNumberText::Read(shown.substr(0, shown.size() - 4)).value_or(0);
+        EXPECT_GE(figure, paid * 0.985);
+        EXPECT_LE(figure, paid * 1.015);
+    }
+}
+
 TEST_F(Board, ShopBoxesWaitThenOpenTogether) {
     HomeController& home = *HomeController::instance;
     for (int i = 0; i < 3; ++i) home.CheckAndSpawnNewJewel(0, true, {0, 0});
@@ -309,7 +331,7 @@ TEST_F(Board, ShopBoxesWaitThenOpenTogether) {
     Advance(0.7);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(LevelOn(i), 1) << i;
     EXPECT_EQ(data().jewelString, "1,1,1,0");
-    EXPECT_EQ(MainUIManager::instance->earningPerSecTxt->text, "3/sec") << "the income line counts the opened jewels";
+    EXPECT_EQ(MainUIManager::instance->earningPerSecTxt->text, "4.2/sec") << "the income line counts the opened jewels";
 }
 
 TEST_F(Board, RestartRestoresJewelsAndOpensSavedBoxes) {
@@ -343,7 +365,7 @@ TEST_F(Board, RestartShowsTheIncomeOfTheSavedJewels) {
     Place(5, 0);
     Restart();
     const std::string shown = MainUIManager::instance->earningPerSecTxt->text;
-    EXPECT_NE(shown.find(std::to_string(Table()[4].earnings)), std::string::npos) << shown;
+    EXPECT_EQ(shown, "44/sec") << "a level-5 jewel pays 31 a pulse";
 }
 
 // Code writes the income line, so it must follow a language change by itself.
@@ -351,9 +373,9 @@ TEST_F(Board, IncomeLineFollowsTheLanguage) {
     Place(2, 0);
     Quillon::Lustra::TransManager::instance->Changelanguage("Japanese");
     const std::string expected =
-        Quillon::Localization::ISILocalization::GetFormatedValueOf("TxtNumSecond", {"3"}).value_or("?");
+        Quillon::Localization::ISILocalization::GetFormatedValueOf("TxtNumSecond", {"4.2"}).value_or("?");
     EXPECT_EQ(MainUIManager::instance->earningPerSecTxt->text, expected);
-    EXPECT_NE(expected.find('3'), std::string::npos);
+    EXPECT_NE(expected.find("4.2"), std::string::npos);
 }
 
 // Whatever the slot count and screen shape, every slot shows between the top bar and the bottom console.

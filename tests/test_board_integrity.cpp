@@ -258,11 +258,14 @@ TEST_F(Integrity, StoredListsFitTheTable) {
     const struct {
         const char* key;
         std::function<double(size_t)> entry;
-        int32_t JewelData::*column;
+        std::function<double(const JewelData&)> column;
     } lists[] = {
-        {"coinsPriceString", [&](size_t i) { return data().coinsPriceList.at(i); }, &JewelData::coinsCost},
-        {"ticketsPriceString", [&](size_t i) { return data().ticketsPriceList.at(i); }, &JewelData::ticketsCost},
-        {"extraJewelExpString", [&](size_t i) { return data().extraJewelExpList.at(i); }, &JewelData::extraExp},
+        {"coinsPriceString", [&](size_t i) { return data().coinsPriceList.at(i); },
+         [](const JewelData& r) { return r.coinsCost; }},
+        {"ticketsPriceString", [&](size_t i) { return data().ticketsPriceList.at(i); },
+         [](const JewelData& r) { return r.ticketsCost; }},
+        {"extraJewelExpString", [&](size_t i) { return data().extraJewelExpList.at(i); },
+         [](const JewelData& r) { return r.extraExp; }},
     };
     for (const auto& list : lists)
         for (const size_t length : {size_t{0}, size_t{1}, rows - 1, rows + 5}) {
@@ -276,9 +279,9 @@ TEST_F(Integrity, StoredListsFitTheTable) {
             ASSERT_EQ(data().ticketsPriceList.size(), rows) << list.key << " " << length;
             ASSERT_EQ(data().extraJewelExpList.size(), rows) << list.key << " " << length;
             for (size_t i = 0; i < rows; ++i) {
-                const double table = Table()[i].*list.column;
-                EXPECT_EQ(list.entry(i), i > 0 && i < length ? 2000000001 : table)
-                    << list.key << " " << length << " " << i;
+                const double table = list.column(Table()[i]);
+                const bool grown = i > 0 && i < length && 2000000001 >= table;  // the table's higher prices hold
+                EXPECT_EQ(list.entry(i), grown ? 2000000001 : table) << list.key << " " << length << " " << i;
             }
             ASSERT_TRUE(Press("MainUIManager.ShowJewelShop"));
             Advance(0.5);

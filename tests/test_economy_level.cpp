@@ -162,7 +162,7 @@ TEST_F(Level, TheClaimedRewardCountsIntoTheCounters) {
         Advance(1.0 / 60);
     }
     for (const auto& [shown, from, to] : {std::tuple{shownTickets, long{tickets}, long{tickets + row.tickets}},
-                                          std::tuple{shownCoins, long(coins), long(coins) + row.coins}}) {
+                                          std::tuple{shownCoins, long(coins), long(coins) + long(row.coins)}}) {
         EXPECT_EQ(shown.front(), from) << "held back while the icons fly";
         EXPECT_EQ(shown.back(), to) << "the count ends at the stored value";
         EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << "it only counts up";

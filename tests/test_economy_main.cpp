@@ -148,8 +148,7 @@ TEST_F(Economy, CountersShowShortAmounts) {
     EXPECT_EQ(ui().StoneCostTxt->text, "15.6K");  // the price is rounded to 15550 first
     Place(20, 0);
     ui().ResetEarningSpeedText();
-    const double perSecond = ConfigManager::instance->JewelDataList[19].earnings;
-    EXPECT_EQ(ui().earningPerSecTxt->text, TrimNumberText::UpdateText(AmountText::F0(perSecond)) + "/sec");
+    EXPECT_EQ(ui().earningPerSecTxt->text, "1.5M/sec");  // 1 048 575 a pulse, 1 476 866 a second
 }
 
 TEST_F(Economy, FreeRubiesWaitThirtyPaymentsPerSlot) {
@@ -187,8 +186,8 @@ TEST_F(Economy, StatisticsWindowDuringABoost) {
     const CauseInfo& info = *CauseInfo::instance;
     EXPECT_TRUE(Shown(info.UIObj));
     EXPECT_TRUE(Shown(info.x2));
-    const double doubled = 2.0 * ConfigManager::instance->JewelDataList[4].earnings;
-    EXPECT_EQ(info.earningPerSecondTxt->GetComponent<Engine::Text>()->text, AmountText::F0(doubled) + "/sec");
+    // 31 a pulse, doubled, is 87 a second.
+    EXPECT_EQ(info.earningPerSecondTxt->GetComponent<Engine::Text>()->text, "87/sec");
     EXPECT_EQ(info.totalEarningTxt->GetComponent<Engine::Text>()->text, AmountText::General(data().GetTotalCoinsNum()));
     EXPECT_EQ(info.levelTxt->text, "1");
     EXPECT_EQ(info.unlockedJewel->sprite, BoardObjectManager::instance->GetSprite("jewel_01"));

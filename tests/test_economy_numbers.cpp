@@ -21,6 +21,25 @@ struct Shown {
     const char* shown;
 };
 
+// What a player (and the balance simulator's bots) reads back from a shortened label.
+TEST(NumberLabel, ReadsBackWhatItShows) {
+    const struct {
+        const char* shown;
+        double value;
+    } cases[] = {{"100", 100},     {"1.9K", 1900},     {"16.6B", 16.6e9}, {"1.2aa", 1.2e15},
+                 {" 3.0T ", 3e12}, {"1000.0zz", 1e93}, {"12", 12},        {"0.5", 0.5}};
+    for (const auto& c : cases) {
+        const auto read = Quillon::Lustra::TrimNumberText::Read(c.shown);
+        ASSERT_TRUE(read.has_value()) << c.shown;
+        EXPECT_DOUBLE_EQ(*read, c.value) << c.shown;
+    }
+    for (const char* text : {"", "K", "1.9Q", "x 5", "1.2 aa"})
+        EXPECT_FALSE(Quillon::Lustra::TrimNumberText::Read(text).has_value()) << "'" << text << "'";
+    for (const double price : {100.0, 1949.0, 16.6e9, 1.23e15, 4.4e40})
+        EXPECT_NEAR(*Quillon::Lustra::TrimNumberText::Read(UpdateText(std::to_string(price))), price, price * 0.05)
+            << price;
+}
+
 TEST(NumberLabel, ShortensFromOneThousandWithOneDecimalAndASuffix) {
     const Shown cases[] = {
         {"999", "999"},

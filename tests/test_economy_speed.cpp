@@ -139,8 +139,7 @@ TEST_F(Speed, DialogTimerRunsWhileOpen) {
 TEST_F(Speed, StartAndEndSwitchMusicButtonAndIncomeAtOneStep) {
     GrowTo(6);
     Place(3, 0);
-    const std::string single = AmountText::F0(ConfigManager::instance->JewelDataList[2].earnings) + "/sec";
-    const std::string doubled = AmountText::F0(2.0 * ConfigManager::instance->JewelDataList[2].earnings) + "/sec";
+    const std::string single = "9.9/sec", doubled = "20/sec";  // 7 a pulse is 9.86 a second
     EXPECT_FALSE(BoostMusicPlays());
     dialog().AddSpeedUp(1);
     rt().Frame(0.02);

@@ -58,7 +58,7 @@ public:
         const auto key = std::make_pair(text.text, static_cast<int>(std::ceil(pixels)));
         auto found = sizes.find(key);
         if (found == sizes.end()) {
-            Engine::Sdl::TextStyle style;
+            Engine::TextStyle style;
             style.pixels = key.second;
             style.bold = text.bold;
             style.outline = text.outline;

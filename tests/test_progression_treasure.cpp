@@ -54,7 +54,7 @@ TEST_F(Treasures, AFreshGameShowsTheBaseBonusAndTheFirstPrice) {
 
 // Each unlock takes the next row's stones, stores the level at once and moves the window to the following row.
 TEST_F(Treasures, UnlockStrictlyInOrderAndStoreAtOnce) {
-    Give({1000, 1000, 1000, 0, 0, 0, 0});
+    Give({1000, 1000, 1000, 1000, 1000, 1000, 1000});
     Open();
     StoneCounts spent{};
     for (int n = 1; n <= 3; ++n) {
@@ -74,7 +74,7 @@ TEST_F(Treasures, UnlockStrictlyInOrderAndStoreAtOnce) {
     }
 }
 
-// Row 2 needs kinds 0 and 1; one stone short of either, the button cannot be pressed and nothing is spent.
+// Row 2 needs kind 1 among others; one stone short of it, the button cannot be pressed and nothing is spent.
 TEST_F(Treasures, AnUnlockWithOneKindShortIsRefused) {
     data().TreasureBuffLevel = 2;
     const StoneCounts price = TreasureManager::Price(2);
@@ -88,7 +88,7 @@ TEST_F(Treasures, AnUnlockWithOneKindShortIsRefused) {
     window().BtnUnlock();  // even called directly, an unaffordable unlock does nothing
     EXPECT_EQ(data().TreasureBuffLevel, 2);
     EXPECT_EQ(data().stone0, price[0]);
-    for (size_t k = 2; k < 7; ++k) EXPECT_FALSE(Shown(window().stone[k])) << "kind " << k << " is not needed";
+    for (size_t k = 0; k < 7; ++k) EXPECT_EQ(Shown(window().stone[k]), price[k] != 0) << "kind " << k;
     data().AddStones(0, 1, 0, 0, 0, 0, 0);
     window().ReSetAllUIData();
     EXPECT_TRUE(UnlockPressable());
@@ -110,7 +110,7 @@ TEST_F(Treasures, TheIncomeMultiplierFollowsTheHighestTreasure) {
     struct Case {
         int level;
         double ratio;
-    } const cases[] = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 6}};
+    } const cases[] = {{0, 1}, {1, 2}, {2, 4}, {3, 8}, {4, 16}};  // each treasure of the table doubles the income
     for (const Case& c : cases) {
         data().TreasureBuffLevel = c.level;
         data().speedUpTime = data().GetCurrentTime() - 1;
@@ -140,7 +140,7 @@ TEST_F(Treasures, TheFirstTreasureDoublesWhatAPulsePays) {
 
 // Unlocked treasures in colour, the rest black, in table order; the window gives way to the list at once.
 TEST_F(Treasures, TheListColoursEveryRowByUnlockedOrNot) {
-    Give({1000, 1000, 0, 0, 0, 0, 0});
+    Give({1000, 1000, 1000, 1000, 1000, 1000, 1000});
     Open();
     ASSERT_TRUE(Press("TreasureManager.BtnUnlock"));
     ASSERT_TRUE(Press("TreasureManager.BtnUnlock"));

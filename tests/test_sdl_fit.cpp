@@ -21,7 +21,7 @@ protected:
 
     // The font size `label` is drawn at once its box has shrunk it.
     float DrawnSize(const Engine::Text& label) {
-        Engine::Sdl::TextStyle style;
+        Engine::TextStyle style;
         style.pixels = static_cast<int>(label.fontSize);
         SDL_Surface* natural = painter.Render(label.text, style);
         style.boxWidth = static_cast<int>(label.gameObject().size.x);

@@ -220,7 +220,7 @@ protected:
     Engine::Sdl::FontLibrary fonts;
     Engine::Sdl::TextPainter painter{fonts};
     SDL_Surface* Draw(const std::string& text) {
-        Engine::Sdl::TextStyle style;
+        Engine::TextStyle style;
         style.pixels = 48;
         SDL_Surface* s = painter.Render(text, style);
         pictures.push_back(s);

@@ -1,6 +1,7 @@
 // The balance tables: their text format and the shipped tables' design rules.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -59,6 +60,24 @@ TEST(TableFormat, IntegerCells) {
     for (const auto& c : cases) EXPECT_EQ(TF::ParseInt(c.cell), c.value) << "cell '" << c.cell << "'";
 }
 
+// The coin columns read 64-bit whole numbers; fractions and exponents are still not numbers of the format.
+TEST(TableFormat, WideCoinCells) {
+    const struct {
+        const char* cell;
+        int64_t value;
+    } cases[] = {{"42", 42},
+                 {" 2147483648 ", 2147483648LL},
+                 {"614816397643201024", 614816397643201024LL},
+                 {"9223372036854775807", INT64_MAX},
+                 {"9223372036854775808", 0},
+                 {"1.5", 0},
+                 {"1e6", 0},
+                 {"", 0},
+                 {"-3", -3}};
+    for (const auto& c : cases) EXPECT_EQ(TF::ParseWide(c.cell), c.value) << "cell '" << c.cell << "'";
+    EXPECT_EQ(TF::ParseWideList("\"1,14,105230165286\""), (std::vector<int64_t>{1, 14, 105230165286LL}));
+}
+
 TEST(TableFormat, StoneListsSplitAtCommasAndQuotes) {
     EXPECT_EQ(TF::ParseStoneList("\"0,2,0,0,1,0,0\""), (std::vector<int32_t>{0, 2, 0, 0, 1, 0, 0}));
     EXPECT_EQ(TF::ParseStoneList("1,,2"), (std::vector<int32_t>{1, 2}));
@@ -99,8 +118,8 @@ TEST(ConfigTables, JewelRows) {
     EXPECT_EQ(first.extraStonesCost, 3);
     EXPECT_EQ(config.JewelDataList[1].coinsCost, 0);  // 1.5
     EXPECT_EQ(config.JewelDataList[1].stone6, 1);
-    EXPECT_EQ(config.JewelDataList[2].coinsCost, 0);  // beyond 32 bits
-    EXPECT_EQ(config.JewelDataList[2].stone1, 0);     // a short stone list leaves the rest at 0
+    EXPECT_EQ(config.JewelDataList[2].coinsCost, 2147483648.0);  // coin columns are 64-bit
+    EXPECT_EQ(config.JewelDataList[2].stone1, 0);                // a short stone list leaves the rest at 0
 }
 
 TEST(ConfigTables, HeaderOnlyGivesEmptyLists) {
@@ -111,17 +130,20 @@ TEST(ConfigTables, HeaderOnlyGivesEmptyLists) {
 }
 
 TEST(ConfigTables, BonusAndBuffRows) {
-    const auto config = Parse(kHeader, "lv\tbonus\n2\t\"1,5,0\"\n\n3\t\"0,10,2500\"\textra\n4\n",
-                              "i\tname\timg\tbuff\tstones\n1\tCrown\ttreasure_01\t100\t\"5,0,0,0,0,0,2\"\n"
-                              "x\ty\ttreasure_02\t200\n"
-                              "anything\tat all\ttreasure_03\t250\t\"0,0,0,0,0,0,9\"\n");
-    ASSERT_EQ(config.LevelUpBonusList.size(), 3u);
+    const auto config =
+        Parse(kHeader, "lv\tbonus\n2\t\"1,5,0\"\n\n3\t\"0,10,2500\"\textra\n4\n5\t\"0,3000000000,8000000000\"\n",
+              "i\tname\timg\tbuff\tstones\n1\tCrown\ttreasure_01\t100\t\"5,0,0,0,0,0,2\"\n"
+              "x\ty\ttreasure_02\t200\n"
+              "anything\tat all\ttreasure_03\t250\t\"0,0,0,0,0,0,9\"\n");
+    ASSERT_EQ(config.LevelUpBonusList.size(), 4u);
     EXPECT_EQ(config.LevelUpBonusList[0].pillow, 1);
     EXPECT_EQ(config.LevelUpBonusList[0].tickets, 5);
     EXPECT_EQ(config.LevelUpBonusList[0].coins, 0);
     EXPECT_EQ(config.LevelUpBonusList[1].coins, 2500);
     EXPECT_EQ(config.LevelUpBonusList[2].tickets, 0);  // a row without its list grants nothing
-    ASSERT_EQ(config.BuffList.size(), 2u);             // the 4-column buff row is dropped
+    EXPECT_EQ(config.LevelUpBonusList[3].tickets, 0);  // tickets stay 32-bit
+    EXPECT_EQ(config.LevelUpBonusList[3].coins, 8e9);
+    ASSERT_EQ(config.BuffList.size(), 2u);  // the 4-column buff row is dropped
     EXPECT_EQ(config.BuffList[0].buffImg, "treasure_01");
     EXPECT_EQ(config.BuffList[0].buff, 100);
     EXPECT_EQ(config.BuffList[0].stone0, 5);
@@ -160,4 +182,19 @@ TEST(ShippedTables, JewelTableDesignRules) {
     int slotsGranted = 0;
     for (const auto& bonus : config.LevelUpBonusList) slotsGranted += bonus.pillow != 0 ? 1 : 0;
     EXPECT_LE(4 + slotsGranted, 20);
+}
+
+// At every level of the shipped table a merge pays: the jewel it makes earns at least as much as the two it took,
+// and buying that jewel outright never costs less than buying the two and merging them.
+TEST(ShippedTables, MergingPaysAndBuyingNeverUndercutsIt) {
+    const auto config = Parse(ReadAsset("jewel.tsv"));
+    const auto& rows = config.JewelDataList;
+    ASSERT_EQ(rows.size(), 50u);
+    for (size_t i = 1; i < rows.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "level " << rows[i].level);
+        EXPECT_GE(rows[i].earnings, 2 * rows[i - 1].earnings);
+        EXPECT_GE(rows[i].coinsCost, 2 * rows[i - 1].coinsCost);
+        EXPECT_EQ(rows[i].earnings, std::floor(rows[i].earnings));
+        EXPECT_EQ(rows[i].coinsCost, std::floor(rows[i].coinsCost));
+    }
 }

@@ -78,9 +78,9 @@ void Jewel::JewelAniPlay() {
 Engine::Routine Jewel::Pulse() {
     Engine::GameObject& self = gameObject();
     for (;;) {
-        co_await T::Scale(self, kRestScale, 0.01).SetDelay(0.5);
-        co_await T::Scale(self, 0.75f, 0.1);
-        co_await T::Scale(self, kRestScale, 0.1);
+        co_await T::Scale(self, kRestScale, kSettleSeconds).SetDelay(kRestSeconds);
+        co_await T::Scale(self, 0.75f, kSqueezeSeconds);
+        co_await T::Scale(self, kRestScale, kSqueezeSeconds);
         GetCoins();
     }
 }

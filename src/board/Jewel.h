@@ -21,6 +21,12 @@ public:
     // or dropped on until its pop-in ends.
     bool settling = false;
 
+    // One beat of the income pulse: a rest, a settle, a squeeze and its release, then the jewel pays.
+    static constexpr double kRestSeconds = 0.5, kSettleSeconds = 0.01, kSqueezeSeconds = 0.1;
+    static constexpr double kPulseSeconds = kRestSeconds + kSettleSeconds + 2 * kSqueezeSeconds;  // 0.71
+    // What a jewel paying `perPulse` at every beat earns in a second.
+    static constexpr double PerSecond(double perPulse) { return perPulse / kPulseSeconds; }
+
     static constexpr int kDragOrder = 100;
     static constexpr int kOrderAboveSlot = 20;
 

@@ -58,11 +58,11 @@ void ConfigManager::CreateNewLevel(std::string_view row) {
     if (columns.size() < 7) return;
     JewelData data;
     data.level = ParseInt(columns[0]);
-    data.earnings = ParseInt(columns[1]);
+    data.earnings = static_cast<double>(TableFormat::ParseWide(columns[1]));
     data.jewelImg = std::string(columns[2]);
     data.shareImg = std::string(columns[3]);
     TmpDataList.emplace_back(columns[4]);
-    data.coinsCost = ParseInt(columns[5]);
+    data.coinsCost = static_cast<double>(TableFormat::ParseWide(columns[5]));
     data.ticketsCost = ParseInt(columns[6]);
     // Rows of 7 to 9 columns read their missing numbers as 0.
     data.extraExp = Column(columns, 7);
@@ -86,9 +86,13 @@ void ConfigManager::InitBonusData() {
         TmpDataList.emplace_back(columns.size() > 1 ? columns[1] : std::string_view());
     }
     for (const auto& entry : TmpDataList) {
-        const auto numbers = TableFormat::ParseStoneList(entry);
+        const auto numbers = TableFormat::ParseWideList(entry);
         const auto at = [&](size_t i) { return i < numbers.size() ? numbers[i] : 0; };
-        LevelUpBonusList.push_back({at(0), at(1), at(2)});
+        // Slots and tickets stay 32-bit: a number beyond it reads as 0, as in every other 32-bit cell.
+        const auto narrow = [&](size_t i) {
+            return at(i) >= INT32_MIN && at(i) <= INT32_MAX ? static_cast<int32_t>(at(i)) : 0;
+        };
+        LevelUpBonusList.push_back({narrow(0), narrow(1), static_cast<double>(at(2))});
     }
 }
 

@@ -9,12 +9,14 @@
 
 namespace Quillon::Lustra {
 
+// The coin columns (earnings, prices, bonus coins) are read as 64-bit whole numbers, since earnings double with every
+// level up to the top, and held as coins are, in doubles (the tables' amounts are ones a double holds exactly).
 struct JewelData {
     int32_t level = 0;
-    int32_t earnings = 0;
+    double earnings = 0;
     std::string jewelImg;
     std::string shareImg;
-    int32_t coinsCost = 0;
+    double coinsCost = 0;
     int32_t ticketsCost = 0;
     int32_t stone0 = 0, stone1 = 0, stone2 = 0, stone3 = 0, stone4 = 0, stone5 = 0, stone6 = 0;
     int32_t extraExp = 0;
@@ -26,7 +28,7 @@ struct JewelData {
 struct BonusData {
     int32_t pillow = 0;
     int32_t tickets = 0;
-    int32_t coins = 0;
+    double coins = 0;
 };
 
 struct BuffData {

@@ -322,14 +322,13 @@ void GameDataManager::AddPillows() {
 double GameDataManager::GetCurrentTime() const { return Engine::Runtime::Get().clock.LocalSeconds(); }
 bool GameDataManager::IsSpeedX2() const { return GetCurrentTime() < speedUpTime; }
 
-double GameDataManager::CoinRatio() const {
-    const int64_t speed = IsSpeedX2() ? 2 : 1;
+double GameDataManager::CoinRatio() const { return (IsSpeedX2() ? 2 : 1) * TreasureMultiplier(TreasureBuffLevel); }
+
+double GameDataManager::TreasureMultiplier(int32_t treasures) {
     const auto& buffs = ConfigManager::instance->BuffList;
-    if (TreasureBuffLevel <= 0 || static_cast<size_t>(TreasureBuffLevel) > buffs.size())
-        return static_cast<double>(speed);
+    if (treasures <= 0 || static_cast<size_t>(treasures) > buffs.size()) return 1;
     // A buff counts in whole hundreds of percent: each hundred adds the base income once more.
-    const int64_t multiplier = buffs[TreasureBuffLevel - 1].buff / 100 + 1;
-    return static_cast<double>(speed * multiplier);
+    return static_cast<double>(int64_t{buffs[static_cast<size_t>(treasures) - 1].buff} / 100 + 1);
 }
 
 int GameDataManager::TicketsLevel() const {

@@ -101,6 +101,8 @@ public:
     double GetCurrentTime() const;
     bool IsSpeedX2() const;
     double CoinRatio() const;
+    // The income multiplier with this many treasures unlocked, without the boost.
+    static double TreasureMultiplier(int32_t treasures);
     int TicketsLevel() const;
     int TicketsSpeedCost() const;
     void DetermineRubiesSpeedCount();

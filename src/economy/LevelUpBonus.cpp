@@ -3,6 +3,7 @@
 #include "board/PillowsManager.h"
 #include "core/GameDataManager.h"
 #include "core/PlayerAction.h"
+#include "economy/AmountText.h"
 #include "economy/FlyAniManager.h"
 #include "economy/MainUIManager.h"
 #include "economy/TrimNumberText.h"
@@ -23,7 +24,7 @@ void LevelUpBonus::ShowLevelUpBonus(int newLevel) {
     const auto& rows = ConfigManager::instance->LevelUpBonusList;
     const size_t row = static_cast<size_t>(newLevel - 2);
     usingBonusData = row < rows.size() ? rows[row] : BonusData{};
-    TrimNumberText::SetText(*coinTxt, std::to_string(usingBonusData.coins));
+    TrimNumberText::SetText(*coinTxt, AmountText::F0(usingBonusData.coins));
     TrimNumberText::SetText(*ticketTxt, std::to_string(usingBonusData.tickets));
     levelTxt->text = std::to_string(newLevel);
     usingLevel = newLevel;

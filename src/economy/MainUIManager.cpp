@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "board/HomeController.h"
+#include "board/Jewel.h"
 #include "board/PillowsManager.h"
 #include "core/GameDataManager.h"
 #include "economy/AmountText.h"
@@ -123,11 +124,23 @@ void MainUIManager::ResetBuyBtnLook() {
         label->color = affordable ? buyPriceColor1 : buyPriceColor2;
 }
 
-void MainUIManager::ResetEarningSpeedText() {
-    const double perSecond = PillowsManager::instance->GetEarnNum() * GameDataManager::instance->CoinRatio();
+std::string MainUIManager::PerSecondText(double perSecond) {
     // Only the figure is shortened: the label carries it inside the language's "per second" text.
-    const std::string figure = TrimNumberText::ShortAmount(perSecond);
-    const std::string text = Localization::ISILocalization::GetFormatedValueOf("TxtNumSecond", {figure}).value_or("");
+    std::string figure;
+    if (perSecond < 10) {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%.1f", std::max(perSecond, 0.0));
+        figure = buffer;
+    } else {
+        figure = TrimNumberText::ShortAmount(perSecond);
+    }
+    return Localization::ISILocalization::GetFormatedValueOf("TxtNumSecond", {figure}).value_or("");
+}
+
+void MainUIManager::ResetEarningSpeedText() {
+    // The board pays its sum at every pulse of each jewel; the label shows what that is a second.
+    const double perPulse = PillowsManager::instance->GetEarnNum() * GameDataManager::instance->CoinRatio();
+    const std::string text = PerSecondText(Jewel::PerSecond(perPulse));
     earningPerSecTxt->text = text;
     CauseInfo::instance->earningPerSecondTxt->GetComponent<Engine::Text>()->text = text;
 }

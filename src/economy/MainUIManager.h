@@ -61,6 +61,9 @@ public:
     void ResetLevelTxt();
     void ResetStoneCostTxt();
     void ResetEarningSpeedText();
+    // An income as every label shows it, per second in the language's "/sec" text: one decimal below 10 (a level-1
+    // jewel pays 1.4 a second), whole and shortened from there.
+    static std::string PerSecondText(double perSecond);
     void UpdateButtonState(bool showTime);
     void UpdateSpeedBtnTime();
     void BtnCtrl();

@@ -1,17 +1,25 @@
 #include "economy/ShopJewelCell.h"
 
+#include "board/Jewel.h"
 #include "core/GameDataManager.h"
 #include "economy/JewelShop.h"
+#include "economy/MainUIManager.h"
 #include "economy/TrimNumberText.h"
 #include "economy/UiPoint.h"
 #include "services/TipsManager.h"
 
 namespace Quillon::Lustra {
 
-void ShopJewelCell::SetJewelData(int32_t levelEarnings) {
+void ShopJewelCell::SetJewelData(double levelEarnings) {
     earnings = levelEarnings;
     speedTxt->text = std::to_string(jewelLevel);
-    TrimNumberText::SetText(*earningsTxt, std::to_string(earnings));
+    ShowEarnings();
+}
+
+// What one jewel of the level pays a second at the income multiplier of now, as the main screen counts it.
+void ShopJewelCell::ShowEarnings() {
+    const double perPulse = earnings * GameDataManager::instance->CoinRatio();
+    earningsTxt->text = MainUIManager::PerSecondText(Jewel::PerSecond(perPulse));
 }
 
 void ShopJewelCell::SetBtnIndex() {
@@ -28,6 +36,7 @@ void ShopJewelCell::UpdateJewelItem(bool visible) {
     const size_t index = static_cast<size_t>(jewelLevel - 1);
     const bool forTickets = jewelLevel - 1 >= data.TicketsLevel();
     onSale = visible;
+    ShowEarnings();
     jewelIcon->sprite = jewelSprite;
     jewelIcon->color = visible ? jewelColor1 : jewelColor2;
     currency->gameObject().SetActive(visible);

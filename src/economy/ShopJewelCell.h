@@ -10,7 +10,7 @@ namespace Quillon::Lustra {
 class ShopJewelCell : public Engine::Behaviour {
 public:
     int32_t jewelLevel = 0;
-    int32_t earnings = 0;
+    double earnings = 0;  // per pulse; the label shows it per second with the income multiplier
     Engine::Button* buyBtn = nullptr;
     Engine::Image* currency = nullptr;
     Engine::Image* jewelIcon = nullptr;
@@ -29,9 +29,12 @@ public:
     Engine::Text* unlockTxt = nullptr;
     bool onSale = false;  // as last refreshed; a locked level is not bought, its button tells when it unlocks
 
-    void SetJewelData(int32_t levelEarnings);
+    void SetJewelData(double levelEarnings);
     void SetBtnIndex();
     void UpdateJewelItem(bool visible);
+
+private:
+    void ShowEarnings();
 };
 
 }  // namespace Quillon::Lustra

@@ -114,6 +114,19 @@ std::string ShortGeneral(double value) {
     return Shortened(read, {});
 }
 
+std::optional<double> Read(const std::string& shown) {
+    const std::string text = Trimmed(shown);
+    for (int row = kRows; row >= 1; --row) {
+        const std::string suffix = kSuffixes[row - 1];
+        if (text.size() <= suffix.size() || text.compare(text.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
+        const std::optional<double> figure = ParseNumber(text.substr(0, text.size() - suffix.size()));
+        if (!figure) return std::nullopt;
+        return *figure * std::strtod(("1e" + std::to_string(3 * row)).c_str(), nullptr);
+    }
+    return ParseNumber(text);
+}
+
 void SetText(Engine::Text& label, const std::string& text) { label.text = UpdateText(text); }
 
 }  // namespace Quillon::Lustra::TrimNumberText

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "platform/Graphics.h"
@@ -12,6 +13,9 @@ std::string UpdateText(const std::string& text);
 // and UpdateText(AmountText::General(value)).
 std::string ShortAmount(double value);
 std::string ShortGeneral(double value);
+// What a player reads off a label written by UpdateText: "100" is 100, "1.9K" 1900, "16.6B" 1.66e10, "1.2aa" 1.2e15;
+// nothing when the text is not such a number.
+std::optional<double> Read(const std::string& shown);
 // Writes `text` into an amount label, shortened as above.
 void SetText(Engine::Text& label, const std::string& text);
 

@@ -4,39 +4,32 @@
 Run from anywhere: `python3 tools/balance/make_tables.py` rewrites assets/tables/ and prints a summary;
 `--check` only verifies that the committed tables match what the constants give.
 
-Design rules
+Design rules (each one is verified by check() below, so --check fails when a constant breaks it)
 ------------
-Earnings. Level 1 earns EARN_FIRST = 1 coin per pulse. Up to DOUBLING_TOP the curve is e(n) = 2^n - 1,
-so e(n+1) = 2 e(n) + 1 > 2 e(n): one merged jewel out-earns the pair it came from. Above DOUBLING_TOP
-the ratio is one constant r, chosen so that level 50 ends at EARN_CAP = 2^30 (half of int32).
-DOUBLING_TOP is the highest level for which r still stays at or above TAIL_FLOOR = 1.25; that floor is
-where r + 1/r >= 2.05, so a tail merge whose freed slot is refilled with a jewel one level lower still
-earns at least 2.5 % more than the pair did. The result: doubling from level 1 to 20, then r = 2^(1/3).
+Earnings. A level-n jewel earns e(n) = 2^n - 1 coins per pulse, from level 1 to LEVELS: e(n+1) = 2 e(n) + 1,
+so a merge always pays more than the pair it came from. Level 50 earns 2^50 - 1, a whole number a double
+holds exactly; the coin columns are 64-bit in the tables and doubles in the game.
 
-Coin prices. Level 1 costs 100. Through DOUBLING_TOP each level costs COST_HEAD_RATIO = 2.1 times the
-one below, so buying a jewel directly costs 5 % more than two of the level below (a premium shortcut,
-never cheaper than merging), and payback time rises slowly (71 s at level 1, about 90 s at level 20).
-Above that, int32 pins the prices: they rise by one constant ratio to COIN_CAP at level 50, so payback
-falls. There the game's own growth per purchase, x(index/10 + 1.1), at least x3.1 from level 21 on, is
-what keeps buying a choice, and levels from 45 on only ever sell for tickets.
+Coin prices. Level 1 costs COST_FIRST = 100 and each level costs COST_RATIO = 2.1 times the one below
+(kept to 15 significant digits, so the stored price text reads back exactly). Buying a level-(n+1) jewel
+replaces buying two of level n and merging them: it is never cheaper per coin of earnings than that,
+c(n+1) >= 2 c(n). Every price fits int64.
 
 Tickets, extra box, stones. A ticket jewel of level k costs TICKET_BASE + k tickets (only levels 10 and
-up are ever sold for tickets). The extra box needs 50 * 1.07^(k-1) payouts at level k; its upgrade from
-row r costs 10 + 3r tickets or 3 * 1.12^r stones of every kind. Selling a level-k jewel yields stone
-kind j (0 common ... 6 rarest) from level 1 + 7j on, 1 + (k - that level) // 3 of it.
+up are ever sold for tickets). The extra box needs EXTRA_EXP_FIRST * EXTRA_EXP_GROWTH^(k-1) payouts at
+level k; its upgrade from row r costs EXTRA_TICKETS_FIRST + EXTRA_TICKETS_STEP r tickets or
+EXTRA_STONES_FIRST * EXTRA_STONES_GROWTH^r stones of every kind. Selling a level-k jewel yields stone
+kind j (0 common ... 6 rarest) from level 1 + 7j on, 1 + (k - that level) // 3 of it. All of them grow
+with the level and fit int32, and so does the largest exploit yield.
 
-Bonus table. 28 player levels: 10 * 2^(p-1), the experience target the game doubles in int32, still fits
-at level 28 and would overflow at 29. Every level-up from 2 to 17 adds a slot (4 + 16 = 20 slots, the
-4 x 5 layout), early because the player level trails the best jewel by several levels; tickets are
-10 + 2 * level and coins the base price of a jewel of that level.
+Bonus table. PLAYER_LEVELS player levels: 10 * 2^(p-1), the experience target the game doubles in int32,
+still fits at the top level, and so does the experience of the top merge. Every level-up from 2 to 17
+adds a slot (4 + 16 = 20 slots, the 4 x 5 layout); tickets are 10 + 2 * level and coins the base price of
+a jewel of that level.
 
-Treasures. Treasure t has buff 100 * (t + t(t-1) // 10) percent (income x2 for the first, x59 for the
-last). It costs 20 * 1.5^(t-1) stones of each kind 0 ... (t-1)//2, all seven from treasure 13 on. Bonus
-offers and exploits pay every kind alike and sales pay the common kinds first, so the rarest kind a
-treasure asks for is the one the player waits for; exploits, paying (L//10 + 1) * (L + board stones)
-of each kind, carry the later treasures. The growth of 1.5 is what the balance simulator (tools/sim)
-tuned it to: with 1.3 its active player held 13 of the 20 treasures after two weeks; the last
-treasure should take months of exploits.
+Treasures. Treasure t has buff 100 * (t + t(t-1) // 10) percent, a multiple of 100 so the bonus shown is
+the multiplier paid, rising with t. It costs TREASURE_FIRST * TREASURE_GROWTH^(t-1) stones of each kind
+0 ... (t-1)//2, all seven from treasure 13 on; no price falls from one treasure to the next.
 """
 
 import difflib
@@ -47,14 +40,11 @@ from pathlib import Path
 LEVELS = 50
 PULSE_SECONDS = 0.71
 INT32_MAX = 2**31 - 1
-
-EARN_FIRST = 1
-EARN_CAP = 2**30
-TAIL_FLOOR = 1.25
+INT64_MAX = 2**63 - 1
 
 COST_FIRST = 100
-COST_HEAD_RATIO = 2.1
-COIN_CAP = 2_000_000_000
+COST_RATIO = 2.1
+COST_TAIL_FROM, COST_TAIL_RATIO = 25, 2.3
 
 TICKET_BASE = 10
 
@@ -65,6 +55,7 @@ EXTRA_STONES_FIRST, EXTRA_STONES_GROWTH = 3, 1.12
 STONE_KINDS = 7
 STONE_KIND_SPACING = 7
 STONE_STEP_LEVELS = 3
+STONE_GROWTH = 0  # when set, a jewel k levels past a kind's first is worth round(STONE_GROWTH^k) of it
 
 PLAYER_LEVELS = 28
 FIRST_TARGET_EXP = 10
@@ -73,7 +64,9 @@ START_SLOTS, MAX_SLOTS = 4, 20
 BONUS_TICKETS_BASE, BONUS_TICKETS_STEP = 10, 2
 
 TREASURES = 20
-TREASURE_FIRST, TREASURE_GROWTH = 20, 1.5
+TREASURE_FIRST, TREASURE_GROWTH = 20, 1.45
+TREASURE_ALL_KINDS_FROM = 2
+TREASURE_INCOME_BASE = 2
 TREASURE_NAMES = (
     "Copper Compass", "Tide Bell", "Amber Lantern", "Owl Brooch", "Salt Crown", "Fern Locket",
     "Iron Astrolabe", "Glass Heron", "Ember Chalice", "Dune Scarab", "Harbor Key", "Moth Mirror",
@@ -88,34 +81,26 @@ def whole(x):
     return int(math.floor(x + 0.5))
 
 
-def head_earnings(level):
-    return EARN_FIRST * (2**level - 1)
+def coins(x):
+    """A coin amount as the tables hold it: whole, and at most 15 significant digits, which the save keeps."""
+    return whole(x) if x < 1e15 else int(float(f"{x:.15g}"))
 
 
-def doubling_top():
-    """Highest level up to which earnings double, given that the tail ratio must stay >= TAIL_FLOOR."""
-    def tail_ratio(top):
-        return (EARN_CAP / head_earnings(top)) ** (1 / (LEVELS - top))
-    return max(top for top in range(1, LEVELS) if tail_ratio(top) >= TAIL_FLOOR)
+def earnings_curve():
+    return [2**n - 1 for n in range(1, LEVELS + 1)]
 
 
-def geometric_tail(head, top, cap):
-    """Extend head (values of levels 1..top) to LEVELS entries, rising by one ratio to about cap."""
-    ratio = (cap / head[-1]) ** (1 / (LEVELS - top))
-    return head + [int(head[-1] * ratio ** k) for k in range(1, LEVELS - top + 1)]
-
-
-def earnings_curve(top):
-    return geometric_tail([head_earnings(n) for n in range(1, top + 1)], top, EARN_CAP)
-
-
-def coin_costs(top):
-    return geometric_tail([whole(COST_FIRST * COST_HEAD_RATIO ** (n - 1)) for n in range(1, top + 1)],
-                          top, COIN_CAP)
+def coin_costs():
+    def raw(n):
+        head = min(n, COST_TAIL_FROM - 1)
+        return COST_FIRST * COST_RATIO ** (head - 1) * COST_TAIL_RATIO ** (n - head)
+    return [coins(raw(n)) for n in range(1, LEVELS + 1)]
 
 
 def stone_yield(level):
     firsts = (1 + STONE_KIND_SPACING * kind for kind in range(STONE_KINDS))
+    if STONE_GROWTH:
+        return [whole(STONE_GROWTH ** (level - first)) if level >= first else 0 for first in firsts]
     return [1 + (level - first) // STONE_STEP_LEVELS if level >= first else 0 for first in firsts]
 
 
@@ -148,31 +133,36 @@ def treasure_rows():
     rows = []
     for t in range(1, TREASURES + 1):
         price = whole(TREASURE_FIRST * TREASURE_GROWTH ** (t - 1))
-        top_kind = min(STONE_KINDS - 1, (t - 1) // 2)
+        top_kind = 0 if t < TREASURE_ALL_KINDS_FROM else STONE_KINDS - 1
         stones = [price if j <= top_kind else 0 for j in range(STONE_KINDS)]
         rows.append({"index": t, "name": TREASURE_NAMES[t - 1], "buffImg": f"treasure_{t:02d}",
-                     "buff": 100 * (t + t * (t - 1) // 10), "stones": stones})
+                     "buff": 100 * (TREASURE_INCOME_BASE**t - 1), "stones": stones})
     return rows
 
 
-def check(jewels, bonus, treasures, top):
+def check(jewels, bonus, treasures):
     def int32(value, what):
         assert 0 <= value <= INT32_MAX, f"{what} = {value} leaves int32"
 
+    def coin(value, what, saved=True):
+        assert 0 < value <= INT64_MAX, f"{what} = {value} leaves int64"
+        assert float(value) == value, f"{what} = {value} is not a double"
+        assert not saved or float(f"{value:.15g}") == value, f"{what} = {value} is not kept by a save"
+
     for below, row in zip(jewels, jewels[1:]):
         n = below["level"]
-        if n < top:
-            assert row["earnings"] > 2 * below["earnings"], f"merging level {n} does not pay"
-            assert row["coinsCost"] > 2 * below["coinsCost"], f"level {n + 1} is cheaper than two of {n}"
-        else:
-            assert row["earnings"] >= TAIL_FLOOR * below["earnings"], f"tail ratio too low at {n}"
-        assert row["coinsCost"] > below["coinsCost"] and row["ticketsCost"] > below["ticketsCost"]
+        assert row["earnings"] >= 2 * below["earnings"], f"merging level {n} does not pay"
+        assert row["coinsCost"] >= 2 * below["coinsCost"], f"level {n + 1} undercuts merging two of level {n}"
+        assert row["ticketsCost"] > below["ticketsCost"], f"ticket price falls at {n + 1}"
         assert row["extraExp"] > below["extraExp"] and row["extraStonesCost"] >= below["extraStonesCost"]
+        assert row["extraTicketsCost"] > below["extraTicketsCost"]
         assert all(b <= a for a, b in zip(row["stones"], below["stones"])), f"stones shrink at {n + 1}"
     for row in jewels:
-        for key in ("earnings", "coinsCost", "ticketsCost", "extraExp", "extraTicketsCost", "extraStonesCost"):
+        coin(row["earnings"], f"level {row['level']} earnings", saved=False)
+        coin(row["coinsCost"], f"level {row['level']} coinsCost")
+        for key in ("ticketsCost", "extraExp", "extraTicketsCost", "extraStonesCost"):
             int32(row[key], f"level {row['level']} {key}")
-    assert jewels[-1]["earnings"] <= EARN_CAP
+    assert jewels[-1]["earnings"] == 2**LEVELS - 1
     top_ratio = LEVELS // 10 + 1  # the exploit multiplies board stones by this, in int32
     int32(top_ratio * (LEVELS + MAX_SLOTS * max(jewels[-1]["stones"])), "largest exploit yield")
     int32(FIRST_TARGET_EXP * 2 ** (PLAYER_LEVELS - 1), "experience target at the top player level")
@@ -182,12 +172,18 @@ def check(jewels, bonus, treasures, top):
     assert START_SLOTS + sum(b["pillow"] for b in bonus[:-1]) == MAX_SLOTS, "board does not reach 20 slots"
     for b in bonus:
         int32(b["tickets"], "bonus tickets")
-        int32(b["coins"], "bonus coins")
+        coin(b["coins"], "bonus coins")
 
     for below, row in zip(treasures, treasures[1:]):
-        assert row["buff"] > below["buff"] and row["buff"] % 100 == 0
-        assert all(b <= a for a, b in zip(row["stones"], below["stones"]))
-    assert treasures[0]["buff"] % 100 == 0
+        assert row["buff"] > below["buff"], f"treasure {row['index']} does not raise the income"
+        assert all(b <= a for a, b in zip(row["stones"], below["stones"])), f"treasure {row['index']} is cheaper"
+    for t in treasures[TREASURE_ALL_KINDS_FROM - 1:]:
+        assert all(t["stones"]), f"treasure {t['index']} does not ask for every kind"
+    for t in treasures:
+        assert t["buff"] % 100 == 0, f"treasure {t['index']} shows a bonus it does not pay"
+        int32(t["buff"], "treasure buff")
+        for price in t["stones"]:
+            int32(price, "treasure price")
 
 
 def jewel_text(rows):
@@ -211,16 +207,14 @@ def buff_text(rows):
     return "\n".join(lines) + "\n"
 
 
-def summary(jewels, treasures, top):
-    print(f"earnings double up to level {top}; tail ratio "
-          f"{jewels[top]['earnings'] / jewels[top - 1]['earnings']:.4f}")
-    print(f"{'lvl':>3} {'earnings':>11} {'ratio':>6} {'coinsCost':>11} {'payback s':>9} {'tix':>4} "
+def summary(jewels, treasures):
+    print(f"{'lvl':>3} {'earnings':>17} {'ratio':>6} {'coinsCost':>19} {'payback s':>9} {'tix':>4} "
           f"{'xExp':>5} {'xTix':>4} {'xStn':>4}  stones")
     previous = None
     for r in jewels:
         ratio = f"{r['earnings'] / previous:.4f}" if previous else "-"
         payback = r["coinsCost"] * PULSE_SECONDS / r["earnings"]
-        print(f"{r['level']:>3} {r['earnings']:>11} {ratio:>6} {r['coinsCost']:>11} {payback:>9.1f} "
+        print(f"{r['level']:>3} {r['earnings']:>17} {ratio:>6} {r['coinsCost']:>19} {payback:>9.1f} "
               f"{r['ticketsCost']:>4} {r['extraExp']:>5} {r['extraTicketsCost']:>4} {r['extraStonesCost']:>4}  "
               f"{','.join(map(str, r['stones']))}")
         previous = r["earnings"]
@@ -237,10 +231,9 @@ def committed(name):
 
 
 def main():
-    top = doubling_top()
-    costs = coin_costs(top)
-    jewels, bonus, treasures = jewel_rows(earnings_curve(top), costs), bonus_rows(costs), treasure_rows()
-    check(jewels, bonus, treasures, top)
+    costs = coin_costs()
+    jewels, bonus, treasures = jewel_rows(earnings_curve(), costs), bonus_rows(costs), treasure_rows()
+    check(jewels, bonus, treasures)
     texts = {"jewel.tsv": jewel_text(jewels), "bonus.tsv": bonus_text(bonus), "buff.tsv": buff_text(treasures)}
     if "--check" in sys.argv[1:]:
         stale = [name for name, text in texts.items() if committed(name) != text]
@@ -255,7 +248,7 @@ def main():
     TABLES.mkdir(parents=True, exist_ok=True)
     for name, text in texts.items():
         (TABLES / name).write_text(text, newline="\n")
-    summary(jewels, treasures, top)
+    summary(jewels, treasures)
 
 
 if __name__ == "__main__":

@@ -1,6 +1,6 @@
 #include "Board.hpp"
 
-#include <cstdlib>
+#include <optional>
 
 #include "board/GiftBox.h"
 #include "board/Jewel.h"
@@ -9,6 +9,7 @@
 #include "core/GameDataManager.h"
 #include "economy/JewelShop.h"
 #include "economy/ShopJewelCell.h"
+#include "economy/TrimNumberText.h"
 
 namespace LustraSim {
 
@@ -54,15 +55,19 @@ int LowestJewel(const std::vector<Piece>& board) {
     return lowest;
 }
 
-int BestAffordable() {
+int BestAffordable(int within) {
     const GameDataManager& data = *GameDataManager::instance;
     const auto& cells = Quillon::Lustra::JewelShop::instance->JewelCellList;
+    int topCoinLevel = 0;
     for (auto cell = cells.rbegin(); cell != cells.rend(); ++cell) {
         const Quillon::Lustra::ShopJewelCell& c = **cell;
         if (!c.onSale || c.price->text.empty()) continue;
-        const double price = std::strtod(c.price->text.c_str(), nullptr);
+        const std::optional<double> price = Quillon::Lustra::TrimNumberText::Read(c.price->text);
+        if (!price) continue;
         const bool forTickets = c.currency->sprite == c.ticketsSprite;
-        if (price <= (forTickets ? data.tickets : data.coins)) return c.jewelLevel;
+        if (!forTickets && topCoinLevel == 0) topCoinLevel = c.jewelLevel;
+        if (!forTickets && c.jewelLevel < topCoinLevel - within) break;
+        if (*price <= (forTickets ? data.tickets : data.coins)) return c.jewelLevel;
     }
     return 0;
 }

@@ -19,7 +19,9 @@ bool FindPair(const std::vector<Piece>& board, int& from, int& to);
 // The slot of the lowest jewel, -1 when the board holds none.
 int LowestJewel(const std::vector<Piece>& board);
 
-// In the open shop: the highest level whose cell shows a price the player can pay now, 0 when none.
-int BestAffordable();
+// In the open shop: the highest level whose cell shows a price the player can pay now, 0 when none; a level more
+// than `within` below the highest coin level on sale does not count (a player saves for the top rather than fill the
+// board with cheap jewels). Prices are read as the cell shows them ("16.6B").
+int BestAffordable(int within);
 
 }  // namespace LustraSim

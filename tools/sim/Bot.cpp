@@ -3,12 +3,19 @@
 #include <algorithm>
 
 #include "Board.hpp"
+#include "board/Jewel.h"
+#include "board/PillowsManager.h"
+#include "core/ConfigManager.h"
 #include "core/GameDataManager.h"
 #include "economy/JewelShop.h"
+#include "economy/OfflineEarning.h"
 #include "economy/ShopJewelCell.h"
+#include "economy/TrimNumberText.h"
 #include "economy/UIManager.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "progression/ExploitManager.h"
+#include "progression/ExtraBoxManager.h"
 
 namespace LustraSim {
 
@@ -17,10 +24,17 @@ using Quillon::Lustra::JewelShop;
 
 Habits ActivePlayer() {
     // Morning, lunch, the way home and the evening: an hour a day in four sittings.
-    return {"active", {{8, 15}, {12.5, 10}, {18, 20}, {22, 15}}, true, 30};
+    return {"active", {{8, 15}, {12.5, 10}, {18, 20}, {22, 15}}, true, true};
 }
 
-Habits IdlePlayer() { return {"idle", {{9, 3}, {21, 3}}, true, 30}; }
+Habits NeverResetPlayer() {
+    Habits h = ActivePlayer();
+    h.name = "no-reset";
+    h.resets = false;
+    return h;
+}
+
+Habits IdlePlayer() { return {"idle", {{9, 3}, {21, 3}}, true, true}; }
 
 Habits NoVideoPlayer() {
     Habits h = ActivePlayer();
@@ -34,6 +48,9 @@ namespace {
 constexpr double kVideoSeconds = 5.5;  // a little longer than the ad stand-in's videos
 constexpr double kErrandSeconds = 60;  // how often the dock's windows are looked into
 constexpr double kLook = 0.25;         // a glance at the screen between two taps
+constexpr int kShopWithin = 2;         // levels below the shop's top coin level still worth buying
+constexpr double kTicketsKept = 3;     // rubies held, in upgrade prices, before the extra box gets them
+constexpr int kBoxTicketsFrom = 20;    // the run's best jewel from which rubies go to the box rather than the shop
 
 // The answers a player gives to what opens by itself, in the order they are looked for; `video` answers are
 // given only by players who watch videos, and only once per dialog.
@@ -45,8 +62,6 @@ constexpr Answer kAnswers[] = {
     {"AdConsent.Agree", false},
     {"RateUsManger.BtnNever", false},
     {"DailyRewardManager.BtnReward", false},
-    {"OfflineEarning.DoubleClaimClick", true},
-    {"OfflineEarning.ClaimClick", false},
     {"LevelUpBonus.ClaimClick", false},
     {"Lustra.UIHide", false},
     {"MissionRewardAnime.BtnShowVideo", true},
@@ -64,7 +79,28 @@ bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
+// The number a label shows, as the player reads it; 0 when it shows none.
+double ReadLabel(const Engine::Text* label) {
+    return label ? Quillon::Lustra::TrimNumberText::Read(label->text).value_or(0) : 0;
+}
+
 }  // namespace
+
+double TreasureMultiplier(int treasures) { return GameDataManager::TreasureMultiplier(treasures); }
+
+ResetEstimate EstimateReset(const std::array<long long, 7>& stones, int treasuresNow) {
+    const auto& buffs = Quillon::Lustra::ConfigManager::instance->BuffList;
+    std::array<long long, 7> left = stones;
+    int t = std::max(treasuresNow, 0);
+    for (; static_cast<size_t>(t) < buffs.size(); ++t) {
+        const auto& next = buffs[static_cast<size_t>(t)];
+        bool payable = true;
+        for (int k = 0; k < 7; ++k) payable = payable && left[static_cast<size_t>(k)] >= next.Stone(k);
+        if (!payable) break;
+        for (int k = 0; k < 7; ++k) left[static_cast<size_t>(k)] -= next.Stone(k);
+    }
+    return {t, TreasureMultiplier(t)};
+}
 
 bool Bot::Press(const std::string& handler) {
     if (!s.Shown(handler.substr(0, handler.find(' '))) || !s.Do("press " + handler)) return false;
@@ -84,9 +120,35 @@ void Bot::Watch() {
     s.Advance(kLook);
 }
 
+// The offer is doubled by a video once the ad service has one ready (a moment after the start), else for its
+// rubies when the doubling is worth more than ten minutes of the board's income; otherwise it is taken as it is.
+void Bot::TakeOfflineEarnings() {
+    if (h.watchesVideos) {
+        for (int looks = 0; looks < 24 && !s.Shown("OfflineEarning.DoubleClaimClick"); ++looks) s.Advance(kLook);
+        if (Press("OfflineEarning.DoubleClaimClick")) {
+            Watch();
+            return;
+        }
+    }
+    const auto& offer = *Quillon::Lustra::OfflineEarning::instance;
+    const GameDataManager& data = *GameDataManager::instance;
+    const double perSecond =
+        Quillon::Lustra::Jewel::PerSecond(Quillon::Lustra::PillowsManager::instance->GetEarnNum() * data.CoinRatio());
+    if (data.tickets >= offer.ticketsCost && ReadLabel(offer.valueTxt) >= 600 * perSecond &&
+        Press("OfflineEarning.TicketsDoubleBtn"))
+        return;
+    Press("OfflineEarning.ClaimClick");
+}
+
 bool Bot::Tend() {
     if (s.Shown("AdVideo.Close")) {
         Watch();
+        return true;
+    }
+    if (s.Shown("OfflineEarning.ClaimClick")) {
+        const double before = GameDataManager::instance->totalCoins;
+        TakeOfflineEarnings();
+        offline += GameDataManager::instance->totalCoins - before;
         return true;
     }
     for (const Answer& a : kAnswers) {
@@ -169,7 +231,7 @@ bool Bot::Shop() {
     if (data.coins < data.coinsPriceList.front() || !Press("MainUIManager.ShowJewelShop")) return false;
     s.Advance(0.5);
     bool acted = false;
-    for (int best = BestAffordable(); best > 0; best = BestAffordable()) {
+    for (int best = BestAffordable(kShopWithin); best > 0; best = BestAffordable(kShopWithin)) {
         const std::vector<Piece> board = ReadBoard();
         if (std::any_of(board.begin(), board.end(), [](const Piece& p) { return !p.jewel && !p.box; })) {
             // A refused purchase leaves the board as it was: stop there rather than press again.
@@ -233,11 +295,22 @@ void Bot::ClaimMissions() {
 void Bot::VisitTreasures() {
     if (!Press("MainUIManager.BtnShowTreasureUI")) return;
     s.Advance(0.5);
-    if (Press("TreasureManager.BtnUnlock")) s.Advance(1);
-    const bool stalled = s.played() - bestSeenAt > h.stallMinutes * 60;
-    if (stalled && Press("TreasureManager.BtnExploit")) {
+    // Several treasures may be payable at once after a reset; each opens its dialog for a few seconds.
+    for (int unlocked = 0; unlocked < 6 && Press("TreasureManager.BtnUnlock"); ++unlocked) {
+        s.Advance(1);
+        Calm();
+    }
+    if (h.resets && Press("TreasureManager.BtnExploit")) {
         s.Advance(0.5);
-        if (Press("ExploitManager.BtnExploit")) bestSeen = 0;
+        std::array<long long, 7> yields{};
+        for (size_t k = 0; k < yields.size(); ++k)
+            yields[k] = static_cast<long long>(ReadLabel(Quillon::Lustra::ExploitManager::instance->stoneTxt[k]));
+        if (ResetPays(yields) && Press("ExploitManager.BtnExploit")) {
+            ++resetsTaken;
+            bestSeen = 0;
+            bestSeenAt = runStartedAt = s.played();
+            stepBefore = 0;
+        }
         Calm();
     }
     Press("TreasureManager.UIHide");
@@ -245,11 +318,65 @@ void Bot::VisitTreasures() {
     Settle();
 }
 
+// A reset pays when climbing back to this run's best with the income the new treasures give, and on to the next
+// level, is expected to take less than the next level of this run: the run took its time so far at today's income
+// (the climb back takes that over the gain), and the step to come is the longer of the last step and the wait so
+// far.
+bool Bot::ResetPays(const std::array<long long, 7>& yields) const {
+    const GameDataManager& data = *GameDataManager::instance;
+    const std::array<long long, 7> held = {data.stone0, data.stone1, data.stone2, data.stone3,
+                                           data.stone4, data.stone5, data.stone6};
+    std::array<long long, 7> after{};
+    const long long videos = h.watchesVideos ? 2 : 1;  // the reward dialog's video pays the yields again
+    for (size_t k = 0; k < after.size(); ++k) after[k] = held[k] + videos * yields[k];
+    const double now = TreasureMultiplier(data.TreasureBuffLevel);
+    const ResetEstimate estimate = EstimateReset(after, data.TreasureBuffLevel);
+    if (estimate.multiplier <= now) return false;
+    const double gain = now / estimate.multiplier;
+    const double waited = s.played() - bestSeenAt, step = std::max(stepBefore, waited);
+    const double climbBack = (bestSeenAt - runStartedAt) * gain;
+    return climbBack + step * gain < step;
+}
+
 void Bot::VisitExtraBox() {
     if (!Press("MainUIManager.ShowExtraBoxUI")) return;
     s.Advance(0.5);
     if (h.watchesVideos && Press("ExtraBoxManager.ShowRewardVedio")) Watch();
-    if (Press("ExtraBoxManager.GetReward")) Calm();
+    if (Press("ExtraBoxManager.GetReward")) Calm();  // the claim closes the window
+    Press("ExtraBoxManager.UIHide");
+    Settle();
+    UpgradeExtraBox();
+}
+
+// Raises the box's jewel while an upgrade is offered and payable: with stones when they suffice (only then can that
+// button be pressed), else with rubies when they are plenty and the run is past its first levels (early on the
+// shop's ruby jewels are worth far more than the box's). An upgrade empties the box, so it comes after the claim.
+void Bot::UpgradeExtraBox() {
+    // The player knows the price from the last look at the upgrade panel: no visit while it cannot be paid.
+    const GameDataManager& data = *GameDataManager::instance;
+    const auto& rows = Quillon::Lustra::ConfigManager::instance->JewelDataList;
+    const auto row = static_cast<size_t>(std::max(data.extraJewelUnlocked, 0));
+    if (data.lastUnlock - 7 < data.extraJewelUnlocked || row + 1 >= rows.size()) return;
+    const int32_t stones = rows[row].extraStonesCost;
+    const bool byStones =
+        std::min({data.stone0, data.stone1, data.stone2, data.stone3, data.stone4, data.stone5, data.stone6}) >= stones;
+    const bool byTickets =
+        data.lastUnlock >= kBoxTicketsFrom && data.tickets >= kTicketsKept * rows[row].extraTicketsCost;
+    if (!byStones && !byTickets) return;
+    if (!Press("MainUIManager.ShowExtraBoxUI")) return;
+    s.Advance(0.5);
+    const auto& box = *Quillon::Lustra::ExtraBoxManager::instance;
+    for (int step = 0; step < 8 && Press("ExtraBoxManager.ShowWindow"); ++step) {
+        s.Advance(0.5);
+        const bool upgraded = Press("ExtraBoxManager.BtnStonesLevelUp") ||
+                              (byTickets && GameDataManager::instance->tickets >= ReadLabel(box.upGradeCostTxt) &&
+                               Press("ExtraBoxManager.BtnTicketsLevelUp"));
+        if (!upgraded) {
+            Press("ExtraBoxManager.HideWindow");
+            break;
+        }
+        s.Advance(0.5);
+    }
     Press("ExtraBoxManager.UIHide");
     Settle();
 }
@@ -268,6 +395,7 @@ void Bot::Play(double seconds) {
     while (s.played() < end) {
         Settle();
         if (const int best = GameDataManager::instance->lastUnlock; best > bestSeen) {
+            if (bestSeen > 0) stepBefore = s.played() - bestSeenAt;
             bestSeen = best;
             bestSeenAt = s.played();
         }

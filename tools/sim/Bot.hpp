@@ -1,5 +1,6 @@
 #pragma once
 // A player, as a few habits: when they open the game, for how long, and whether they watch videos.
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,14 +18,26 @@ struct Habits {
     std::string name;
     std::vector<Visit> day;  // the same visits every day
     bool watchesVideos = true;
-    // Game time of play without a new jewel level after which the run is reset for its stones.
-    double stallMinutes = 30;
+    // Whether the run is ever reset for its stones (when the bot's estimate says the reset pays).
+    bool resets = true;
 };
 
-// The three players of the balance runs.
+// The players of the balance runs: the active one, one who never resets (the baseline every target is judged
+// against), an idle one and one who never watches a video.
 Habits ActivePlayer();
+Habits NeverResetPlayer();
 Habits IdlePlayer();
 Habits NoVideoPlayer();
+
+// The bot's estimate of what a reset pays: the treasures the stones held plus the yields would unlock in a row, and
+// the income multiplier they would give.
+struct ResetEstimate {
+    int treasures = 0;      // unlocked after the reset
+    double multiplier = 1;  // the income multiplier then (without the boost)
+};
+ResetEstimate EstimateReset(const std::array<long long, 7>& stones, int treasuresNow);
+// The income multiplier of `treasures` unlocked treasures, as the game pays it.
+double TreasureMultiplier(int treasures);
 
 class Bot {
 public:
@@ -32,6 +45,8 @@ public:
     // Keeps the game open for `seconds` of game time, playing it.
     void Play(double seconds);
     int merges() const { return merged; }
+    int resets() const { return resetsTaken; }
+    double offlineCoins() const { return offline; }  // taken from the offline earnings offers
 
 private:
     // Answers whatever dialog, form or video asks for the player; false when none did.
@@ -53,6 +68,9 @@ private:
     void ClaimMissions();
     void VisitTreasures();
     void VisitExtraBox();
+    void UpgradeExtraBox();
+    bool ResetPays(const std::array<long long, 7>& yields) const;
+    void TakeOfflineEarnings();
 
     Session& s;
     Habits h;
@@ -60,8 +78,12 @@ private:
     double nextErrands = 0;         // played seconds at which the windows of the dock are checked again
     double nextShop = 0;
     int merged = 0;
+    int resetsTaken = 0;
+    double offline = 0;
     int bestSeen = 0;  // the best jewel level of this run, and when it was first seen
     double bestSeenAt = 0;
+    double stepBefore = 0;  // played seconds the run's last new level took to come after the one before
+    double runStartedAt = 0;
 };
 
 }  // namespace LustraSim

@@ -6,6 +6,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "economy/AmountText.h"
+#include "economy/TrimNumberText.h"
+
 namespace LustraSim {
 namespace {
 
@@ -34,15 +37,11 @@ double NiceStep(double span, int count) {
     return 10 * power;
 }
 
+// Axis figures in the game's own short form from 1000 up.
 std::string Short(double v) {
-    const char* suffix[] = {"", "K", "M", "B", "T", "aa", "bb", "cc", "dd"};
-    int k = 0;
-    while (std::fabs(v) >= 1000 && k < 8) {
-        v /= 1000;
-        ++k;
-    }
+    if (std::fabs(v) >= 1000) return Quillon::Lustra::TrimNumberText::UpdateText(Quillon::Lustra::AmountText::F0(v));
     char text[32];
-    std::snprintf(text, sizeof text, v == std::floor(v) ? "%.0f%s" : "%.1f%s", v, suffix[k]);
+    std::snprintf(text, sizeof text, v == std::floor(v) ? "%.0f" : "%.1f", v);
     return text;
 }
 
@@ -106,7 +105,8 @@ void ValueTicks(cairo_t* cr, const Axis& y, double bottom) {
 
 }  // namespace
 
-bool WriteChart(const std::string& path, const ChartStyle& style, const std::vector<Line>& lines) {
+bool WriteChart(const std::string& path, const ChartStyle& style, const std::vector<Line>& lines,
+                const std::vector<Mark>& marks) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
     cairo_t* cr = cairo_create(surface);
     cairo_set_source_rgb(cr, 1, 1, 1);
@@ -149,6 +149,32 @@ bool WriteChart(const std::string& path, const ChartStyle& style, const std::vec
         cairo_line_to(cr, kWidth - kRight + 44, legendY - 5);
         cairo_stroke(cr);
         Text(cr, kWidth - kRight + 52, legendY, l.name, 0);
+    }
+    // Milestones: a dashed line across at a moment, a diamond at a target, each with its label.
+    cairo_set_line_width(cr, 1.2);
+    for (const Mark& m : marks) {
+        const double px = x.Map(m.hours, kLeft, kWidth - kRight);
+        if (px < kLeft || px > kWidth - kRight) continue;
+        cairo_set_source_rgb(cr, 0.35, 0.35, 0.35);
+        if (m.value <= 0) {
+            const double dash[] = {5, 4};
+            cairo_set_dash(cr, dash, 2, 0);
+            cairo_move_to(cr, px, kTop);
+            cairo_line_to(cr, px, bottom);
+            cairo_stroke(cr);
+            cairo_set_dash(cr, nullptr, 0, 0);
+            Text(cr, px + 3, kTop + 14, m.label, 0, 11);
+            continue;
+        }
+        const double py = y.Map(m.value, bottom, kTop);
+        if (py < kTop) continue;
+        cairo_move_to(cr, px, py - 7);
+        cairo_line_to(cr, px + 7, py);
+        cairo_line_to(cr, px, py + 7);
+        cairo_line_to(cr, px - 7, py);
+        cairo_close_path(cr);
+        cairo_stroke(cr);
+        Text(cr, px + 9, py - 6, m.label, 0, 11);
     }
     const bool written = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
     cairo_destroy(cr);

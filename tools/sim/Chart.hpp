@@ -10,6 +10,12 @@ struct Line {
     std::vector<double> hours, values;
 };
 
+// A milestone drawn on a chart: a target point (value > 0) or, with value 0, a line across at that time.
+struct Mark {
+    double hours, value;
+    std::string label;
+};
+
 struct ChartStyle {
     std::string title;
     std::string unit;  // the value axis
@@ -17,6 +23,7 @@ struct ChartStyle {
 };
 
 // Writes a 1000 × 520 PNG; false when the file cannot be written.
-bool WriteChart(const std::string& path, const ChartStyle& style, const std::vector<Line>& lines);
+bool WriteChart(const std::string& path, const ChartStyle& style, const std::vector<Line>& lines,
+                const std::vector<Mark>& marks = {});
 
 }  // namespace LustraSim

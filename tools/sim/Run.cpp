@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "board/Jewel.h"
 #include "board/PillowsManager.h"
 #include "core/GameDataManager.h"
 
@@ -17,7 +18,7 @@ Sample Read(const Session& s, const Bot& bot) {
     return {(s.clock() - kFirstDay) / 3600,
             s.played() / 60,
             d.coins,
-            Quillon::Lustra::PillowsManager::instance->GetEarnNum() * d.CoinRatio(),
+            Quillon::Lustra::Jewel::PerSecond(Quillon::Lustra::PillowsManager::instance->GetEarnNum() * d.CoinRatio()),
             d.playerLevel,
             d.bestUnlock,
             d.lastUnlock,
@@ -25,7 +26,10 @@ Sample Read(const Session& s, const Bot& bot) {
             d.TreasureBuffLevel,
             bot.merges(),
             d.tickets,
-            stones};
+            stones,
+            d.extraJewelUnlocked,
+            d.totalCoins,
+            bot.offlineCoins()};
 }
 
 }  // namespace
@@ -55,14 +59,15 @@ std::vector<Sample> Run(const Habits& habits, const RunOptions& options) {
 
 std::string CsvHeader() {
     return "bot,hours,days,played_minutes,coins,coins_per_second,player_level,best_jewel,run_jewel,exploits,"
-           "treasures,merges,tickets,stones";
+           "treasures,merges,tickets,stones,extra_box,total_coins,offline_coins";
 }
 
 std::string CsvLine(const std::string& bot, const Sample& s) {
     char line[512];
-    std::snprintf(line, sizeof line, "%s,%.4f,%.4f,%.2f,%.17g,%.17g,%d,%d,%d,%d,%d,%d,%d,%lld", bot.c_str(), s.hours,
-                  s.hours / 24, s.played, s.coins, s.coinsPerSecond, s.playerLevel, s.bestJewel, s.runJewel, s.exploits,
-                  s.treasures, s.merges, s.tickets, s.stones);
+    std::snprintf(line, sizeof line, "%s,%.4f,%.4f,%.2f,%.17g,%.17g,%d,%d,%d,%d,%d,%d,%d,%lld,%d,%.17g,%.17g",
+                  bot.c_str(), s.hours, s.hours / 24, s.played, s.coins, s.coinsPerSecond, s.playerLevel, s.bestJewel,
+                  s.runJewel, s.exploits, s.treasures, s.merges, s.tickets, s.stones, s.extraBox, s.totalCoins,
+                  s.offlineCoins);
     return line;
 }
 

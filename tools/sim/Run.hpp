@@ -12,7 +12,7 @@ struct Sample {
     double hours;   // game time since the first start
     double played;  // minutes the game was open
     double coins;
-    double coinsPerSecond;  // the income the main screen shows
+    double coinsPerSecond;  // the income paid a second, as the main screen shows it
     int playerLevel;
     int bestJewel;  // the best level ever reached
     int runJewel;   // the best level of this run
@@ -20,7 +20,10 @@ struct Sample {
     int treasures;
     int merges;  // made by the bot
     int tickets;
-    long long stones;  // all seven kinds together
+    long long stones;     // all seven kinds together
+    int extraBox;         // upgrades of the extra box
+    double totalCoins;    // every coin earned
+    double offlineCoins;  // of them, from the offline earnings offers
 };
 
 struct RunOptions {

@@ -1,12 +1,6 @@
 #pragma once
-#include <map>
-#include <optional>
-#include <vector>
-
-#include "platform/Graphics.h"
-#include "platform/SceneDrawing.h"
-#include "platform/UiLayout.h"
-#include "platform/sdl/DrawList.h"
+#include "platform/Canvas.h"
+#include "platform/SceneWalk.h"
 #include "platform/sdl/Textures.h"
 
 struct SDL_Renderer;
@@ -17,51 +11,29 @@ class Runtime;
 
 namespace Engine::Sdl {
 
-// Draws one frame of the scene: the camera backdrop, the board world by drawing order, then the interface canvas.
-class SceneRenderer {
+// Draws one frame of the scene with an SDL renderer: the scene walk decides what goes where, this canvas puts it
+// on the renderer from the pictures and texts it prepares.
+class SceneRenderer final : public Canvas {
 public:
     SceneRenderer(SDL_Renderer* target, Runtime& game);
     void Draw();
     Textures& textures() { return cache; }
 
+    void Clear(Color colour) override;
+    PreparedPicture Picture(const Sprite& sprite, float width, float height) override;
+    bool Opaque(const Sprite& sprite) override { return cache.Opaque(sprite); }
+    std::optional<Color> Plain(const Sprite& sprite) override { return cache.Plain(sprite); }
+    PreparedPicture Label(const std::string& utf8, const TextStyle& style) override;
+    void Steady(PictureDraw& drawing) override;
+    void Draw(const PictureDraw& drawing) override;
+    void Fill(const Rect& box, Color colour, float degrees) override;
+    void EndFrame() override { cache.EndFrame(); }
+
 private:
-    // Where an interface object lands, as the pointer finds it, plus the tint it passes to its children and how
-    // much the shades of windows above darken it.
-    struct UiFrame {
-        UiPlacement place;
-        Color tint;
-        float dim = 1;
-    };
-
-    // How a drawing is turned: counter-clockwise degrees about a point of it (its centre when none), and mirrored
-    // (SDL's flip bits).
-    struct Turn {
-        float degrees = 0;
-        std::optional<SDL_FPoint> about;
-        int flip = 0;
-    };
-    void Copy(const DrawTexture& t, Color c, const SDL_Rect* src, const SDL_FRect& dst, const Turn& turn);
-    static Turn TurnAbout(float degrees, Vec2 centre, const SDL_FRect& dst);
-    const GameObject* FrontCover();
-    float ShadeCover(const GameObject& layer);
-    std::vector<float> PlanShades(const std::vector<const GameObject*>& layers);
-    void DrawBackdrop();
-    void DrawWorld();
-    void DrawSprite(const SpriteRenderer& sprite, float pixelsPerUnit);
-    void DrawWorldText(const Text& text, float pixelsPerUnit);
-    void DrawParticles(const ParticleSystem& particles, float pixelsPerUnit);
-    void DrawUi(const GameObject& object, const UiFrame& parent);
-    void DrawImage(const Image& image, const Rect& screen, Color tint, float fill, float rotation);
-    void DrawSliced(const Image& image, const Rect& screen, Color tint, float canvasToPixels, float rotation);
-    void DrawText(const Text& text, const Rect& screen, Color tint, float dim, float canvasToPixels, float rotation);
-
     SDL_Renderer* renderer;
     Runtime& runtime;
     Textures cache;
-    DrawList list;
-    std::vector<WorldItem> world;
-    std::map<const GameObject*, float> sliderFills;  // fill objects of sliders, with the slider's value
-    std::map<const GameObject*, float> shades;       // the screen's shades, with the cover each is drawn at
+    SceneWalk walk;
 };
 
 }  // namespace Engine::Sdl

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/sdl/ColorByte.h"
+#include "platform/ColorByte.h"
 
 namespace Engine::Sdl {
 namespace {

@@ -1,21 +1,13 @@
 #pragma once
 #include <string>
 
+#include "platform/Canvas.h"
 #include "platform/Math.h"
 #include "platform/sdl/FontLibrary.h"
 
 struct SDL_Surface;
 
 namespace Engine::Sdl {
-
-struct TextStyle {
-    int pixels = 32;  // font height
-    bool bold = false;
-    Color color;
-    Color outline{0, 0, 0, 0};        // alpha 0: no outline
-    int alignment = 0;                // -1 left, 0 centre, 1 right: how lines of different widths line up
-    int boxWidth = 0, boxHeight = 0;  // shrinks to fit inside when above 0
-};
 
 // Lays text out in lines and script runs and draws it with the shaper into one picture.
 class TextPainter {

@@ -7,8 +7,8 @@
 #include <climits>
 #include <cmath>
 
+#include "platform/ColorByte.h"
 #include "platform/Resources.h"
-#include "platform/sdl/ColorByte.h"
 
 namespace Engine::Sdl {
 namespace {
@@ -208,6 +208,8 @@ DrawTexture Textures::Picture(const Sprite& sprite, float width, float height) {
     if (!levels[pick].texture) UploadLevel(sprite.name, picture, pick);
     return levels[pick];
 }
+
+bool Textures::Opaque(const Sprite& sprite) { return Loaded(sprite.name).opaque; }
 
 std::optional<Color> Textures::Plain(const Sprite& sprite) { return Loaded(sprite.name).plain; }
 

@@ -38,6 +38,8 @@ public:
 
     // The picture prepared for drawing at about `width` x `height` pixels; none when the picture is missing.
     DrawTexture Picture(const Sprite& sprite, float width, float height);
+    // Whether every pixel of the picture is fully opaque.
+    bool Opaque(const Sprite& sprite);
     // The one colour of a picture that is that colour all over (which draws as a filled box); none otherwise.
     std::optional<Color> Plain(const Sprite& sprite);
     // The text drawn in `style`, kept while it is shown; none for empty text.

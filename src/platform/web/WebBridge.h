@@ -1,5 +1,6 @@
 #pragma once
 // The page's side of the web backend (lustra_web.js), as the C++ side calls it.
+#include <cstdint>
 
 extern "C" {
 // The canvas: its size in device pixels follows the page.
@@ -9,13 +10,18 @@ void lustra_clear(float r, float g, float b);
 // Pictures by handle, decoded in the background; -1 for a file that is missing. The page is shown from the first
 // frame drawn with every picture decoded.
 int lustra_picture_open(const char* path);
+// What a decoded picture's pixels are: bit 0 every one opaque, bit 1 all one colour (`argb`, 0xAARRGGBB), and how
+// far in from its edges every pixel is opaque (-1 when none is known); -1 while it is still decoding.
+int lustra_picture_facts(int handle, int* solidInset, uint32_t* argb);
+// A text drawn at `px` pixels, in lines lined up by `align` (-1, 0, 1) and shrunk to fit a box of boxW x boxH when
+// one is given, as a picture of `size` (width, height) kept while it is drawn; -1 for empty text.
+int lustra_text_open(const char* text, const char* language, int px, int bold, float r, float g, float b,
+                     float outlineR, float outlineG, float outlineB, float outlineA, int align, int boxW, int boxH,
+                     int* size);
 void lustra_draw_picture(int handle, float sx, float sy, float sw, float sh, float dx, float dy, float dw, float dh,
                          float r, float g, float b, float a, float degrees, float aboutX, float aboutY, int flipX,
                          int flipY);
 void lustra_fill(float x, float y, float w, float h, float r, float g, float b, float a, float degrees);
-void lustra_draw_text(const char* text, const char* language, int px, int bold, float r, float g, float b, float a,
-                      float outlineR, float outlineG, float outlineB, float outlineA, int align, int boxW, int boxH,
-                      float scale, float x, float y, float w, float h, float degrees);
 void lustra_end_frame();
 
 // Web Audio, one voice a channel.

@@ -1,52 +1,44 @@
 #pragma once
 #include <map>
 #include <string>
-#include <vector>
 
-#include "platform/Graphics.h"
-#include "platform/SceneDrawing.h"
-#include "platform/UiLayout.h"
+#include "platform/Canvas.h"
+#include "platform/SceneWalk.h"
 
 namespace Engine {
 
 class Runtime;
 
-// Draws one frame of the scene on the page's canvas: the camera backdrop, the board world by drawing order, then
-// the interface canvas, as the desktop draws it.
-class WebRenderer {
+// Draws one frame of the scene on the page's canvas: the scene walk decides what goes where, as on the desktop;
+// this canvas hands it to the page, which holds the pictures and draws the texts.
+class WebRenderer final : public Canvas {
 public:
-    explicit WebRenderer(Runtime& game) : runtime(game) {}
-    void Draw();
+    explicit WebRenderer(Runtime& game) : runtime(game), walk(game, *this) {}
+    void Draw() { walk.Draw(); }
+
+    void Clear(Color colour) override;
+    PreparedPicture Picture(const Sprite& sprite, float width, float height) override;
+    bool Opaque(const Sprite& sprite) override;
+    std::optional<Color> Plain(const Sprite& sprite) override;
+    PreparedPicture Label(const std::string& utf8, const TextStyle& style) override;
+    void Draw(const PictureDraw& drawing) override;
+    void Fill(const Rect& box, Color colour, float degrees) override;
+    void EndFrame() override;
 
 private:
-    struct UiFrame {
-        UiPlacement place;
-        Color tint;
+    // A picture the page was asked to decode, and what its pixels are once it has them.
+    struct PagePicture {
+        int handle = -1;  // -1: the file is missing
+        bool known = false;
+        bool opaque = false;
+        int solidInset = -1;
+        std::optional<Color> plain;
     };
-    // Where a picture goes on screen and how it is turned: counter-clockwise degrees about a screen point.
-    struct Placed {
-        float x, y, w, h;
-        float degrees = 0;
-        Vec2 about{};
-        bool flipX = false, flipY = false;
-    };
-
-    int Handle(const Sprite& sprite);
-    void Picture(const Sprite& sprite, Color c, const Rect& part, const Placed& at);
-    void DrawBackdrop();
-    void DrawWorld();
-    void DrawSprite(const SpriteRenderer& sprite, float pixelsPerUnit);
-    void DrawWorldText(const Text& text, float pixelsPerUnit);
-    void DrawParticles(const ParticleSystem& particles, float pixelsPerUnit);
-    void DrawUi(const GameObject& object, const UiFrame& parent);
-    void DrawImage(const Image& image, const Rect& screen, Color tint, float fill, float rotation);
-    void DrawSliced(const Image& image, const Rect& screen, Color tint, float canvasToPixels, float rotation);
-    void DrawText(const Text& text, const Rect& box, Color tint, float pixels, float rotation) const;
+    PagePicture& Open(const Sprite& sprite);
 
     Runtime& runtime;
-    std::map<std::string, int> handles;  // pictures by name, as the page holds them
-    std::vector<WorldItem> world;
-    std::map<const GameObject*, float> sliderFills;
+    SceneWalk walk;
+    std::map<std::string, PagePicture> pictures;  // by name
 };
 
 }  // namespace Engine

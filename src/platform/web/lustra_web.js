@@ -52,6 +52,30 @@ mergeInto(LibraryManager.library, {
       c.translate(-x, -y);
       return true;
     },
+    // What a decoded picture's pixels are, learnt once: whether every one is opaque, whether all are one colour,
+    // and how far in from the edges every one is opaque.
+    facts: function(picture) {
+      const w = picture.width, h = picture.height;
+      const canvas = document.createElement('canvas');
+      canvas.width = w;
+      canvas.height = h;
+      const c = canvas.getContext('2d', {willReadFrequently: true});
+      c.drawImage(picture.bitmap, 0, 0);
+      const pixels = new Uint32Array(c.getImageData(0, 0, w, h).data.buffer);  // a byte each of r, g, b, a
+      const first = pixels[0];
+      let plain = true, deepest = -1;
+      for (let y = 0; y < h; ++y) {
+        const fromRowEdge = Math.min(y, h - 1 - y);
+        for (let x = 0, at = y * w; x < w; ++x, ++at) {
+          const v = pixels[at];
+          if (v !== first) plain = false;
+          if ((v >>> 24) !== 255) deepest = Math.max(deepest, Math.min(x, w - 1 - x, fromRowEdge));
+        }
+      }
+      const inset = deepest + 1;
+      const argb = ((first >>> 24) << 24 | (first & 255) << 16 | (first >>> 8 & 255) << 8 | (first >>> 16 & 255)) >>> 0;
+      picture.facts = {opaque: deepest < 0, plain, argb, solidInset: 2 * inset < Math.min(w, h) ? inset : -1};
+    },
     fonts: function(language, text) {
       // The script's own Noto family first, then the regional CJK face of the language, then the system's.
       const cjk = {ja: 'JP', ko: 'KR', 'zh-TW': 'TC', 'zh-tw': 'TC'}[language] || 'SC';
@@ -130,7 +154,16 @@ mergeInto(LibraryManager.library, {
     const c = LustraPage.draw();
     c.fillStyle = LustraPage.colour(r, g, b, 1);
     c.fillRect(0, 0, LustraPage.canvas.width, LustraPage.canvas.height);
-    LustraPage.frame++;
+  },
+
+  lustra_picture_facts__deps: ['$LustraPage'],
+  lustra_picture_facts: function(handle, solidInsetOut, argbOut) {
+    const picture = LustraPage.pictures[handle];
+    if (!picture || !picture.facts) return -1;
+    const facts = picture.facts;
+    HEAP32[solidInsetOut >> 2] = facts.solidInset;
+    HEAPU32[argbOut >> 2] = facts.argb;
+    return (facts.opaque ? 1 : 0) | (facts.plain ? 2 : 0);
   },
 
   // Starts decoding a picture of the file system; it is drawn from the first frame after it is ready.
@@ -151,6 +184,8 @@ mergeInto(LibraryManager.library, {
       picture.bitmap = bitmap;
       picture.width = bitmap.width;
       picture.height = bitmap.height;
+      // Learnt after the frame that shows it: until then the picture is drawn as one that may have holes.
+      setTimeout(() => LustraPage.facts(picture), 0);
     }, () => console.warn('cannot decode ' + name)).finally(() => LustraPage.decoding--);
     return handle;
   },
@@ -176,44 +211,43 @@ mergeInto(LibraryManager.library, {
     if (turned) c.restore();
   },
 
-  // A text drawn at `px` pixels into a picture kept while it is shown, then placed at `scale` in the box
-  // (x, y, w, h) by its alignment and centred down it; a box of no width places it at (x, y) by its alignment.
-  lustra_draw_text__deps: ['$LustraPage'],
-  lustra_draw_text: function(textPtr, languagePtr, px, bold, r, g, b, a, or, og, ob, oa, align, boxW, boxH, scale, x,
-                             y, w, h, degrees) {
+  // A text drawn at `px` pixels into a picture kept while it is shown: a handle among the pictures, with its size.
+  lustra_text_open__deps: ['$LustraPage'],
+  lustra_text_open: function(textPtr, languagePtr, px, bold, r, g, b, or, og, ob, oa, align, boxW, boxH, sizeOut) {
     const text = UTF8ToString(textPtr), language = UTF8ToString(languagePtr);
     const fill = LustraPage.colour(r, g, b, 1), outline = oa > 0 ? LustraPage.colour(or, og, ob, oa) : '';
     const key = [text, language, px, bold, fill, outline, align, boxW, boxH].join('\u0001');
     let entry = LustraPage.texts.get(key);
     if (entry === undefined) {
       entry = LustraPage.paintText(text, language, px, bold, fill, outline, align, boxW, boxH);
+      if (entry) {
+        // A handle is never given to another text, so no tinted copy of an old one is taken for it.
+        entry.handle = LustraPage.pictures.length;
+        LustraPage.pictures.push({bitmap: entry.canvas, width: entry.width, height: entry.height});
+      }
       LustraPage.texts.set(key, entry);
     }
-    if (!entry) return;
+    if (!entry) return -1;
     entry.frame = LustraPage.frame;
-    const dw = entry.width * scale, dh = entry.height * scale;
-    const left = w > 0 ? (align < 0 ? x : align > 0 ? x + w - dw : x + (w - dw) / 2)
-                       : (align < 0 ? x : align > 0 ? x - dw : x - dw / 2);
-    const top = w > 0 ? y + (h - dh) / 2 : y - dh / 2;
-    const c = LustraPage.draw();
-    const turned = LustraPage.turn(c, degrees, w > 0 ? x + w / 2 : left + dw / 2, w > 0 ? y + h / 2 : y, 0, 0);
-    c.globalAlpha = Math.min(1, a);
-    c.drawImage(entry.canvas, left, top, dw, dh);
-    c.globalAlpha = 1;
-    if (turned) c.restore();
+    HEAP32[sizeOut >> 2] = entry.width;
+    HEAP32[(sizeOut >> 2) + 1] = entry.height;
+    return entry.handle;
   },
 
   // The page shows the canvas from the first frame drawn whole, with every picture it asked for decoded; texts
   // not shown for a few seconds are let go.
   lustra_end_frame__deps: ['$LustraPage'],
   lustra_end_frame: function() {
+    LustraPage.frame++;
     if (!LustraPage.revealed && LustraPage.decoding === 0) {
       LustraPage.revealed = true;
       if (Module.onFirstFrame) Module.onFirstFrame();
     }
     if (LustraPage.frame % 120 !== 0) return;
     LustraPage.texts.forEach((entry, key) => {
-      if (!entry || LustraPage.frame - entry.frame > 300) LustraPage.texts.delete(key);
+      if (entry && LustraPage.frame - entry.frame <= 300) return;
+      if (entry) LustraPage.pictures[entry.handle] = null;
+      LustraPage.texts.delete(key);
     });
   },
 

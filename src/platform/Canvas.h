@@ -1,0 +1,85 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/Graphics.h"
+#include "platform/Math.h"
+#include "platform/UiLayout.h"
+
+namespace Engine {
+
+// What a drawing backend paints on. The scene walk decides what is drawn, where, in which order and what hides
+// what; a canvas only prepares pictures and texts and puts them on the screen.
+
+// A box of whole screen pixels, x and y its top-left corner.
+struct PixelBox {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const PixelBox&) const = default;
+};
+
+// A picture or a text as the backend prepared it for drawing at some size: a picture may be a smaller copy.
+struct PreparedPicture {
+    std::uintptr_t id = 0;      // the backend's own; 0 when there is nothing to draw
+    int width = 0, height = 0;  // texels of this copy
+    bool opaque = false;        // every texel is fully opaque
+    int solidInset = -1;        // every texel at least this far in from the edges is opaque; -1 when none is known
+};
+
+// The look of a text: its letters drawn at `pixels`, lines lined up by `alignment`, shrunk to fit a box when one
+// is given.
+struct TextStyle {
+    int pixels = 32;  // font height
+    bool bold = false;
+    Color color;
+    Color outline{0, 0, 0, 0};        // alpha 0: no outline
+    int alignment = 0;                // -1 left, 0 centre, 1 right: how lines of different widths line up
+    int boxWidth = 0, boxHeight = 0;  // shrinks to fit inside when above 0
+};
+
+// One drawing of a prepared picture: its part `part` (all of it when none) stretched over `dst` (screen pixels,
+// top-left corner), multiplied by `tint`, turned counter-clockwise by `degrees` about the point `about` of `dst`
+// (from its corner; its centre when none) and mirrored.
+struct PictureDraw {
+    PreparedPicture picture;
+    std::optional<PixelBox> part;
+    Rect dst;
+    Color tint;
+    float degrees = 0;
+    std::optional<Vec2> about;
+    bool flipX = false, flipY = false;
+    PixelBox solid;         // the screen pixels it paints opaque; empty when none
+    bool unscaled = false;  // upright and texel for pixel, so any part of it may be drawn alone
+};
+
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+    // Paints the whole screen in one opaque colour.
+    virtual void Clear(Color colour) = 0;
+    // The picture prepared for drawing at about `width` x `height` pixels; nothing to draw when it is missing.
+    virtual PreparedPicture Picture(const Sprite& sprite, float width, float height) = 0;
+    // Whether every pixel of the picture is fully opaque.
+    virtual bool Opaque(const Sprite& sprite) = 0;
+    // The one colour of a picture that is that colour all over (which draws as a filled box); none otherwise.
+    virtual std::optional<Color> Plain(const Sprite& sprite) = 0;
+    // A text drawn in `style`, kept while it is shown; nothing to draw for empty text.
+    virtual PreparedPicture Label(const std::string& utf8, const TextStyle& style) = 0;
+    // A drawing as it is added to the frame, which the backend may swap for a copy it prepared at its size and
+    // tint (the copy then paints the same pixels).
+    virtual void Steady(PictureDraw&) {}
+    // Puts a drawing on the screen, blended over what is there.
+    virtual void Draw(const PictureDraw& drawing) = 0;
+    // A box of one colour turned counter-clockwise by `degrees` about its centre, blended.
+    virtual void Fill(const Rect& box, Color colour, float degrees) = 0;
+    // After the last drawing of a frame.
+    virtual void EndFrame() {}
+};
+
+// The corners of a box turned counter-clockwise by `degrees` about its centre, clockwise from its top-left one.
+struct Corners {
+    Vec2 at[4];
+};
+Corners TurnedCorners(const Rect& box, float degrees);
+
+}  // namespace Engine

@@ -1,0 +1,187 @@
+#include "platform/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/ColorByte.h"
+
+namespace Engine {
+namespace {
+
+// The pixels a drawing spanning [x0, x1) x [y0, y1) may touch: edges widened to whole pixels plus one for the
+// renderer's rounding and smoothing.
+PixelBox Span(float x0, float y0, float x1, float y1) {
+    const int left = static_cast<int>(std::floor(x0)) - 1, top = static_cast<int>(std::floor(y0)) - 1;
+    return {left, top, static_cast<int>(std::ceil(x1)) + 1 - left, static_cast<int>(std::ceil(y1)) + 1 - top};
+}
+
+PixelBox ReachOf(const Rect& dst, float degrees, const std::optional<Vec2>& about) {
+    if (degrees == 0) return Span(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
+    const Vec2 pivot = about.value_or(Vec2{dst.w / 2, dst.h / 2});
+    const float cx = dst.x + pivot.x, cy = dst.y + pivot.y;
+    // Clockwise on a screen whose rows run downwards.
+    const double clockwise = -static_cast<double>(degrees);
+    const auto rad = static_cast<float>(clockwise * std::numbers::pi / 180), cs = std::cos(rad), sn = std::sin(rad);
+    float x0 = cx, y0 = cy, x1 = cx, y1 = cy;
+    for (const Vec2 corner : {Vec2{dst.x, dst.y}, Vec2{dst.x + dst.w, dst.y}, Vec2{dst.x, dst.y + dst.h},
+                              Vec2{dst.x + dst.w, dst.y + dst.h}}) {
+        const float dx = corner.x - cx, dy = corner.y - cy;
+        const float x = cx + dx * cs - dy * sn, y = cy + dx * sn + dy * cs;
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+    // Turning resamples the picture, which may smear it a pixel further.
+    const PixelBox r = Span(x0, y0, x1, y1);
+    return {r.x - 1, r.y - 1, r.w + 2, r.h + 2};
+}
+
+bool Inside(const PixelBox& inner, const PixelBox& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+// The common part of two boxes; false when they do not overlap (or either is empty).
+bool Overlap(const PixelBox& a, const PixelBox& b, PixelBox& out) {
+    if (a.w <= 0 || a.h <= 0 || b.w <= 0 || b.h <= 0) return false;
+    const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.w, b.x + b.w), bottom = std::min(a.y + a.h, b.y + b.h);
+    out = {left, top, right - left, bottom - top};
+    return out.w > 0 && out.h > 0;
+}
+
+// The pixels a fill or an unscaled picture covers exactly: its box cut to whole pixels towards zero, as the
+// renderer places it.
+PixelBox Exact(const Rect& r, bool fill) {
+    const int w = static_cast<int>(r.w), h = static_cast<int>(r.h);
+    return {static_cast<int>(r.x), static_cast<int>(r.y), fill ? std::max(w, 1) : w, fill ? std::max(h, 1) : h};
+}
+
+// The parts of `r` outside `hole`: up to four boxes, added to `out`.
+void Subtract(const PixelBox& r, const PixelBox& hole, std::vector<PixelBox>& out) {
+    PixelBox o;
+    if (!Overlap(r, hole, o)) {
+        out.push_back(r);
+        return;
+    }
+    const int right = r.x + r.w, bottom = r.y + r.h;
+    if (o.y > r.y) out.push_back({r.x, r.y, r.w, o.y - r.y});
+    if (o.y + o.h < bottom) out.push_back({r.x, o.y + o.h, r.w, bottom - o.y - o.h});
+    if (o.x > r.x) out.push_back({r.x, o.y, o.x - r.x, o.h});
+    if (o.x + o.w < right) out.push_back({o.x + o.w, o.y, right - o.x - o.w, o.h});
+}
+
+// The parts of `r` no solid box covers, cut only while they stay few.
+std::vector<PixelBox> Uncovered(const PixelBox& r, const std::vector<PixelBox>& solids) {
+    constexpr size_t kMostParts = 16;
+    std::vector<PixelBox> parts{r}, next;
+    for (const PixelBox& solid : solids) {
+        next.clear();
+        for (const PixelBox& part : parts) Subtract(part, solid, next);
+        if (next.size() > kMostParts) break;
+        parts.swap(next);
+        if (parts.empty()) break;
+    }
+    return parts;
+}
+
+}  // namespace
+
+Corners TurnedCorners(const Rect& box, float degrees) {
+    const Vec2 m = box.Center();
+    const float rad = degrees * std::numbers::pi_v<float> / 180.0f, cs = std::cos(rad), sn = std::sin(rad);
+    const float hw = box.w / 2, hh = box.h / 2;
+    const Vec2 corners[4] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
+    Corners out;
+    // Screen rows run downwards, so a counter-clockwise turn takes (x, y) to (x cos + y sin, y cos - x sin).
+    for (size_t i = 0; i < 4; ++i)
+        out.at[i] = {m.x + corners[i].x * cs + corners[i].y * sn, m.y + corners[i].y * cs - corners[i].x * sn};
+    return out;
+}
+
+void DrawList::Add(const PictureDraw& picture) {
+    items.push_back(
+        {Kind::Picture, picture, {}, {}, 0, ReachOf(picture.dst, picture.degrees, picture.about), picture.solid});
+}
+
+void DrawList::Fill(const Rect& box, Color colour, float degrees) {
+    if (degrees != 0) {
+        const Corners turned = TurnedCorners(box, degrees);
+        float x0 = turned.at[0].x, y0 = turned.at[0].y, x1 = x0, y1 = y0;
+        for (const Vec2& v : turned.at) {
+            x0 = std::min(x0, v.x), x1 = std::max(x1, v.x);
+            y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+        }
+        items.push_back({Kind::Shape, {}, box, colour, degrees, Span(x0, y0, x1, y1), {}});
+        return;
+    }
+    // The renderer fills from the corner cut towards zero; one pixel in from each edge is surely covered.
+    const PixelBox solid = ColorByte(colour.a) == 255
+                               ? PixelBox{static_cast<int>(box.x) + 1, static_cast<int>(box.y) + 1,
+                                          static_cast<int>(box.w) - 2, static_cast<int>(box.h) - 2}
+                               : PixelBox{};
+    items.push_back({Kind::Box, {}, box, colour, 0, ReachOf(box, 0, std::nullopt), solid});
+}
+
+void DrawList::Cover(const PixelBox& solid) { items.push_back({Kind::Cover, {}, {}, {}, 0, {}, solid}); }
+
+void DrawList::Flush(Canvas& canvas) {
+    // From the front back: a drawing wholly inside a solid box drawn after it cannot show.
+    // A large fill or unscaled picture is drawn only in the parts no solid box covers: each of its pixels is
+    // blended on its own, so the parts draw just what the whole would.
+    constexpr int kLargeArea = 128 * 128;
+    hiding.clear();
+    shown.assign(items.size(), {});
+    std::vector<bool> shows(items.size(), true);
+    for (size_t i = items.size(); i-- > 0;) {
+        const Item& item = items[i];
+        shows[i] = item.kind == Kind::Cover ||
+                   std::none_of(hiding.begin(), hiding.end(), [&](const PixelBox& s) { return Inside(item.reach, s); });
+        const bool cuttable = item.kind == Kind::Box || (item.kind == Kind::Picture && item.picture.unscaled);
+        if (shows[i] && cuttable && item.reach.w * item.reach.h >= kLargeArea) {
+            shown[i] =
+                Uncovered(Exact(item.kind == Kind::Box ? item.box : item.picture.dst, item.kind == Kind::Box), hiding);
+            shows[i] = !shown[i].empty();
+        }
+        if (shows[i] && item.solid.w > 0 && item.solid.h > 0) hiding.push_back(item.solid);
+    }
+    for (size_t i = 0; i < items.size(); ++i)
+        if (shows[i]) Draw(canvas, items[i], shown[i]);
+    items.clear();
+}
+
+void DrawList::Draw(Canvas& canvas, const Item& item, const std::vector<PixelBox>& parts) {
+    if (parts.empty()) {
+        Draw(canvas, item);
+        return;
+    }
+    const PixelBox whole = Exact(item.kind == Kind::Box ? item.box : item.picture.dst, item.kind == Kind::Box);
+    for (const PixelBox& part : parts) {
+        Item piece = item;
+        const Rect at{static_cast<float>(part.x), static_cast<float>(part.y), static_cast<float>(part.w),
+                      static_cast<float>(part.h)};
+        if (item.kind == Kind::Box) {
+            piece.box = at;
+        } else {
+            const PixelBox from = item.picture.part.value_or(PixelBox{0, 0, whole.w, whole.h});
+            piece.picture.part = PixelBox{from.x + part.x - whole.x, from.y + part.y - whole.y, part.w, part.h};
+            piece.picture.dst = at;
+        }
+        Draw(canvas, piece);
+    }
+}
+
+void DrawList::Draw(Canvas& canvas, const Item& item) {
+    switch (item.kind) {
+        case Kind::Picture:
+            canvas.Draw(item.picture);
+            break;
+        case Kind::Box:
+        case Kind::Shape:
+            canvas.Fill(item.box, item.colour, item.degrees);
+            break;
+        case Kind::Cover:
+            break;
+    }
+}
+
+}  // namespace Engine

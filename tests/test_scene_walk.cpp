@@ -1,0 +1,270 @@
+// The scene walk every renderer shares, drawn onto a canvas that records what it is asked to draw: the backdrop,
+// the world by drawing order and the interface by its tree; stacked shades drawn as one; nothing under a window
+// that hides the whole screen or under an opaque drawing; nine slices that tile their box.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "GameHarness.h"
+#include "platform/Canvas.h"
+#include "platform/SceneWalk.h"
+
+namespace {
+
+using Engine::Color;
+using Engine::PixelBox;
+using Engine::Rect;
+
+// One call the walk made on the canvas: "clear", "picture" (of the picture or text named) or "fill".
+struct Call {
+    std::string kind, name;
+    Rect box;
+    Color colour;
+    std::optional<PixelBox> part;
+};
+
+// Pictures are drawn at their own size; a text is a picture 10 pixels wide a letter and as tall as its letters.
+class RecordingCanvas final : public Engine::Canvas {
+public:
+    std::vector<Call> calls;
+    std::set<std::string> opaque;        // pictures opaque all over
+    std::map<std::string, Color> plain;  // pictures of one colour
+    std::set<std::string> missing;       // pictures that cannot be drawn
+
+    void Clear(Color colour) override { calls.push_back({"clear", "", {}, colour, {}}); }
+    Engine::PreparedPicture Picture(const Engine::Sprite& sprite, float, float) override {
+        if (missing.count(sprite.name)) return {};
+        const bool solid = opaque.count(sprite.name) > 0;
+        return {Id(sprite.name), sprite.width, sprite.height, solid, solid ? 0 : -1};
+    }
+    bool Opaque(const Engine::Sprite& sprite) override { return opaque.count(sprite.name) > 0; }
+    std::optional<Color> Plain(const Engine::Sprite& sprite) override {
+        const auto found = plain.find(sprite.name);
+        return found == plain.end() ? std::nullopt : std::optional<Color>(found->second);
+    }
+    Engine::PreparedPicture Label(const std::string& utf8, const Engine::TextStyle& style) override {
+        return {Id("text " + utf8), 10 * static_cast<int>(utf8.size()), style.pixels, false, -1};
+    }
+    void Draw(const Engine::PictureDraw& d) override {
+        calls.push_back({"picture", names.at(d.picture.id), d.dst, d.tint, d.part});
+    }
+    void Fill(const Rect& box, Color colour, float) override { calls.push_back({"fill", "", box, colour, {}}); }
+
+    // The names of the pictures drawn, in order; fills as "fill".
+    std::vector<std::string> Order() const {
+        std::vector<std::string> out;
+        for (const Call& c : calls)
+            if (c.kind != "clear") out.push_back(c.kind == "fill" ? "fill" : c.name);
+        return out;
+    }
+    std::vector<Call> Drawn(const std::string& name) const {
+        std::vector<Call> out;
+        for (const Call& c : calls)
+            if (c.name == name) out.push_back(c);
+        return out;
+    }
+
+private:
+    std::uintptr_t Id(const std::string& name) {
+        for (const auto& [id, known] : names)
+            if (known == name) return id;
+        const std::uintptr_t id = names.size() + 1;
+        names[id] = name;
+        return id;
+    }
+    std::map<std::uintptr_t, std::string> names;
+};
+
+class SceneWalk : public LustraTest::GameHarness {
+protected:
+    void SetUp() override {
+        GameHarness::SetUp();
+        Advance(0.5);
+        // The game's own scene is put away: each case builds the little scene it needs.
+        for (Engine::GameObject* root : rt().scene.roots()) root->SetActive(false);
+        ui = &rt().scene.Create("WalkCanvas");
+        ui->layer = Engine::Layer::UI;
+        world = &rt().scene.Create("WalkWorld");
+        rt().mainCamera->backdrop = nullptr;
+    }
+    static Engine::SpriteRef Picture(const std::string& name, int w = 64, int h = 64) {
+        return std::make_shared<Engine::Sprite>(Engine::Sprite{name, w, h, {0.5f, 0.5f}});
+    }
+    // An interface object under `parent` (the test's canvas when none); a size of 0 stretches it over its parent.
+    Engine::GameObject& Box(const std::string& name, Engine::Vec2 size, Engine::Vec2 at = {}, Color colour = {},
+                            Engine::GameObject* parent = nullptr) {
+        Engine::GameObject& o = rt().scene.Create(name, parent ? parent : ui);
+        o.size = size;
+        o.localPosition = {at.x, at.y, 0};
+        auto& image = o.AddComponent<Engine::Image>();
+        image.color = colour;
+        image.sprite = Picture(name);
+        return o;
+    }
+    Engine::SpriteRenderer& Sprite(const std::string& name, int order, float x) {
+        Engine::GameObject& o = rt().scene.Create(name, world);
+        o.localPosition = {x, 0, 0};
+        auto& s = o.AddComponent<Engine::SpriteRenderer>();
+        s.sprite = Picture(name);
+        s.sortingOrder = order;
+        return s;
+    }
+    Rect OnScreen(const Engine::GameObject& o) { return rt().layout.ToScreen(rt().layout.RectOf(o)); }
+    RecordingCanvas& Walk() {
+        canvas.calls.clear();
+        Engine::SceneWalk walk(rt(), canvas);
+        walk.Draw();
+        return canvas;
+    }
+
+    RecordingCanvas canvas;
+    Engine::GameObject* ui = nullptr;
+    Engine::GameObject* world = nullptr;
+};
+
+// The backdrop first, over the camera's colour; the world by drawing order and, at the same order, by its place in
+// the scene; then the interface parent before child, a text after its own picture; a picture that cannot be drawn
+// is left out.
+TEST_F(SceneWalk, DrawsTheBackdropThenTheWorldByOrderThenTheInterfaceByItsTree) {
+    rt().mainCamera->backdrop = Picture("backdrop", 540, 960);
+    rt().mainCamera->background = {0.2f, 0.1f, 0.3f, 1};
+    Sprite("late", 5, -1);
+    Sprite("early", 1, 0);
+    Sprite("alsoEarly", 1, 1);
+    Engine::GameObject& panel = Box("panel", {400, 300});
+    Box("icon", {50, 50}, {}, {}, &panel);
+    Box("gone", {50, 50});
+    canvas.missing.insert("gone");
+    auto& label = panel.AddComponent<Engine::Text>();
+    label.text = "Hi";
+
+    const RecordingCanvas& drawn = Walk();
+    ASSERT_FALSE(drawn.calls.empty());
+    EXPECT_EQ(drawn.calls.front().kind, "clear");
+    EXPECT_EQ(drawn.calls.front().colour, (Color{0.2f, 0.1f, 0.3f, 1}));
+    EXPECT_EQ(drawn.Order(),
+              (std::vector<std::string>{"backdrop", "early", "alsoEarly", "late", "panel", "text Hi", "icon"}));
+    // The backdrop covers the whole screen keeping its proportions.
+    const Rect back = drawn.Drawn("backdrop").at(0).box;
+    EXPECT_LE(back.x, 0);
+    EXPECT_LE(back.y, 0);
+    EXPECT_GE(back.x + back.w, static_cast<float>(rt().screenWidth()) - 0.5f);
+    EXPECT_GE(back.y + back.h, static_cast<float>(rt().screenHeight()) - 0.5f);
+    EXPECT_NEAR(back.w / back.h, 540.0f / 960.0f, 1e-3f);
+}
+
+// Every open window lays a black shade over the screen; stacked, they are drawn as one fill where the lowest lies,
+// at the cover of all of them, and what lies between them is darkened by the shades above it instead.
+TEST_F(SceneWalk, StackedShadesAreDrawnAsOneAndDarkenWhatLiesBetween) {
+    canvas.plain["shadeA"] = canvas.plain["shadeB"] = Color{1, 1, 1, 1};
+    Box("ground", {300, 300});
+    Box("shadeA", {}, {}, {0, 0, 0, 0.5f});
+    Box("window", {300, 300});
+    Box("shadeB", {}, {}, {0, 0, 0, 0.6f});
+    Box("top", {300, 300});
+
+    const RecordingCanvas& drawn = Walk();
+    EXPECT_EQ(drawn.Order(), (std::vector<std::string>{"ground", "fill", "window", "top"}));
+    const Call& shade = drawn.calls.at(2);
+    ASSERT_EQ(shade.kind, "fill");
+    EXPECT_NEAR(shade.colour.a, 1 - 0.5f * 0.4f, 1e-5f);
+    EXPECT_EQ(shade.box.w, static_cast<float>(rt().screenWidth()));
+    EXPECT_NEAR(drawn.Drawn("window").at(0).colour.r, 0.4f, 1e-5f);  // under the upper shade only
+    EXPECT_EQ(drawn.Drawn("ground").at(0).colour.r, 1);              // the one fill darkens it
+    EXPECT_EQ(drawn.Drawn("top").at(0).colour.r, 1);
+}
+
+// A window that hides the whole screen with an opaque picture (the loading screen) is drawn alone with what lies
+// on it: no backdrop, no world, no window under it.
+TEST_F(SceneWalk, NothingIsDrawnUnderAWindowThatHidesTheWholeScreen) {
+    rt().mainCamera->backdrop = Picture("backdrop");
+    Sprite("jewel", 1, 0);
+    Box("below", {300, 300});
+    Engine::GameObject& cover = Box("cover", {});
+    Box("bar", {300, 40}, {}, {}, &cover);
+    Box("above", {300, 300});
+    canvas.opaque.insert("cover");
+
+    const RecordingCanvas& drawn = Walk();
+    EXPECT_EQ(drawn.Order(), (std::vector<std::string>{"cover", "bar", "above"}));
+    EXPECT_EQ(drawn.calls.front().kind, "picture");  // the cover paints every pixel, so no clear is needed
+
+    canvas.opaque.clear();  // a cover with holes hides nothing
+    EXPECT_EQ(Walk().Order(), (std::vector<std::string>{"backdrop", "jewel", "below", "cover", "bar", "above"}));
+}
+
+// A drawing wholly inside an opaque one drawn after it is left out; one that shows partly is drawn whole, and a
+// large fill only in the parts that show. A picture of one colour is drawn as a fill of that colour.
+TEST_F(SceneWalk, WhatAnOpaqueDrawingHidesIsLeftOut) {
+    canvas.plain["wash"] = Color{0.5f, 0.5f, 1, 1};
+    Box("wash", {}, {}, {1, 1, 1, 1});
+    Box("hidden", {100, 100});
+    Box("peeking", {100, 100}, {300, 0});
+    Box("wall", {500, 500});
+    canvas.opaque.insert("wall");
+
+    const RecordingCanvas& drawn = Walk();
+    EXPECT_TRUE(drawn.Drawn("hidden").empty());
+    EXPECT_EQ(drawn.Drawn("peeking").size(), 1u);
+    EXPECT_EQ(drawn.Drawn("wall").size(), 1u);
+    std::vector<Call> fills;
+    for (const Call& c : drawn.calls)
+        if (c.kind == "fill") fills.push_back(c);
+    ASSERT_GT(fills.size(), 1u);  // the wash around the wall, in parts
+    const Rect wall = OnScreen(*rt().scene.Find("wall"));
+    long covered = 0;
+    for (const Call& f : fills) {
+        EXPECT_EQ(f.colour, (Color{0.5f, 0.5f, 1, 1}));
+        covered += static_cast<long>(f.box.w * f.box.h);
+        const bool insideWall = f.box.x >= wall.x + 1 && f.box.y >= wall.y + 1 &&
+                                f.box.x + f.box.w <= wall.x + wall.w - 1 && f.box.y + f.box.h <= wall.y + wall.h - 1;
+        EXPECT_FALSE(insideWall);
+    }
+    EXPECT_LT(covered, static_cast<long>(rt().screenWidth()) * rt().screenHeight());
+}
+
+// The nine slices of a sliced picture tile its box on whole pixels with no gap or overlap, the corners keep the
+// border's size, and the slices cut the picture at its border.
+TEST_F(SceneWalk, NineSlicesTileTheirBoxOnWholePixels) {
+    struct Case {
+        Engine::Vec2 size;
+        float border;
+    };
+    int n = 0;
+    for (const Case& c : {Case{{401.3f, 233.7f}, 20}, Case{{150, 100}, 24}, Case{{1000, 64}, 10}}) {
+        const std::string name = "sliced" + std::to_string(n++);
+        Engine::GameObject& panel = Box(name, c.size);
+        auto* image = panel.GetComponent<Engine::Image>();
+        image->type = Engine::Image::Type::Sliced;
+        image->sliceBorder = c.border;
+        const std::vector<Call> slices = Walk().Drawn(name);
+        ASSERT_EQ(slices.size(), 9u);
+        const Rect box = OnScreen(panel);
+        float area = 0;
+        for (const Call& s : slices) {
+            EXPECT_EQ(s.box.x, std::round(s.box.x));
+            EXPECT_EQ(s.box.y, std::round(s.box.y));
+            area += s.box.w * s.box.h;
+            ASSERT_TRUE(s.part);
+        }
+        EXPECT_NEAR(area, std::round(box.w) * std::round(box.h), box.w + box.h + 2);
+        // Row by row the slices meet edge to edge.
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 2; ++col) {
+                const Rect& a = slices[static_cast<size_t>(row * 3 + col)].box;
+                const Rect& b = slices[static_cast<size_t>(row * 3 + col + 1)].box;
+                EXPECT_EQ(a.x + a.w, b.x);
+                EXPECT_EQ(a.y, b.y);
+            }
+        const float corner = std::min({c.border * rt().layout.scaleFactor(), box.w / 2, box.h / 2});
+        EXPECT_NEAR(slices[0].box.w, corner, 1.01f);
+        EXPECT_EQ(slices[0].part->w, std::min(static_cast<int>(c.border), 32));
+        panel.SetActive(false);
+    }
+}
+
+}  // namespace
