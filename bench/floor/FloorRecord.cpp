@@ -1,7 +1,9 @@
 // Preloaded into a program (LD_PRELOAD=libfloor_record.so LUSTRA_RECORD_SDL=FILE), writes every SDL drawing call
 // it makes to FILE, with the pixels of every texture it makes from a surface, then makes the call. floor_replay
-// makes the same calls again in a plain program: the floor of those frames.
+// makes the same calls again in a plain program: the floor of those frames. With LUSTRA_RECORD_PICTURES=FILE, the
+// name of every picture file it decodes goes to FILE, a line each, for floor_startup.
 #include <SDL.h>
+#include <SDL_image.h>
 #include <dlfcn.h>
 
 #include <cstdio>
@@ -58,6 +60,16 @@ F Real(F, const char* name) {
 }  // namespace
 
 extern "C" {
+
+SDL_Surface* IMG_Load(const char* file) {
+    REAL(IMG_Load);
+    static FILE* names = [] {
+        const char* name = std::getenv("LUSTRA_RECORD_PICTURES");
+        return name ? std::fopen(name, "w") : nullptr;
+    }();
+    if (names) std::fprintf(names, "%s\n", file), std::fflush(names);
+    return real(file);
+}
 
 SDL_Renderer* SDL_CreateRenderer(SDL_Window* window, int index, Uint32 flags) {
     REAL(SDL_CreateRenderer);
