@@ -1,27 +1,39 @@
 #!/usr/bin/env bash
-# Builds the browser version into build/web: index.html, lustra.js, lustra.wasm, lustra.data and the manifest.
-# Installs what is missing from Debian's packages, makes the pictures and sounds with the native build's
-# generators, packs them smaller for the page, then compiles the game with Emscripten.
+# Builds the browser version. The page alone lands in build/web (index.html, lustra.js, lustra.wasm, lustra.data,
+# the manifest and the icon): serve that folder and nothing else. Its build tree is build/web-build.
+# Installs what is missing, makes the pictures and sounds with a native build's generators (build/release, or the
+# native build named by LUSTRA_NATIVE, e.g. build/test when it is built already), packs them smaller for the page,
+# then compiles the game with Emscripten. JOBS sets the parallel jobs. With --configure only the build tree is laid
+# out (its compile database is what scripts/lint.sh reads for the browser's sources).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
-OUT=$ROOT/build/web
-PACK=$OUT/package
+PAGE=$ROOT/build/web
+WORK=$ROOT/build/web-build
+PACK=$WORK/package
+NATIVE=${LUSTRA_NATIVE:-build/release}
+JOBS=${JOBS:-$(($(nproc) < 6 ? $(nproc) : 6))}
 
-missing=()
-for tool in emcc:emscripten pngquant:pngquant lame:lame ninja:ninja-build; do
-  command -v "${tool%%:*}" >/dev/null || missing+=("${tool##*:}")
-done
-if ((${#missing[@]})); then
-  SUDO=$([ "$(id -u)" = 0 ] || echo sudo)
-  $SUDO apt-get install -y "${missing[@]}"
-fi
+scripts/install-deps.sh
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+configure() {
+  [ -f "$WORK/build.ninja" ] || emcmake cmake -S web -B "$WORK" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DLUSTRA_WEB_ASSETS="$PACK" -DLUSTRA_PAGE="$PAGE"
+}
+if [ "${1:-}" = --configure ]; then
+  configure
+  exit
+fi
+# An older build kept its tree inside the page's folder: it goes, so the folder holds the page alone.
+[ -f "$PAGE/CMakeCache.txt" ] && rm -rf "$PAGE"
 
-# The generators run natively; the release build has them.
-[ -f build/release/build.ninja ] || cmake --preset release
-cmake --build build/release -j5 --target lustra_assets lustra_art lustra_sound
-ASSETS=$ROOT/build/release/assets
+# The generators run natively.
+if [ ! -f "$NATIVE/build.ninja" ]; then
+  [ "$NATIVE" = build/release ] || { echo "build-web: $NATIVE is not configured" >&2; exit 1; }
+  cmake --preset release
+fi
+cmake --build "$NATIVE" -j"$JOBS" --target lustra_assets lustra_art lustra_sound
+ASSETS=$ROOT/$NATIVE/assets
 
 # The page's package: the tables and languages as they are; pictures in fewer colours; the music as MP3. The
 # shared pictures stay out: the browser has no share sheet to give them to.
@@ -35,7 +47,7 @@ for picture in "$ASSETS"/pictures/*.png "$ASSETS"/pictures/flags/*.png; do
   name=${picture#"$ASSETS"/pictures/}
   [[ $name == share_* ]] && continue
   pack_picture "$picture" "$PACK/pictures/$name" &
-  (($(jobs -r | wc -l) >= 5)) && wait -n
+  (($(jobs -r | wc -l) >= JOBS)) && wait -n
 done
 wait
 for sound in "$ASSETS"/sounds/*.wav; do
@@ -47,10 +59,9 @@ for sound in "$ASSETS"/sounds/*.wav; do
   fi
 done
 
-[ -f "$OUT/build.ninja" ] || emcmake cmake -S web -B "$OUT" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DLUSTRA_WEB_ASSETS="$PACK"
+configure
 # The packer runs at link time: a changed package means a new link.
-[ -z "$(find "$PACK" -newer "$OUT/lustra.data" -print -quit 2>/dev/null || echo new)" ] || rm -f "$OUT/lustra.js"
-cmake --build "$OUT" -j5
-cp "$PACK/pictures/logo_gem.png" "$OUT/icon.png"
+[ -z "$(find "$PACK" -newer "$PAGE/lustra.data" -print -quit 2>/dev/null || echo new)" ] || rm -f "$PAGE/lustra.js"
+cmake --build "$WORK" -j"$JOBS"
+cp "$PACK/pictures/logo_gem.png" "$PAGE/icon.png"
 echo "build/web is ready: serve it with  python3 -m http.server -d build/web 8080"

@@ -13,12 +13,15 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   strace clang-14 libclang-rt-14-dev
   clang-format-14 clang-tidy-14 python3
+  emscripten pngquant lame chromium
 )
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# The browser tests take playwright-core from npm. A Node.js that brings its own npm conflicts with Debian's.
+command -v npm >/dev/null || missing+=(npm)
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo_cmd=()

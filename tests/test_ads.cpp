@@ -207,8 +207,9 @@ TEST_F(Ads, TheRewardIsWhatTheFeatureRegistered) {
     EXPECT_EQ(Tickets(), tickets);
 }
 
-// Pressing the free-rubies button and watching the video to the end adds 5 rubies 1.85 seconds after the reward
-// dialog opens; closing it early adds nothing.
+// Pressing the free-rubies button and watching the video to the end stores 5 rubies at the reward, and the
+// counter shows them once their icons land, after the reward dialog has shown them for 1.85 seconds; closing the
+// video early adds nothing.
 TEST_F(Ads, FreeRubiesByDriverScript) {
     Place(3, 0);
     Advance(0.5);
@@ -218,12 +219,14 @@ TEST_F(Ads, FreeRubiesByDriverScript) {
     ASSERT_TRUE(RunScript(context, setup));
     ASSERT_TRUE(MainUIManager::instance->rewardBtn->activeInHierarchy()) << "the button shows once a video is ready";
     const int tickets = Tickets();
-    std::istringstream watch("press MainUIManager.ShowAds\nvideo earn\nadvance 1.84\n");
+    std::istringstream watch("press MainUIManager.ShowAds\nvideo earn\n");
     ASSERT_TRUE(RunScript(context, watch));
-    EXPECT_EQ(Tickets(), tickets);
-    Advance(0.02);
     EXPECT_EQ(Tickets(), tickets + 5);
     EXPECT_EQ(prefs().GetInt("tickets", 0), tickets + 5) << "stored at once";
+    Advance(1.84);
+    EXPECT_EQ(MainUIManager::instance->TicketsTxt->text, std::to_string(tickets)) << "shown as they land";
+    Advance(1.5);
+    EXPECT_EQ(MainUIManager::instance->TicketsTxt->text, std::to_string(tickets + 5));
     Advance(2);
     EXPECT_EQ(Tickets(), tickets + 5);
 
@@ -252,14 +255,22 @@ TEST_F(Ads, DisagreeingGivesNoConsentAndForbidsSelling) {
 
 TEST_F(Ads, OverlappingRewardDialogsGrantEachRewardOnce) {
     const struct { int first, second; } cases[] = {{1, 3}, {3, 1}, {1, 1}};
+    // The free rubies are granted with their dialog; the other modes only show what their feature paid.
+    const auto show = [](int mode) {
+        if (mode == 1)
+            GetVideoRewardAnime::instance->GrantFreeRubies();
+        else
+            GetVideoRewardAnime::instance->UIShow(mode, 1);
+    };
     for (const auto& c : cases) {
         const int tickets = Tickets();
-        GetVideoRewardAnime::instance->UIShow(c.first, 1);
+        show(c.first);
         Advance(1);
-        GetVideoRewardAnime::instance->UIShow(c.second, 1);
+        show(c.second);
         Advance(4);
         const int owed = (c.first == 1 ? 5 : 0) + (c.second == 1 ? 5 : 0);
         EXPECT_EQ(Tickets(), tickets + owed) << c.first << " then " << c.second;
+        EXPECT_EQ(MainUIManager::instance->TicketsTxt->text, std::to_string(tickets + owed));
         EXPECT_FALSE(GetVideoRewardAnime::instance->UIObj->activeSelf());
     }
 }

@@ -146,10 +146,11 @@ TEST_F(Bonus, RewardsKilledRightAfterAreKeptWhole) {
              ASSERT_TRUE(Press("BounsManager.RubyDoubleBtn"));
              ASSERT_TRUE(Press("BounsManager.UIHide"));
          }},
+        // Killed while the dialog still shows them coming: they were stored with the reward.
         {"the free rubies",
          [&] {
-             GetVideoRewardAnime::instance->UIShow(1, 0);
-             Advance(1.9);
+             GetVideoRewardAnime::instance->GrantFreeRubies();
+             Advance(0.5);
          }},
     };
     for (const auto& c : cases) {

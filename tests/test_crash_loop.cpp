@@ -172,7 +172,8 @@ protected:
                    {"coins", std::string("1000000000000")},
                    {"jewelString", board},
                    {"boxString", std::string(kEmptyBoard)},
-                   {"adConsent", int64_t{1}}});
+                   {"adConsent", int64_t{1}},
+                   {"leavingTime", std::string(kClock)}});  // no time away: no offline offer over the board
     }
 
     // Plays until the kill moment, then kills the game with no notice. Buying kills may fall in the start-up
@@ -466,4 +467,106 @@ TEST_F(CrashLoop, AKillAtAnySyncOfAnExploitKeepsTheOldRunOrTheNewOneWithItsStone
     }
     EXPECT_GT(newRuns, 0) << "no kill came after the exploit was stored: the loop tested nothing";
     Report(syncs);
+}
+
+namespace {
+
+// Something shown and still pending when the game is saved and killed: the next start shows it again, or it
+// was paid. `open` plays up to the moment it is on screen, `take` is what the player presses when it is shown
+// again, and `counter` is the state field the reward pays into.
+struct PendingCase {
+    const char* name;
+    std::map<std::string, LustraTest::StoredValue> save;
+    std::string open;
+    std::string take;
+    const char* counter;
+};
+
+const std::string kVideo = "ads fill 1\nadvance 5\n";
+
+std::vector<PendingCase> PendingCases() {
+    const LustraTest::StoredValue away = std::to_string(std::stoll(kClock) - 7200);
+    return {
+        {"the offline offer", {{"leavingTime", away}}, "advance 1\n", "press OfflineEarning.ClaimClick\n", "coins"},
+        {"the offline offer doubled by a video",
+         {{"leavingTime", away}},
+         kVideo + "press OfflineEarning.DoubleClaimClick\nvideo earn\nadvance 0.5\n",
+         "press OfflineEarning.ClaimClick\n",
+         "coins"},
+        {"the bonus button",
+         {{"bounsAutoShowCount", int64_t{kSlots * 180}}, {"bestUnlock", int64_t{25}}},
+         "advance 3\n",
+         "press BounsManager.UIShow\npress BounsManager.UIHide\n",
+         "stone0"},
+        {"the bonus gift raised",
+         {{"bounsAutoShowCount", int64_t{kSlots * 180}}, {"bestUnlock", int64_t{25}}, {"tickets", int64_t{100}}},
+         "advance 3\npress BounsManager.UIShow\npress BounsManager.RubyDoubleBtn\n",
+         "press BounsManager.UIHide\n",
+         "stone0"},
+        {"the free rubies", {}, kVideo + "press MainUIManager.ShowAds\nvideo earn\nadvance 0.5\n", "", "tickets"},
+    };
+}
+
+double Field(const std::string& state, const char* name) {
+    const std::string key = std::string("\"") + name + "\":";
+    const size_t at = state.find(key);
+    return at == std::string::npos ? -1 : std::strtod(state.c_str() + at + key.size(), nullptr);
+}
+
+}  // namespace
+
+// Each case twice, saved by the autosave and by a pause, then killed: what it paid, seen again and taken, is at
+// least what the player gets when taking it at once.
+TEST_F(CrashLoop, ShownThenPendingIsShownAgainOrPaidAfterASaveAndAKill) {
+    const auto run = [&](const std::string& script) {
+        ChildProcess game(Command(), ErrPath());
+        game.Send(script);
+        game.CloseInput();
+        std::string last;
+        while (const auto line = game.ReadLine(Clock::now() + std::chrono::seconds(60))) last = *line;
+        game.Wait();
+        return last;
+    };
+    int cases = 0;
+    for (const PendingCase& c : PendingCases()) {
+        for (const char* save : {"advance 31\n", "pause\n"}) {
+            const std::string when =
+                std::string(c.name) + ", saved by " + (save[0] == 'a' ? "the autosave" : "a pause");
+            ++cases;
+            NewSave("1,2,3,4,5,6,7,8");
+            LustraTest::WritePrefs(Db(), c.save);
+            const std::string start = run("state\n");
+            const double before = Field(start, c.counter);
+            // Taken at once, on a copy of the same save: what the offer is worth.
+            const std::filesystem::path copy = dir.path / "copy";
+            std::filesystem::create_directories(copy);
+            for (const char* file : {"lustra.db", "lustra.db-wal", "lustra.db-shm"})
+                if (std::filesystem::exists(dir.path / file)) std::filesystem::copy_file(dir.path / file, copy / file);
+            const std::string taken = [&] {
+                ChildProcess game(
+                    {Executable(), "--headless", "--data-dir", copy.string(), "--clock", kClock, "--script", "-"},
+                    ErrPath());
+                game.Send(c.open + c.take + "advance 4\nstate\nquit\n");
+                game.CloseInput();
+                std::string last;
+                while (const auto line = game.ReadLine(Clock::now() + std::chrono::seconds(60))) last = *line;
+                game.Wait();
+                return last;
+            }();
+            std::filesystem::remove_all(copy);
+            const double worth = Field(taken, c.counter) - before;
+            if (worth <= 0) {
+                Fail("taken at once it paid nothing: the case tests nothing", when, ": " + taken.substr(0, 200));
+                continue;
+            }
+            run(c.open + save + "kill\n");
+            const std::string after = run("advance 1\n" + c.take + "advance 4\nstate\n");
+            const double got = Field(after, c.counter) - before;
+            if (got < worth)
+                Fail("lost by a save and a kill", when,
+                     ": " + std::string(c.counter) + " +" + std::to_string(got) + " where taking it at once gave +" +
+                         std::to_string(worth));
+        }
+    }
+    Report(cases);
 }

@@ -12,6 +12,7 @@
 #include "core/LoadingManager.h"
 #include "core/StoredKeys.h"
 #include "economy/BounsManager.h"
+#include "economy/OfflineEarning.h"
 #include "progression/MissionItem.h"
 #include "progression/MissionManager.h"
 #include "services/MusicManager.h"
@@ -140,6 +141,13 @@ protected:
              [] {
                  const Quillon::Lustra::BounsManager& bonus = *Quillon::Lustra::BounsManager::instance;
                  return bonus.UIObj->activeSelf() ? bonus.TimesNum + 1 : 0;
+             }},
+            {"bonusButton", [] { return Quillon::Lustra::BounsManager::instance->BtnUI->activeSelf() ? 1 : 0; }},
+            // The offer shown again, in the open dialog.
+            {"offlineOffer",
+             [] {
+                 const Quillon::Lustra::OfflineEarning& offer = *Quillon::Lustra::OfflineEarning::instance;
+                 return offer.UIObj->activeSelf() ? offer.value : 0;
              }},
             {"adConsent",
              [this] {

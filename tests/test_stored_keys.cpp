@@ -141,6 +141,8 @@ TEST(StoredKeyFormat, NamesFormsAndDefaultsStayAsSavesHoldThem) {
         {"leavingTime", F::NumberText, "0"},
         {"bounsAutoShowCount", F::Integer, "0"},
         {"bonusOpen", F::Integer, "0"},
+        {"bonusButton", F::Integer, "0"},
+        {"offlineOffer", F::NumberText, "0"},
         {"TreasureBuffLevel", F::Integer, "0"},
         {"lastDay", F::Text, ""},
         {"ticketsSpeedCount", F::Integer, "0"},

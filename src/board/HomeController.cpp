@@ -100,9 +100,10 @@ void HomeController::ShowMergeNewJewel(int fromIndex) {
 void HomeController::CheckAndShowOfflineEarning() {
     const GameDataManager& data = *GameDataManager::instance;
     const double away = data.GetCurrentTime() - data.leavingTime;
-    if (away >= 60 && PillowsManager::instance->GetEarnNum() > 0) {
-        offlineSecondsOffered = away;
-        OfflineEarning::instance->ShowEarning(away);
+    const bool earned = away >= 60 && PillowsManager::instance->GetEarnNum() > 0;
+    if (earned || OfflineEarning::StoredOffer() > 0) {
+        offlineSecondsOffered = earned ? away : 0;
+        OfflineEarning::instance->ShowEarning(offlineSecondsOffered);
     }
 }
 

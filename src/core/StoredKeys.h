@@ -87,6 +87,8 @@ enum class Key : uint8_t {
     leavingTime,
     bounsAutoShowCount,
     bonusOpen,
+    bonusButton,
+    offlineOffer,
     TreasureBuffLevel,
     lastDay,
     ticketsSpeedCount,
@@ -140,7 +142,7 @@ constexpr double BuffRows(const Tables& t) { return t.buffRows; }
 // Counters and currencies are never negative and live in int32.
 constexpr double kCounter = INT32_MAX;
 // The next boost costs 3 x count + 3 tickets, which must stay an int32.
-constexpr double kMostBoosts = (INT32_MAX - 3) / 3;
+constexpr int32_t kMostBoosts = (INT32_MAX - 3) / 3;
 // No income reaches 1e300, and it leaves room for any payout to be added without running to infinity.
 constexpr double kCoins = 1e300;
 }  // namespace Range
@@ -188,6 +190,10 @@ inline constexpr std::array<Row, static_cast<size_t>(Key::count)> kTable = {{
      kEvery},
     // The bonus gift left open: 0 none, else its raises (at most five) + 1.
     {bonusOpen, "bonusOpen", Form::Integer, "0", 0, 6},
+    // The bonus button once shown and not yet pressed: 1, else 0.
+    {bonusButton, "bonusButton", Form::Integer, "0", 0, 1},
+    // The coins of the offline offer on display and not yet taken, else 0.
+    {offlineOffer, "offlineOffer", Form::NumberText, "0", 0, Range::kCoins},
     {TreasureBuffLevel, "TreasureBuffLevel", Form::Integer, "0", 0, Range::BuffRows, &GD::TreasureBuffLevel},
     // The local date of the last start, year_month_day: a new one resets the boost counter.
     {lastDay, "lastDay", Form::Text, "", 0, 0, &GD::lastDay},

@@ -11,6 +11,7 @@
 #include "economy/GetVideoRewardAnime.h"
 #include "economy/PlayerLevelManager.h"
 #include "economy/UiPoint.h"
+#include "platform/Runtime.h"
 #include "services/ADManager.h"
 #include "services/TipsManager.h"
 
@@ -31,14 +32,19 @@ void BounsManager::BounsAutoShow() {
     if (data.bounsAutoShowCount < static_cast<int32_t>(data.jewelList.size()) * kPaymentsPerSlot) {
         ++data.bounsAutoShowCount;
     } else {
+        // Stored as it shows, so a kill before the next full save never takes it away.
         BtnUI->SetActive(true);
+        StoredKeys::WriteInt(StoredKeys::bonusButton, 1);
         data.bounsAutoShowCount = 0;
     }
 }
 
 void BounsManager::Start() {
     const int stored = StoredKeys::ReadInt(StoredKeys::bonusOpen);
-    if (stored > 0) Open(stored - 1);
+    if (stored > 0)
+        Open(stored - 1);
+    else if (StoredKeys::ReadInt(StoredKeys::bonusButton) == 1)
+        BtnUI->SetActive(true);
 }
 
 void BounsManager::UIShow() { Open(0); }
@@ -54,8 +60,13 @@ void BounsManager::Open(int raises) {
     SaveOpening();
 }
 
-// The gift and its raises are kept until taken, so rubies paid for a raise are never lost with the run.
-void BounsManager::SaveOpening() { StoredKeys::WriteInt(StoredKeys::bonusOpen, isHide ? 0 : TimesNum + 1); }
+// The gift and its raises are kept until taken, so rubies paid for a raise are never lost with the run; the
+// button that opened it goes with the same write.
+void BounsManager::SaveOpening() {
+    const Engine::PrefsBatch batch(Engine::Runtime::Get().prefs);
+    StoredKeys::WriteInt(StoredKeys::bonusOpen, isHide ? 0 : TimesNum + 1);
+    StoredKeys::WriteInt(StoredKeys::bonusButton, 0);
+}
 
 void BounsManager::ResetUI() {
     const int n = TimesNum;

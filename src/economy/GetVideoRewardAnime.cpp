@@ -5,6 +5,7 @@
 #include "core/GameDataManager.h"
 #include "core/PlayerAction.h"
 #include "economy/FlyAniManager.h"
+#include "economy/MainUIManager.h"
 #include "platform/Tween.h"
 #include "services/SoundManager.h"
 
@@ -15,6 +16,9 @@ namespace T = Engine::Tweens;
 namespace {
 
 enum FlyKind { kCoin = 0, kSpeed = 1, kTicket = 2, kStar = 3 };
+// When the free rubies fly, and about how long their icons take to reach the counter.
+constexpr double kRubiesFly = 1.85;
+constexpr double kFlightSeconds = 0.6;
 
 // Scales to `peak` and back to 1, 0.15 seconds each way.
 void Pulse(Engine::GameObject& o, float peak) {
@@ -73,8 +77,8 @@ Engine::Routine GetVideoRewardAnime::Play(int mode, uint32_t showing) {
         title->SetActive(true);
         T::Scale(*title, Engine::Vec3{1, 1, 1}, 0.5);
     }
-    co_await Until(start, 1.85);
-    GrantAtMiddle(mode);
+    co_await Until(start, kRubiesFly);
+    FlyAtMiddle(mode);
     if (Latest(showing)) {
         detailTxt1->SetActive(false);
         SoundManager::instance->PlayButtonSound();
@@ -82,22 +86,28 @@ Engine::Routine GetVideoRewardAnime::Play(int mode, uint32_t showing) {
         Pulse(*detailTxt2, 1.25f);
     }
     co_await Until(start, 3.3);
-    GrantAtEnd(mode);
+    FlyAtEnd(mode);
     if (Latest(showing)) HideWindow();
 }
 
-// At 1.85 seconds: the coins of a doubled offline offer fly; the free rubies are granted and fly.
-void GetVideoRewardAnime::GrantAtMiddle(int mode) {
+void GetVideoRewardAnime::GrantFreeRubies() {
+    const PlayerAction action;
+    GameDataManager::instance->AddTickets(kFreeRubies);
+    // The counter lets them in as their icons land, 1.85 s into the dialog.
+    MainUIManager& ui = *MainUIManager::instance;
+    ui.ticketsCountUp.Start(ui.TicketsTxt->gameObject(), kFreeRubies, kRubiesFly + kFlightSeconds, kFlightSeconds,
+                            [&ui] { ui.ResetTicketsTxt(); });
+    UIShow(1, 0);
+}
+
+// At 1.85 seconds: the coins of a doubled offline offer and the free rubies fly (both paid when granted).
+void GetVideoRewardAnime::FlyAtMiddle(int mode) {
     if (mode == 0) FlyAniManager::instance->CreateItem(kCoin, 20);
-    if (mode == 1) {
-        const PlayerAction action;
-        GameDataManager::instance->AddTickets(kFreeRubies);
-        FlyAniManager::instance->CreateItem(kTicket, kFreeRubies);
-    }
+    if (mode == 1) FlyAniManager::instance->CreateItem(kTicket, kFreeRubies);
 }
 
 // At 3.3 seconds: the boost, stone and star icons fly.
-void GetVideoRewardAnime::GrantAtEnd(int mode) {
+void GetVideoRewardAnime::FlyAtEnd(int mode) {
     if (mode == 2) FlyAniManager::instance->CreateItem(kSpeed, 10);
     if (mode == 3) FlyAniManager::instance->CreateItemList(0, 1, 1, 1, 1, 1, 1, 1);
     if (mode == 4) FlyAniManager::instance->CreateItem(kStar, 10);

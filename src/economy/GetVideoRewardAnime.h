@@ -10,8 +10,8 @@
 namespace Quillon::Lustra {
 
 // The short celebration of a reward: its icon and amount pop in, and as it ends the icons fly to their counter.
-// Modes: 0 coins (offline earnings doubled), 1 five rubies (granted here), 2 boost seconds, 3 a bonus raise,
-// 4 a full extra box. It closes itself after 3.3 seconds.
+// Modes: 0 coins (offline earnings doubled), 1 five rubies, 2 boost seconds, 3 a bonus raise, 4 a full extra box.
+// Every reward is paid and stored before the dialog opens; the dialog only shows it. It closes itself after 3.3 s.
 class GetVideoRewardAnime : public Engine::SingleInstance<GetVideoRewardAnime, WindowBehaviour> {
 public:
     int32_t VideoMode = 0;
@@ -30,15 +30,17 @@ public:
     static constexpr int kFreeRubies = 5;
 
     void UIShow(int Num, int PuzzleID);
+    // The free-rubies video watched: the rubies are stored at once, as one player action, and then shown.
+    void GrantFreeRubies();
 
 private:
-    // One showing: it grants its own mode's reward even when a later showing has taken over the window, and
+    // One showing: it flies its own mode's icons even when a later showing has taken over the window, and
     // only the latest showing moves the window's elements.
     Engine::Routine Play(int mode, uint32_t showing);
     bool Latest(uint32_t showing) const { return showing == showings; }
     void ShowMode(int mode, int amount);
-    static void GrantAtMiddle(int mode);
-    static void GrantAtEnd(int mode);
+    static void FlyAtMiddle(int mode);
+    static void FlyAtEnd(int mode);
 
     uint32_t showings = 0;
 };

@@ -6,11 +6,13 @@
 #include "board/PillowsManager.h"
 #include "core/GameDataManager.h"
 #include "core/PlayerAction.h"
+#include "core/StoredKeys.h"
 #include "economy/AmountText.h"
 #include "economy/FlyAniManager.h"
 #include "economy/GetVideoRewardAnime.h"
 #include "economy/PlayerLevelManager.h"
 #include "economy/TrimNumberText.h"
+#include "platform/Runtime.h"
 #include "services/ADManager.h"
 #include "services/DataManager.h"
 #include "services/SoundManager.h"
@@ -23,12 +25,19 @@ double OfflineEarning::Amount(double seconds, double earningPerSec, int32_t rate
     return std::nearbyint(std::min(seconds, kMostSeconds) * earningPerSec * rate / 100);
 }
 
+double OfflineEarning::StoredOffer() { return StoredKeys::ReadNumber(StoredKeys::offlineOffer); }
+
+// An offer left open by the last run comes back with what the time since adds. The offer is stored with the
+// moment it was made, so a save while it is open (or a kill) never drops it and never counts a second twice.
 void OfflineEarning::ShowEarning(double seconds) {
     paid = false;
     AdBtn->SetActive(ADManager::instance->isRADReady());
     ShowWindow();
-    value = Amount(seconds, PillowsManager::instance->GetEarnNum(), offlineEarningRate);
+    value = StoredOffer() + Amount(seconds, PillowsManager::instance->GetEarnNum(), offlineEarningRate);
     valueTxt->text = TrimNumberText::ShortGeneral(value);
+    const Engine::PrefsBatch batch(Engine::Runtime::Get().prefs);
+    StoredKeys::WriteNumber(StoredKeys::offlineOffer, value);
+    StoredKeys::WriteNumber(StoredKeys::leavingTime, GameDataManager::instance->GetCurrentTime());
 }
 
 // The offer opens in the start-up frame, before the ad service has had time to load a video.
@@ -41,6 +50,7 @@ void OfflineEarning::ClaimClick() {
     const PlayerAction action;
     paid = true;
     GameDataManager::instance->AddCoins(value);
+    StoredKeys::WriteNumber(StoredKeys::offlineOffer, 0);
     FlyAniManager::instance->CreateItem(FlyAniManager::kCoinIcon, 10);
     UIHide();
 }
@@ -72,6 +82,7 @@ void OfflineEarning::Double() {
     GetVideoRewardAnime::instance->UIShow(0, 0);
     GetVideoRewardAnime::instance->rewardCountTxt->text = "x " + AmountText::General(Doublevalue);
     GameDataManager::instance->AddCoins(Doublevalue);
+    StoredKeys::WriteNumber(StoredKeys::offlineOffer, 0);
     UIHide();
 }
 

@@ -9,7 +9,8 @@
 namespace Quillon::Lustra {
 
 // The offline earnings dialog: a share of the board's income for the time away, taken as it is, doubled by a
-// video or doubled for rubies. It opens at start-up only and stays until one of its buttons pays.
+// video or doubled for rubies. It opens at start-up only and stays until one of its buttons pays; until then the
+// offer is stored and comes back at the next start.
 class OfflineEarning : public Engine::SingleInstance<OfflineEarning, WindowBehaviour> {
 public:
     Engine::GameObject* AdBtn = nullptr;
@@ -24,6 +25,8 @@ public:
 
     // The offer for `seconds` away from a board earning `earningPerSec`: whole coins, halves to the even one.
     static double Amount(double seconds, double earningPerSec, int32_t rate);
+    // The coins of an offer the last run showed and the player has not taken yet.
+    static double StoredOffer();
 
     // A video that becomes ready while the dialog is open brings its button.
     void Update() override;

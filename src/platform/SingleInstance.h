@@ -25,7 +25,8 @@ protected:
     }
 
 private:
-    static inline const SingleInstance* self = nullptr;
+    // A constant null, set before anything runs: nothing here needs the thread-safe start-up the check is about.
+    static inline const SingleInstance* self = nullptr;  // NOLINT(bugprone-dynamic-static-initializers)
 };
 
 }  // namespace Engine

@@ -16,7 +16,7 @@ void BuildRewardAnime() {
     const W::Window window = W::Build("GetVideoRewardAnime", "TitleGetVideoRewardAnime", {820, 940}, {.slides = false});
     auto& anime = window.manager.AddComponent<GetVideoRewardAnime>();
     The<ADManager>().OnReward(ADManager::kFreeRubies, [&anime] {
-        anime.UIShow(1, 0);
+        anime.GrantFreeRubies();
         MainUIManager::instance->HideFreeRubiesBtn();
     });
     anime.UIObj = &window.root;

@@ -68,8 +68,21 @@ describe('Lustra on a phone browser', () => {
   let t;
   before(async () => {
     t = await h.openPhone();
-    // Every sound the page starts, looping or not, is counted.
+    // Every sound the page starts, looping or not, is counted; its sound contexts are kept to be looked at; the
+    // page can be hidden and shown as the browser does when the player leaves it.
     await t.context.addInitScript(() => {
+      window.setHidden = hidden => {
+        Object.defineProperty(document, 'hidden', {value: hidden, configurable: true});
+        Object.defineProperty(document, 'visibilityState', {value: hidden ? 'hidden' : 'visible', configurable: true});
+        document.dispatchEvent(new Event('visibilitychange'));
+      };
+      window.soundContexts = [];
+      const Context = window.AudioContext;
+      window.AudioContext = function(...args) {
+        const context = new Context(...args);
+        window.soundContexts.push(context);
+        return context;
+      };
       window.soundsStarted = {loops: 0, shots: 0};
       const start = AudioBufferSourceNode.prototype.start;
       AudioBufferSourceNode.prototype.start = function(...args) {
@@ -130,6 +143,15 @@ describe('Lustra on a phone browser', () => {
     assert.ok(Number(saved.coins) < coinsBefore, 'the jewel is paid for');
   });
 
+  it('falls silent while the page is hidden and plays on when it is shown', async () => {
+    const state = () => t.page.evaluate(() => window.soundContexts.map(c => c.state).join());
+    assert.equal(await state(), 'running');
+    await t.page.evaluate(() => window.setHidden(true));
+    await t.page.waitForFunction(() => window.soundContexts[0].state === 'suspended', null, {timeout: 5000, polling: 50});
+    await t.page.evaluate(() => window.setHidden(false));
+    await t.page.waitForFunction(() => window.soundContexts[0].state === 'running', null, {timeout: 5000, polling: 50});
+  });
+
   it('merges two jewels with a touch drag', async () => {
     await buy(t.page);
     await t.page.waitForFunction(() => Module.ccall('lustra_probe_slot', 'string', ['number'], [1]) !== '', null,
@@ -164,14 +186,9 @@ describe('Lustra on a phone browser', () => {
   it('saves everything the moment the page is hidden', async () => {
     await t.page.waitForTimeout(1500);
     const hiddenAt = await t.page.evaluate(() => {
-      const setHidden = hidden => {
-        Object.defineProperty(document, 'hidden', {value: hidden, configurable: true});
-        Object.defineProperty(document, 'visibilityState', {value: hidden ? 'hidden' : 'visible', configurable: true});
-        document.dispatchEvent(new Event('visibilitychange'));
-      };
-      setHidden(true);
+      window.setHidden(true);
       const localNow = Date.now() / 1000 - new Date().getTimezoneOffset() * 60;
-      setHidden(false);
+      window.setHidden(false);
       return localNow;
     });
     const leftAt = Number((await h.store(t.page)).leavingTime);
@@ -213,7 +230,7 @@ describe('a saved game the page cannot read', () => {
 });
 
 describe('a second tab of the game', () => {
-  it('waits while the first one plays, so the two never write over each other', async () => {
+  it('waits while the first one plays and starts by itself when it is closed', async () => {
     const t = await h.openPhone();
     try {
       await t.page.goto(t.url);
@@ -223,8 +240,8 @@ describe('a second tab of the game', () => {
       await second.waitForSelector('#trouble', {state: 'visible', timeout: 10000});
       assert.equal(await second.evaluate(() => typeof Module.ccall), 'undefined', 'the game does not start');
       await t.page.close();
-      await second.reload();
       await boardReady(second);
+      assert.ok(await second.isHidden('#trouble'), 'the waiting message is gone');
     } finally {
       await t.close();
     }

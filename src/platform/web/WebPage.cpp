@@ -32,7 +32,7 @@ Vec2 ToScreen(long x, long y) {
     return {static_cast<float>(x) * ratio, static_cast<float>(y) * ratio};
 }
 
-EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void*) {
+EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* /*user*/) {
     Loop& loop = TheLoop();
     Input& input = loop.runtime->input;
     for (int i = 0; i < event->numTouches; ++i) {
@@ -52,7 +52,7 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void*) {
     return EM_TRUE;  // no scrolling, zooming or mouse events made up from the touch
 }
 
-EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void*) {
+EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* /*user*/) {
     if (event->button != 0) return EM_FALSE;
     Loop& loop = TheLoop();
     Input& input = loop.runtime->input;
@@ -70,7 +70,7 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void*) {
 }
 
 // A hidden page (another tab, the home screen, a locked phone) is the game paused and out of focus.
-EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
+EM_BOOL OnVisibility(int /*type*/, const EmscriptenVisibilityChangeEvent* event, void* /*user*/) {
     Runtime& runtime = *TheLoop().runtime;
     runtime.Focus(!event->hidden);
     runtime.Pause(event->hidden != 0);

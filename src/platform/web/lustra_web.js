@@ -254,6 +254,7 @@ mergeInto(LibraryManager.library, {
   $LustraSound: {
     context: null,
     buffers: null,   // a Map path -> AudioBuffer, or a promise while decoding
+    wasRunning: false,  // whether sound played when the page was last hidden
     states: null,    // a Map channel -> {source, gain, muted, playing, wanted}
     start: function() {
       if (LustraSound.context) return LustraSound.context;
@@ -268,6 +269,16 @@ mergeInto(LibraryManager.library, {
         });
       });
       ['pointerdown', 'touchend', 'keydown'].forEach(kind => window.addEventListener(kind, wake, {capture: true}));
+      // A hidden page is silent: the music stops with it and goes on where it was when the page is shown again.
+      document.addEventListener('visibilitychange', () => {
+        const context = LustraSound.context;
+        if (document.hidden) {
+          LustraSound.wasRunning = context.state === 'running';
+          if (LustraSound.wasRunning) context.suspend();
+        } else if (LustraSound.wasRunning) {
+          context.resume();
+        }
+      });
       return LustraSound.context;
     },
     channels: function() {
