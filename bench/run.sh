@@ -104,7 +104,7 @@ median_of() { sort -n | sed -n "$(( (runs + 1) / 2 ))p" | awk '{print $1 / 1000}
 
 echo "== headless frame, 20-slot board (callgrind: a start with 120 s of play, less the same start without)"
 if command -v valgrind >/dev/null; then
-  printf 'consent agree\nadvance 120\nkill\n' >"$work/play.txt"; printf 'consent agree\nkill\n' >"$work/still.txt"
+  printf 'consent agree\nadvance 120\nquit\n' >"$work/play.txt"; printf 'consent agree\nquit\n' >"$work/still.txt"
   for script in play still; do
     rm -rf "$work/run"; cp -r "$work/full" "$work/run"
     valgrind --tool=callgrind --callgrind-out-file=/dev/null "$bin/lustra" --headless --data-dir "$work/run" \

@@ -71,6 +71,19 @@ SDL_Surface* IMG_Load(const char* file) {
     return real(file);
 }
 
+SDL_bool SDL_SetHint(const char* name, const char* value) {
+    REAL(SDL_SetHint);
+    if (Out() && name && value) {
+        PutOp(kHint);
+        for (const char* text : {name, value}) {
+            const auto length = static_cast<std::uint32_t>(std::strlen(text));
+            Put(length);
+            std::fwrite(text, 1, length, Out());
+        }
+    }
+    return real(name, value);
+}
+
 SDL_Renderer* SDL_CreateRenderer(SDL_Window* window, int index, Uint32 flags) {
     REAL(SDL_CreateRenderer);
     SDL_Renderer* renderer = real(window, index, flags);

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -71,6 +72,15 @@ struct Replay {
         while (!in.done()) {
             const auto op = static_cast<Op>(in.Get<std::uint8_t>());
             switch (op) {
+                case kHint: {
+                    std::string text[2];
+                    for (std::string& t : text) {
+                        const auto length = in.Get<std::uint32_t>();
+                        t.assign(in.Take(length), length);
+                    }
+                    SDL_SetHint(text[0].c_str(), text[1].c_str());
+                    break;
+                }
                 case kWindow: {
                     const int w = in.Get<int>(), h = in.Get<int>();
                     window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0);

@@ -25,6 +25,7 @@ enum Op : std::uint8_t {
     kTextureScale = 's',  // u32 id, int mode
     kClear = 'L',         //
     kPresent = 'P',       // the end of a frame
+    kHint = 'H',          // u32 length, the name, u32 length, the value (SDL_SetHint)
 };
 
 }  // namespace FloorCalls
