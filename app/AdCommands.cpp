@@ -22,7 +22,7 @@ bool Ads(DriverContext& c, const std::vector<std::string>& args) {
 }
 
 bool Video(DriverContext& c, const std::vector<std::string>& args) {
-    using Ending = Engine::DesktopAds::Ending;
+    using Ending = Engine::Desktop::DesktopAds::Ending;
     const std::string word = args.size() == 1 ? args[0] : "";
     if (word != "earn" && word != "close" && word != "fail") {
         c.err << "error: video earn|close|fail\n";

@@ -38,8 +38,8 @@ const bool registered = [] {
             return false;
         }
         if (!ParseSeconds(c, args[0], seconds)) return false;
-        if (seconds > Engine::kMaxRunSeconds) {
-            c.err << "error: advance runs at most " << static_cast<long long>(Engine::kMaxRunSeconds)
+        if (seconds > Engine::Headless::kMaxRunSeconds) {
+            c.err << "error: advance runs at most " << static_cast<long long>(Engine::Headless::kMaxRunSeconds)
                   << " seconds (30 days) at once\n";
             return false;
         }

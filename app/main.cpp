@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
         if (!args->headless) return RunWindow(*args, AssetDir(argv[0]));
 #endif
         return RunHeadless(*args, AssetDir(argv[0]));
-    } catch (const Engine::StoreError& failure) {
+    } catch (const Engine::Sqlite::StoreError& failure) {
         std::cerr << "lustra: " << failure.what() << "\n";
         return 3;
     }

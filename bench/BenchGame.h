@@ -17,7 +17,7 @@ public:
         dir = std::filesystem::temp_directory_path() / ("lustra-bench-" + std::to_string(rd()));
         std::filesystem::create_directories(dir);
         {
-            Engine::SqlitePrefs seed(Quillon::Lustra::HeadlessGame::StorePath(dir.string()));
+            Engine::Sqlite::SqlitePrefs seed(Quillon::Lustra::HeadlessGame::StorePath(dir.string()));
             std::string board;
             for (int i = 0; i < slots; ++i) board += (i ? "," : "") + std::to_string(1 + i % 25);
             seed.SetInt("pillows", slots);

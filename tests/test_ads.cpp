@@ -15,7 +15,7 @@
 
 using namespace LustraTest;
 using namespace Quillon::Lustra;
-using Ending = Engine::DesktopAds::Ending;
+using Ending = Engine::Desktop::DesktopAds::Ending;
 
 namespace {
 
@@ -23,7 +23,7 @@ namespace {
 class Ads : public GameHarness {
 protected:
     Ads() { answerConsent = false; }
-    Engine::DesktopAds& ads() { return game->ads(); }
+    Engine::Desktop::DesktopAds& ads() { return game->ads(); }
     ADManager& manager() { return *ADManager::instance; }
     // The calls of the stand-in from `from` on that begin with `prefix`.
     std::vector<std::string> CallsOf(const std::string& prefix, size_t from = 0) {
@@ -149,7 +149,7 @@ TEST_F(Ads, TheAnswerAndTheAgeDecideEveryConsentFlag) {
             std::string("flag doNotSell=") + c.doNotSell};
         EXPECT_EQ(CallsOf("flag "), flags);
         EXPECT_EQ(CallsOf("load ").front(), c.load);
-        EXPECT_EQ(prefs().GetInt(Engine::DesktopAds::kConsentKey, 0), c.personalised ? 1 : 2);
+        EXPECT_EQ(prefs().GetInt(Engine::Desktop::DesktopAds::kConsentKey, 0), c.personalised ? 1 : 2);
     }
 }
 

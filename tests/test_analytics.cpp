@@ -77,16 +77,16 @@ TEST_F(Analytics, LoadingEventsRequestedBeforeReadyReachTheLocalTableOnceInOrder
 }
 
 TEST_F(Analytics, ThePlayerIsNamedByARandomInstallIdKeptAcrossRuns) {
-    const std::string id = prefs().GetString(Engine::InstallId::kKey, "");
+    const std::string id = prefs().GetString(Engine::Desktop::InstallId::kKey, "");
     ASSERT_EQ(id.size(), 32u);
     EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
     EXPECT_EQ(Column("SELECT value FROM analytics_user WHERE key = 'user_id'"), std::vector<std::string>{id});
     EXPECT_EQ(Column("SELECT value FROM analytics_user WHERE key = 'property:sign_up_method'"),
               std::vector<std::string>{"Google"});
     Restart();
-    EXPECT_EQ(prefs().GetString(Engine::InstallId::kKey, ""), id);
+    EXPECT_EQ(prefs().GetString(Engine::Desktop::InstallId::kKey, ""), id);
     Reinstall();
-    EXPECT_NE(prefs().GetString(Engine::InstallId::kKey, ""), id) << "a new installation gets a new id";
+    EXPECT_NE(prefs().GetString(Engine::Desktop::InstallId::kKey, ""), id) << "a new installation gets a new id";
 }
 
 TEST_F(Analytics, AFailedDependencyCheckKeepsEveryEventQueued) {
@@ -119,7 +119,8 @@ TEST_F(Analytics, WaitingRequestsSendTheWholeQueueOnceAndAFailedSendKeepsTheRest
     EXPECT_TRUE(analytics.analyticsInitialized);
     EXPECT_TRUE(logger.collecting);
     EXPECT_EQ(logger.property, "sign_up_method=Google");
-    EXPECT_EQ(logger.userId, prefs().GetString(Engine::InstallId::kKey, "")) << "the same id as the desktop logger's";
+    EXPECT_EQ(logger.userId, prefs().GetString(Engine::Desktop::InstallId::kKey, ""))
+        << "the same id as the desktop logger's";
     EXPECT_EQ(logger.sent, (std::vector<std::string>{"Day1:Day1=1", "MID2MRlv1:MID2MRlv1=1"}));
 
     logger.failNext = true;

@@ -10,7 +10,7 @@
 
 using namespace LustraTest;
 using namespace Quillon::Lustra;
-using Ending = Engine::DesktopAds::Ending;
+using Ending = Engine::Desktop::DesktopAds::Ending;
 
 namespace {
 

@@ -126,6 +126,8 @@ TEST_F(Daily, FirstClaimPaysTheFirstCellAndStoresTheDateWithItsBoost) {
     EXPECT_EQ(prefs().GetString("dailyRewardTime", ""), "3_5");
     EXPECT_EQ(prefs().GetInt("dailyRewardCount", -1), 1);
     EXPECT_EQ(prefs().GetInt("dailyRewardYear", -1), 2026);
+    EXPECT_EQ(daily().itemsList[0]->rewardTxt->text, "+01:00") << "the boost as its timer shows it";
+    EXPECT_EQ(daily().rewardCell8->rewardTxt->text, "+08:00");
     EXPECT_NEAR(BoostTime::Remaining() - boostBefore, daily().rewards[0] + 2, 0.1);
     EXPECT_GT(std::stod(prefs().GetString("speedUpSec", "0")), daily().rewards[0]);  // stored with the claim
     const auto& events = DataManager::instance->requested;

@@ -152,7 +152,7 @@ TEST_F(Economy, CountersShowShortAmounts) {
 }
 
 TEST_F(Economy, FreeRubiesWaitThirtyPaymentsPerSlot) {
-    using Ending = Engine::DesktopAds::Ending;
+    using Ending = Engine::Desktop::DesktopAds::Ending;
     ReadyAVideo();
     GrowTo(8);
     ui().RewardBtnAutoShowCount();

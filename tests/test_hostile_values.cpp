@@ -151,7 +151,7 @@ protected:
              }},
             {"adConsent",
              [this] {
-                 const Engine::DesktopAds& ads = game->ads();
+                 const Engine::Desktop::DesktopAds& ads = game->ads();
                  return ads.PersonalisedAdsAllowed() ? 1 : ads.CanRequestAds() ? 2 : 0;
              }},
         };

@@ -131,7 +131,7 @@ TEST_F(LocalizedComponents, AnOpenShopsLockedRowsFollowAChangeAtOnce) {
 
 TEST_F(LocalizedComponents, ASoundPlaysItsLanguagesClipOrSaysWhyNot) {
     auto& localized = Holder(Engine::Layer::World).AddComponent<LocalizedAudio>();
-    auto* audio = dynamic_cast<Engine::HeadlessAudio*>(&rt().audio);
+    auto* audio = dynamic_cast<Engine::Headless::HeadlessAudio*>(&rt().audio);
     ASSERT_TRUE(audio);
     struct Case {
         const char* key;

@@ -20,8 +20,8 @@ class MissionReward : public Economy {
 protected:
     // The video now showing ends: watched to the end, or closed early.
     void EndVideo(bool watched) {
-        ASSERT_TRUE(
-            game->ads().EndVideo(watched ? Engine::DesktopAds::Ending::Earned : Engine::DesktopAds::Ending::Closed));
+        ASSERT_TRUE(game->ads().EndVideo(watched ? Engine::Desktop::DesktopAds::Ending::Earned
+                                                 : Engine::Desktop::DesktopAds::Ending::Closed));
         rt().Frame(1.0 / 60);
     }
     MissionRewardAnime& dialog() { return *MissionRewardAnime::instance; }

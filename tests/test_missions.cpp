@@ -232,7 +232,7 @@ TEST_F(Missions, AFinishedMissionKeepsCountingWithoutAClaim) {
     for (int n = 0; n < 3; ++n) missions().AddMissionNum(2);
     EXPECT_EQ(prefs().GetInt("missionNum2", -1), 502);
     // The row says it is done: no count past the last target, no reward it could still pay.
-    EXPECT_EQ(Row(2).missionNumLable->text, "Mission Complete!");
+    EXPECT_EQ(Row(2).missionNumLable->text, "500/500");
     EXPECT_FLOAT_EQ(Row(2).missionSlider->value, 1);
     EXPECT_FALSE(Row(2).Claimable());
     EXPECT_EQ(Row(2).missionIcon->sprite, Row(2).icon3);

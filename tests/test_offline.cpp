@@ -99,7 +99,7 @@ TEST_F(Offline, DoublingPaysTwiceTheOfferNotThreeTimes) {
     const double coins = data().coins;
     ASSERT_TRUE(Press("OfflineEarning.DoubleClaimClick"));
     EXPECT_EQ(data().coins, coins) << "nothing before the video is watched";
-    ASSERT_TRUE(game->ads().EndVideo(Engine::DesktopAds::Ending::Earned));
+    ASSERT_TRUE(game->ads().EndVideo(Engine::Desktop::DesktopAds::Ending::Earned));
     EXPECT_EQ(data().coins, coins + 2 * offered);
     EXPECT_EQ(GetVideoRewardAnime::instance->VideoMode, 0);
     EXPECT_EQ(GetVideoRewardAnime::instance->rewardCountTxt->text, "x " + AmountText::General(2 * offered));

@@ -203,7 +203,7 @@ TEST_F(ExtraBox, AWatchedVideoFillsTheBox) {
     EXPECT_EQ(ADManager::instance->mode, ExtraBoxManager::kVideoMode);
     EXPECT_FALSE(Shown(box().RewardVedioBtn));
     Advance(1);
-    ASSERT_TRUE(game->ads().EndVideo(Engine::DesktopAds::Ending::Earned));
+    ASSERT_TRUE(game->ads().EndVideo(Engine::Desktop::DesktopAds::Ending::Earned));
     Advance(0.1);
     EXPECT_EQ(box().progressTxt->text, "20/20");
     EXPECT_EQ(Stored().at("extraJewelExp"), "20") << "the fill is stored with the video's reward";

@@ -15,7 +15,7 @@ namespace {
 
 class Reminders : public GameHarness {
 protected:
-    std::vector<Engine::SqliteReminders::Pending> Pending() { return game->reminders().All(); }
+    std::vector<Engine::Sqlite::SqliteReminders::Pending> Pending() { return game->reminders().All(); }
 };
 
 }  // namespace

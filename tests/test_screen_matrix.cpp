@@ -1,10 +1,13 @@
 // The main screen, the shop and the settings at every screen shape a phone, a tablet or a desktop window has,
 // drawn by the SDL backend offscreen and held to rules read off the pixels: what the board draws stays inside
 // the screen and the board's band, no two floating amounts overlap, every text stays inside its panel and no
-// character of a text lacks a face to draw it.
+// character of a text lacks a face to draw it; on the smallest phone (360 x 640) no text is drawn with capitals
+// under 9 pixels, and the missions' rows hold in every language.
 // Each frame is also written to screen-matrix/ in the build folder, to be judged side by side.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -17,7 +20,11 @@
 #include "economy/CoinsAniManager.h"
 #include "economy/Lustra.h"
 #include "economy/OfflineEarning.h"
+#include "localization/Language.h"
 #include "platform/sdl/OffscreenView.h"
+#include "progression/MissionData.h"
+#include "progression/MissionItem.h"
+#include "progression/MissionManager.h"
 #include "progression/MissionRewardAnime.h"
 #include "services/DailyRewardManager.h"
 #include "services/RateUsManger.h"
@@ -171,6 +178,27 @@ protected:
         return view->sceneRenderer()->textures().painter().Uncovered(text.text, text.bold);
     }
 
+    // The height of a capital letter drawn at the size a text was shown at in the last frame.
+    int CapHeight(const Engine::Text& text) {
+        const float shown = view->sceneRenderer()->walker().ShownPixels(text);
+        Engine::TextStyle style;
+        style.pixels = static_cast<int>(std::lround(shown));
+        style.bold = text.bold;
+        SDL_Surface* picture = view->sceneRenderer()->textures().painter().Render("H", style);
+        if (!picture) return 0;
+        int top = picture->h, bottom = -1;
+        const auto* argb = static_cast<const uint32_t*>(picture->pixels);
+        for (int y = 0; y < picture->h; ++y)
+            for (int x = 0; x < picture->w; ++x)
+                if ((argb[y * (picture->pitch / 4) + x] >> 24) > 128)
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+        SDL_FreeSurface(picture);
+        return bottom - top + 1;
+    }
+    // Texts drawn on the smallest phone keep capitals of 9 pixels at least.
+    static constexpr int kLeastCapHeight = 9;
+    bool SmallestPhone() { return rt().screenWidth() == 360 && rt().screenHeight() == 640; }
+
     std::unique_ptr<Engine::Sdl::OffscreenView> view;
     std::string name;
 };
@@ -302,8 +330,10 @@ const WindowCase kWindows[] = {
     // The top level's jewel, with its best badge.
     {"NewJewel", "Lustra", {}, 49, [] { Quillon::Lustra::Lustra::instance->ShowLustra(48); }},
 };
-const Shape kWindowShapes[] = {kShapes[0], kShapes[3], kShapes[5]};
-const char* const kLanguages[] = {"English", "German", "Thai"};
+// The smallest phone, where texts are held to their least size, then the shapes of the screen matrix.
+const Shape kSmallestPhone{"360x640", 360, 640};
+const Shape kWindowShapes[] = {kSmallestPhone, kShapes[0], kShapes[3], kShapes[5]};
+const char* const kLanguages[] = {"English", "German", "Thai", "Arabic", "Japanese"};
 
 void PrintTo(const WindowCase& w, std::ostream* out) { *out << w.name; }
 
@@ -338,7 +368,9 @@ TEST_P(WindowMatrix, EveryTextStaysInsideItsPanel) {
     Box panelBox = ScreenBox(*panel);
     const Box ribbon = ScreenBox(*panel->FindChild("Header"));
     panelBox.Add(ribbon.left, ribbon.top), panelBox.Add(ribbon.right, ribbon.bottom);
-    for (const auto& [text, ink] : TextInk(*root)) {
+    const auto inks = TextInk(*root);
+    Capture();  // every text drawn again, at the size it is shown at
+    for (const auto& [text, ink] : inks) {
         EXPECT_FALSE(ink.empty()) << "\"" << text->text << "\" is not seen";
         EXPECT_TRUE(Uncovered(*text).empty()) << "\"" << text->text << "\" would draw empty boxes";
         EXPECT_TRUE(ink.Inside(WholeScreen(), -1)) << "\"" << text->text << "\" at " << ink;
@@ -348,8 +380,63 @@ TEST_P(WindowMatrix, EveryTextStaysInsideItsPanel) {
             EXPECT_TRUE(ink.Inside(ScreenBox(*own), 2))
                 << "\"" << text->text << "\" at " << ink << " leaves " << own->name << " " << ScreenBox(*own);
         }
+        if (SmallestPhone() && text->gameObject().lossyScale().y > 0.99f) {
+            EXPECT_GE(CapHeight(*text), kLeastCapHeight) << "\"" << text->text << "\" is drawn too small";
+        }
     }
 }
+
+// The missions' rows on the smallest phone in every language, with a claim waiting, one in progress and one
+// finished: each text stays inside its row and its button and keeps its least size.
+class MissionRows : public DrawnGame, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override { Open(kSmallestPhone, 4, kSmallestPhone.name); }
+};
+
+TEST_P(MissionRows, EveryRowHoldsItsTexts) {
+    using Quillon::Lustra::MissionData;
+    const auto language = static_cast<Quillon::Localization::Language>(GetParam());
+    Quillon::Lustra::TransManager::instance->Changelanguage(Quillon::Localization::NameOf(language));
+    for (int i = 0; i < MissionData::kMissions; ++i) {
+        MissionData::SetBalance(i, i % 3 == 0 ? MissionData::Targets(i)[0] : MissionData::Targets(i)[0] / 2);
+        if (i % 3 == 2) MissionData::SetLevel(i, MissionData::kFinishedLevel);  // finished rows
+    }
+    ASSERT_TRUE(Press("MainUIManager.ShowMission"));
+    Advance(1.5);
+    const std::string languageName = Quillon::Localization::NameOf(language);
+    Save("Missions_" + languageName);
+    auto& missions = *Quillon::Lustra::MissionManager::instance;
+    const auto inks = TextInk(*missions.MissionListObj);
+    Capture();  // every text drawn again, at the size it is shown at
+    for (const auto& [text, ink] : inks) {
+        const auto* own = PanelOf(*text);
+        ASSERT_NE(own, nullptr) << text->text;
+        EXPECT_FALSE(ink.empty()) << "\"" << text->text << "\" is not seen";
+        EXPECT_TRUE(ink.Inside(ScreenBox(*own), 1))
+            << "\"" << text->text << "\" at " << ink << " leaves " << own->name << " " << ScreenBox(*own);
+        EXPECT_TRUE(Uncovered(*text).empty()) << "\"" << text->text << "\" would draw empty boxes";
+        if (text->gameObject().lossyScale().y > 0.99f) {
+            EXPECT_GE(CapHeight(*text), kLeastCapHeight) << "\"" << text->text << "\" is drawn too small";
+        }
+    }
+    for (const auto* row : missions.MissionList) {
+        // The mission's line keeps clear of the bar under it and of the reward beside it.
+        const Box line = TextInk(row->missionLable->gameObject()).front().second;
+        const Box bar = ScreenBox(row->missionSlider->gameObject());
+        const Box reward = ScreenBox(*row->gemNumTxt->gameObject().parent()->parent());
+        // Within a few pixels, for the tall marks of some scripts: a line too many overflows by a whole line.
+        EXPECT_TRUE(line.Inside(ScreenBox(row->missionLable->gameObject()), 4))
+            << "\"" << row->missionLable->text << "\" at " << line << " needs more lines than its place has";
+        EXPECT_LT(line.bottom, bar.top) << row->missionLable->text;
+        EXPECT_LT(line.right, reward.left) << row->missionLable->text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MissionRows, ::testing::Range(0, Quillon::Localization::kLanguageCount),
+                         [](const auto& test) {
+                             return Quillon::Localization::NameOf(
+                                 static_cast<Quillon::Localization::Language>(test.param));
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowMatrix,
                          ::testing::Combine(::testing::ValuesIn(kWindowShapes), ::testing::ValuesIn(kWindows),

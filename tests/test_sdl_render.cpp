@@ -425,8 +425,11 @@ TEST(SdlTextRuns, ScriptsSplitIntoRunsInDisplayOrder) {
     const Case cases[] = {
         {"Coins 1250", {{"Coins 1250", Script::Latin}}},
         {"Монеты: 5", {{"Монеты: 5", Script::Cyrillic}}},
-        {"5 ثانية", {{"ثانية", Script::Arabic}, {"5 ", Script::Latin}}},
+        // In right-to-left text a space between a number and a word stays between them, on the Arabic side.
+        {"5 ثانية", {{" ثانية", Script::Arabic}, {"5", Script::Latin}}},
         {"ثانية 25", {{"25", Script::Latin}, {"ثانية ", Script::Arabic}}},
+        {"ادمج 25 مرة", {{" مرة", Script::Arabic}, {"25", Script::Latin}, {"ادمج ", Script::Arabic}}},
+        {"سرعة x2 مرة", {{" مرة", Script::Arabic}, {"x2", Script::Latin}, {"سرعة ", Script::Arabic}}},
         {"レベル 12", {{"レベル 12", Script::Cjk}}},
         {"x2 स्तर", {{"x2 ", Script::Latin}, {"स्तर", Script::Devanagari}}},
     };

@@ -213,7 +213,7 @@ TEST(Addresses, OnlyWebAddressesAreOpened) {
         {"-https://a.b", false},
         {"", false},
     };
-    Engine::XdgAddressOpener desktop;
+    Engine::Desktop::XdgAddressOpener desktop;
     for (const Case& c : cases) {
         EXPECT_EQ(Engine::IsWebAddress(c.address), c.opened) << c.address;
         if (!c.opened) {

@@ -51,7 +51,7 @@ TEST_F(Share, TheInvitationGoesToTheClipboardWithATip) {
         "Merge sparkling jewels with me in Lustra! Get it here:  Google Play  "
         "https://play.google.com/store/apps/details?id=games.quillon.lustra  App Store  "
         "https://apps.apple.com/app/id6740215512";
-    const auto* clipboard = dynamic_cast<Engine::MemoryClipboard*>(game->share().clipboard);
+    const auto* clipboard = dynamic_cast<Engine::Desktop::MemoryClipboard*>(game->share().clipboard);
     ASSERT_NE(clipboard, nullptr);
     EXPECT_EQ(clipboard->text, expected);
     ASSERT_FALSE(tips().empty());

@@ -24,7 +24,7 @@ TEST_F(SoundRecord, KeepsTheLatestEffectsInOrder) {
 // A celebration keeps playing while a full board pays: coin payouts restart only their own voice.
 TEST_F(SoundRecord, CoinPayoutsNeverCutACelebration) {
     SoundManager& sound = *SoundManager::instance;
-    const Engine::HeadlessAudio& audio = game->recordedAudio();
+    const Engine::Headless::HeadlessAudio& audio = game->recordedAudio();
     const struct {
         void (SoundManager::*play)();
         Engine::AudioSource* SoundManager::*voice;

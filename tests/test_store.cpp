@@ -10,7 +10,7 @@
 #include "GameHarness.h"
 #include "platform/sqlite/SqlitePrefs.h"
 
-using Engine::SqlitePrefs;
+using Engine::Sqlite::SqlitePrefs;
 using LustraTest::TempDir;
 
 namespace {
@@ -97,7 +97,7 @@ TEST(Store, RefusesFilesThatAreNotItsOwnAndLeavesThemAlone) {
         try {
             SqlitePrefs prefs(path);
             ADD_FAILURE() << "opened " << path;
-        } catch (const Engine::StoreError& e) {
+        } catch (const Engine::Sqlite::StoreError& e) {
             EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
         }
         EXPECT_EQ(ReadFile(path), before) << path;
@@ -206,7 +206,7 @@ TEST(Store, IdentityIsReadBeforeAnyWrite) {
         try {
             SqlitePrefs prefs(path);
             ADD_FAILURE() << "opened";
-        } catch (const Engine::StoreError& e) {
+        } catch (const Engine::Sqlite::StoreError& e) {
             EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
         }
         EXPECT_EQ(ReadFile(path), before);

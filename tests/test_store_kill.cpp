@@ -19,7 +19,7 @@ TEST(StoreKill, EverySyncOfTheFirstStartCanBeTheLast) {
                                "-e inject=fdatasync:signal=KILL:when=" +
                                    std::to_string(when));
         ASSERT_TRUE(first.status == 0 || first.status == -1 || first.status == 137) << first.err;
-        Engine::SqlitePrefs store(dir.str() + "/lustra.db");
+        Engine::Sqlite::SqlitePrefs store(dir.str() + "/lustra.db");
         store.SetInt("tickets", when);
         EXPECT_EQ(store.GetInt("tickets", 0), when);
     }

@@ -37,7 +37,7 @@ TEST(StoreLock, ASecondGameInTheSameProcessIsRefused) {
     try {
         Quillon::Lustra::HeadlessGame second(On(dir));
         ADD_FAILURE() << "two games on one save";
-    } catch (const Engine::StoreError& e) {
+    } catch (const Engine::Sqlite::StoreError& e) {
         EXPECT_NE(std::string(e.what()).find("another copy of Lustra"), std::string::npos) << e.what();
     }
     EXPECT_EQ(StoreBytes(dir), before);

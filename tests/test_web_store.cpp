@@ -9,9 +9,9 @@
 
 namespace {
 
-using Engine::PrefsText::Decode;
-using Engine::PrefsText::Encode;
-using Engine::PrefsText::Entries;
+using Engine::Web::PrefsText::Decode;
+using Engine::Web::PrefsText::Encode;
+using Engine::Web::PrefsText::Entries;
 
 TEST(WebStore, EveryValueComesBackExactly) {
     const Entries entries{

@@ -10,24 +10,24 @@
 namespace Quillon::Lustra {
 
 std::string DesktopPlatform::StorePath(const std::string& dataDir) {
-    const std::string dir = dataDir.empty() ? Engine::SqlitePrefs::DefaultDirectory() : dataDir;
+    const std::string dir = dataDir.empty() ? Engine::Sqlite::SqlitePrefs::DefaultDirectory() : dataDir;
     std::error_code made, seen;
     std::filesystem::create_directories(dir, made);
     const auto status = std::filesystem::status(dir, seen);
     if (!std::filesystem::is_directory(status))
-        throw Engine::StoreError("cannot use the save folder " + dir + ": " +
-                                 (std::filesystem::exists(status) ? "it is not a folder" : made.message()));
-    return dir + "/" + Engine::SqlitePrefs::kFileName;
+        throw Engine::Sqlite::StoreError("cannot use the save folder " + dir + ": " +
+                                         (std::filesystem::exists(status) ? "it is not a folder" : made.message()));
+    return dir + "/" + Engine::Sqlite::SqlitePrefs::kFileName;
 }
 
 DesktopPlatform::DesktopPlatform(const std::string& dataDir, std::optional<double> clock) {
     const std::string storePath = StorePath(dataDir);
-    prefs = std::make_unique<Engine::SqlitePrefs>(storePath);
+    prefs = std::make_unique<Engine::Sqlite::SqlitePrefs>(storePath);
     if (clock)
         wallClock = std::make_unique<Engine::VirtualClock>(*clock);
     else
         wallClock = std::make_unique<Engine::SystemClock>();
-    services = std::make_unique<Engine::DesktopServices>(storePath, *wallClock, *prefs);
+    services = std::make_unique<Engine::Desktop::DesktopServices>(storePath, *wallClock, *prefs);
     // The ad stand-in's screens speak the language the player chose in the game.
     services->Ads().texts = [](const std::string& key) {
         return Localization::ISILocalization::GetValueOf(key).value_or(key);

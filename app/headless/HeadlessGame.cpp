@@ -10,6 +10,6 @@ HeadlessGame::HeadlessGame(const Options& options)
           platform.With(options.audio ? *options.audio : recorder, options.capture, options.assetDir),
           options.screenWidth, options.screenHeight)) {}
 
-void HeadlessGame::Advance(double seconds) { Engine::RunFrames(runtime(), seconds); }
+void HeadlessGame::Advance(double seconds) { Engine::Headless::RunFrames(runtime(), seconds); }
 
 }  // namespace Quillon::Lustra

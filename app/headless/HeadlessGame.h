@@ -23,17 +23,17 @@ public:
         Engine::FrameCapture* capture = nullptr;  // empty: no screenshots
     };
 
-    // Throws Engine::StoreError when the save file cannot be used.
+    // Throws Engine::Sqlite::StoreError when the save file cannot be used.
     explicit HeadlessGame(const Options& options);
 
     Game& game() { return *play; }
     Engine::Runtime& runtime() { return play->runtime(); }
     Engine::Prefs& prefs() { return platform.store(); }
-    Engine::HeadlessAudio& recordedAudio() { return recorder; }
-    Engine::DesktopAds& ads() { return platform.ads(); }
-    Engine::SqliteReminders& reminders() { return platform.reminders(); }
-    Engine::DesktopReview& review() { return platform.review(); }
-    Engine::DesktopShare& share() { return platform.share(); }
+    Engine::Headless::HeadlessAudio& recordedAudio() { return recorder; }
+    Engine::Desktop::DesktopAds& ads() { return platform.ads(); }
+    Engine::Sqlite::SqliteReminders& reminders() { return platform.reminders(); }
+    Engine::Desktop::DesktopReview& review() { return platform.review(); }
+    Engine::Desktop::DesktopShare& share() { return platform.share(); }
     // Runs game time in frames of 1/60 s, as a phone at full rate would.
     void Advance(double seconds);
 
@@ -41,7 +41,7 @@ public:
 
 private:
     DesktopPlatform platform;
-    Engine::HeadlessAudio recorder;
+    Engine::Headless::HeadlessAudio recorder;
     std::unique_ptr<Game> play;
 };
 

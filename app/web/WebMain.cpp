@@ -20,12 +20,12 @@ constexpr const char* kAssets = "/assets";
 
 // Everything the page runs, kept for as long as the tab is open.
 struct WebGame {
-    Engine::WebPrefs store{"lustra.store"};
+    Engine::Web::WebPrefs store{"lustra.store"};
     Engine::SystemClock clock;
-    Engine::WebAudio audio{kAssets};
-    Engine::WebAddressOpener addresses;
+    Engine::Web::WebAudio audio{kAssets};
+    Engine::Web::WebAddressOpener addresses;
     std::unique_ptr<Quillon::Lustra::Game> game;
-    std::unique_ptr<Engine::WebRenderer> renderer;
+    std::unique_ptr<Engine::Web::WebRenderer> renderer;
     Quillon::Lustra::WebProbe probe;
 };
 
@@ -36,12 +36,12 @@ int main() {
     Engine::PlatformServices services;
     services.addresses = &page.addresses;
     int width = 0, height = 0;
-    Engine::WebPage::CanvasSize(width, height);
+    Engine::Web::WebPage::CanvasSize(width, height);
     page.game = std::make_unique<Quillon::Lustra::Game>(
         Engine::Platform{page.store, page.clock, page.audio, services, nullptr, kAssets}, width, height);
     Engine::Runtime& runtime = page.game->runtime();
-    page.renderer = std::make_unique<Engine::WebRenderer>(runtime);
-    Engine::WebPage::Run(runtime, [](double dt) {
+    page.renderer = std::make_unique<Engine::Web::WebRenderer>(runtime);
+    Engine::Web::WebPage::Run(runtime, [](double dt) {
         const double start = emscripten_get_now();
         page.game->Frame(dt);
         page.renderer->Draw();

@@ -24,17 +24,19 @@ struct PreparedPicture {
     int width = 0, height = 0;  // texels of this copy
     bool opaque = false;        // every texel is fully opaque
     int solidInset = -1;        // every texel at least this far in from the edges is opaque; -1 when none is known
+    int pixels = 0;             // a text's: the font size its fit drew it at
 };
 
-// The look of a text: its letters drawn at `pixels`, lines lined up by `alignment`, shrunk to fit a box when one
-// is given.
+// The look of a text: its letters drawn at `pixels`, lines lined up by `alignment`, wrapped and then shrunk (to
+// `minimumPixels` at least) to fit a box when one is given.
 struct TextStyle {
     int pixels = 32;  // font height
     bool bold = false;
     Color color;
     Color outline{0, 0, 0, 0};        // alpha 0: no outline
     int alignment = 0;                // -1 left, 0 centre, 1 right: how lines of different widths line up
-    int boxWidth = 0, boxHeight = 0;  // shrinks to fit inside when above 0
+    int boxWidth = 0, boxHeight = 0;  // wraps, then shrinks, to fit inside when above 0
+    int minimumPixels = 0;            // the smallest size the fit shrinks to
 };
 
 // One drawing of a prepared picture: its part `part` (all of it when none) stretched over `dst` (screen pixels,

@@ -14,8 +14,8 @@ public:
     using Value = std::variant<long long, double, std::string>;
     virtual ~Prefs() = default;
 
+    // Each getter answers only a value of its own kind, else the fallback; an integer wider than an int is clamped.
     virtual int GetInt(const std::string& key, int fallback) const = 0;
-    // The whole stored integer, for values that must be checked before they are narrowed.
     virtual float GetFloat(const std::string& key, float fallback) const = 0;
     virtual std::string GetString(const std::string& key, const std::string& fallback) const = 0;
     virtual void SetInt(const std::string& key, int value) = 0;
@@ -23,6 +23,7 @@ public:
     virtual void SetString(const std::string& key, const std::string& value) = 0;
     virtual bool HasKey(const std::string& key) const = 0;
     virtual void DeleteKey(const std::string& key) = 0;
+    // The stored value as it is (the whole integer), for values that must be checked before they are narrowed.
     virtual std::optional<Value> Raw(const std::string& key) const = 0;
     // Groups the writes until the matching EndBatch into one durable commit.
     virtual void BeginBatch() = 0;

@@ -5,6 +5,7 @@
 
 #include "platform/ColorByte.h"
 #include "platform/Runtime.h"
+#include "platform/TextFit.h"
 
 namespace Engine {
 namespace {
@@ -80,6 +81,7 @@ SceneWalk::Turn SceneWalk::TurnAbout(float degrees, Vec2 centre, const Rect& dst
 }
 
 void SceneWalk::Draw() {
+    shownPixels.clear();
     // Under a window that hides the whole screen (the loading screen) nothing else needs drawing, or loading.
     const GameObject* cover = FrontCover();
     if (!cover) {
@@ -314,8 +316,11 @@ void SceneWalk::DrawText(const Text& text, const Rect& screen, Color tint, float
     TextStyle style = StyleOf(text, {c.r, c.g, c.b, 1}, drawn);
     style.boxWidth = static_cast<int>(screen.w * grow);
     style.boxHeight = static_cast<int>(screen.h * grow);
+    style.minimumPixels =
+        static_cast<int>(static_cast<float>(LegiblePixels(runtime.screenWidth(), runtime.screenHeight())) * grow);
     const PreparedPicture t = canvas.Label(text.text, style);
     if (!t.id) return;
+    shownPixels[&text] = static_cast<float>(t.pixels) / grow;
     const float w = static_cast<float>(t.width) / grow, h = static_cast<float>(t.height) / grow;
     const float left = text.align == Text::Align::Left    ? screen.x
                        : text.align == Text::Align::Right ? screen.x + screen.w - w

@@ -20,6 +20,11 @@ class SceneWalk {
 public:
     SceneWalk(Runtime& game, Canvas& target) : runtime(game), canvas(target) {}
     void Draw();
+    // The pixel size each interface text was shown at in the last frame, after its fit (0 when it was not drawn).
+    float ShownPixels(const Text& text) const {
+        const auto found = shownPixels.find(&text);
+        return found == shownPixels.end() ? 0 : found->second;
+    }
 
 private:
     // Where an interface object lands, as the pointer finds it, plus the tint it passes to its children and how
@@ -58,6 +63,7 @@ private:
     std::vector<WorldItem> world;
     std::map<const GameObject*, float> sliderFills;  // fill objects of sliders, with the slider's value
     std::map<const GameObject*, float> shades;       // the screen's shades, with the cover each is drawn at
+    std::map<const Text*, float> shownPixels;
 };
 
 }  // namespace Engine

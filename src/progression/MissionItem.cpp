@@ -4,7 +4,6 @@
 
 #include "core/PlayerAction.h"
 #include "economy/PlayerLevelManager.h"
-#include "localization/R3.h"
 #include "progression/MissionManager.h"
 #include "progression/MissionRewardAnime.h"
 #include "services/DataManager.h"
@@ -38,10 +37,10 @@ void MissionItem::updateMissionitem(int i) {
     gemNumTxt->text = std::to_string(M_Rubies_Num);
     SetIcon();
     SetBar(MNum, MTag);
-    // A finished mission says so, with no count past its last target and no reward it could still pay.
+    // A finished mission shows its last target reached, with its medal's check, never a count past it, and no
+    // reward it could still pay.
     const bool finished = Mlv >= MissionData::kFinishedLevel;
-    missionNumLable->text = finished ? std::string(Localization::R3::strings::TitleMissionRewardAnime)
-                                     : std::to_string(MNum) + "/" + std::to_string(MTag);
+    missionNumLable->text = std::to_string(finished ? MTag : MNum) + "/" + std::to_string(MTag);
     gemNumTxt->gameObject().parent()->SetActive(!finished);
     if (finished) missionSlider->value = 1;
 }

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "economy/BoostTime.h"
 #include "economy/FlyAniManager.h"
 #include "economy/SpeedX2Dialog.h"
 #include "economy/ZoomAnime.h"
@@ -64,6 +65,8 @@ void BuildDaily() {
     daily.UIObj = &window.root;
     window.root.GetComponent<Engine::Image>()->raycastTarget = false;
     // A day's boost, its icons flying from the cell to the boost, and one more claim for the daily mission.
+    // The boost's minutes and seconds, as its timer counts them: "+01:00" for a minute.
+    daily.AmountText = [](int32_t seconds) { return "+" + BoostTime::TimerText(static_cast<float>(seconds)); };
     daily.PayReward = [](int32_t seconds, Engine::GameObject& cell) {
         SpeedX2Dialog::instance->AddSpeedUp(seconds + kFlightSeconds);
         FlyAniManager::instance->CreateItemFrom(FlyAniManager::kSpeedIcon, seconds / 5, cell);

@@ -15,7 +15,7 @@ namespace W = WindowKit;
 
 namespace {
 
-constexpr float kRowHeight = 180;
+constexpr float kRowHeight = 196;
 const Engine::Color kInk{0.24f, 0.09f, 0.34f, 1};  // dark text on the light rows
 
 Engine::Text& InkText(Engine::Text& text, Engine::Text::Align align = Engine::Text::Align::Left) {
@@ -37,19 +37,19 @@ Engine::GameObject& MissionRow(Engine::Scene& scene) {
     item.icon2 = Picture("icon_star");
     item.icon3 = Picture("icon_check");
     item.missionIcon = &UiImage(Ui("Medal", cell, {120, 120}, {0, 0.5f}, {85, 0}), "icon_mission");
-    // Two lines at most, which the language tables keep short.
-    item.missionLable = &InkText(UiText(Ui("Mission", cell, {440, 84}, {0, 0.5f}, {380, 30}), 36));
-    item.missionSlider = &ProgressBar("Bar", cell, {440, 40}, {0, 0.5f}, {380, -44});
-    item.missionNumLable = &UiText(Ui("Count", item.missionSlider->gameObject(), {440, 56}), 32);
+    // Two lines at most, wrapped where a language needs them, over the bar.
+    item.missionLable = &InkText(UiText(Ui("Mission", cell, {470, 112}, {0, 0.5f}, {395, 34}), 40));
+    item.missionSlider = &ProgressBar("Bar", cell, {470, 50}, {0, 0.5f}, {395, -62});
+    item.missionNumLable = &UiText(Ui("Count", item.missionSlider->gameObject(), {470, 56}), 40);
     item.missionNumLable->bold = true;
 
+    // The stage's rubies over the claim button, so the player sees what a claim pays.
     Engine::GameObject& reward = Ui("Reward", cell, {240, 150}, {1, 0.5f}, {-135, 0});
-    item.gemNumTxt = &W::IconLabel("Rubies", reward, {0.5f, 0.5f}, {100, 0}, "icon_ruby", 72, 48);
+    item.gemNumTxt = &W::IconLabel("Rubies", reward, {0.5f, 0.5f}, {100, 40}, "icon_ruby", 56, 44);
     InkText(*item.gemNumTxt);
-    Engine::GameObject& claim = W::PictureButton("Claim", reward, {230, 120}, {0.5f, 0.5f}, {0, 0}, "btn_green",
+    Engine::GameObject& claim = W::PictureButton("Claim", reward, {240, 84}, {0.5f, 0.5f}, {0, -32}, "btn_green",
                                                  LUSTRA_HANDLER(MissionItem, item, GetReward));
-    UiImage(Ui("Ruby", claim, {60, 60}, {0, 0.5f}, {40, 4}), "icon_ruby");
-    W::KeyLabel("BtnClaim", claim, {160, 80}, {0.5f, 0.5f}, {26, 4}, 40);
+    W::KeyLabel("BtnClaim", claim, {220, 76}, {0.5f, 0.5f}, {0, 3}, 40);
     claim.AddComponent<ZoomAnime>();
     item.rewardBtn = &claim;
     return cell;
@@ -59,7 +59,7 @@ Engine::GameObject& MissionRow(Engine::Scene& scene) {
 
 void BuildMissions() {
     Rt().resources.RegisterTemplate("MissionItem", MissionRow);
-    const W::Window window = W::Build("MissionManager", "TitleMission", {1000, 1560});
+    const W::Window window = W::Build("MissionManager", "TitleMission", {1000, 1600});
     auto& missions = window.manager.AddComponent<MissionManager>();
     missions.UIObj = &window.root;
     // A share counts for the same mission as a daily claim.

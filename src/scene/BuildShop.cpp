@@ -28,7 +28,7 @@ Engine::Text& InkText(Engine::Text& text) {
 // The level's earnings under a caption saying what the number is.
 void EarningsRow(ShopJewelCell& shopCell, Engine::GameObject& cell) {
     Engine::GameObject& row = Ui("EarningsRow", cell, {400, 150}, {0, 0.5f}, {395, 0});
-    InkText(W::KeyLabel("TxtEarning", row, {400, 74}, {0.5f, 0.5f}, {0, 38}, 34));
+    InkText(W::KeyLabel("TxtEarning", row, {400, 74}, {0.5f, 0.5f}, {0, 38}, 40));
     shopCell.earningsTxt = &W::IconLabel("Earnings", row, {0, 0.5f}, {162, -30}, "icon_coin", 64, 46);
     shopCell.earningsRow = &row;
 }
@@ -60,10 +60,10 @@ Engine::GameObject& ShopCell(Engine::Scene& scene) {
     shopCell.jewelIcon = &UiImage(Ui("Jewel", cell, {150, 150}, {0, 0.5f}, {95, 0}), "");
     Engine::GameObject& badge = Ui("Level", cell, {76, 76}, {0, 0.5f}, {50, 45});
     UiImage(badge, "icon_level");
-    shopCell.speedTxt = &UiText(Ui("Text", badge, {70, 50}, {0.5f, 0.5f}, {0, 2}), 34);
+    shopCell.speedTxt = &UiText(Ui("Text", badge, {76, 60}, {0.5f, 0.5f}, {0, 2}), 40);
     EarningsRow(shopCell, cell);
     // Two lines at most, which the language tables break themselves.
-    shopCell.unlockTxt = &InkText(UiText(Ui("Unlock", cell, {415, 150}, {0, 0.5f}, {392, 0}), 36));
+    shopCell.unlockTxt = &InkText(UiText(Ui("Unlock", cell, {415, 150}, {0, 0.5f}, {392, 0}), 40));
     BuyButton(shopCell, cell);
     shopCell.jewelColor1 = {1, 1, 1, 1};
     shopCell.jewelColor2 = {0.75f, 0.7f, 0.85f, 0.45f};  // faded until the level is on sale
@@ -83,7 +83,7 @@ void BuildShop() {
     shop.CoinsText = &W::IconLabel("Coins", window.panel, {0.5f, 1}, {-200, -215}, "icon_coin", 80, 48);
     shop.PillowsText = &W::IconLabel("EmptySlots", window.panel, {0.5f, 1}, {230, -215}, "pillow_normal", 80, 48);
     // The slot count names itself: it is what a purchase needs, one free slot a jewel.
-    W::KeyLabel("TxtEmptySlots", window.panel, {360, 80}, {0.5f, 1}, {230, -158}, 36);
+    W::KeyLabel("TxtEmptySlots", window.panel, {360, 80}, {0.5f, 1}, {230, -158}, 40);
 
     Engine::GameObject& holder =
         Ui("ShopHolder", window.panel, {900, kCellHeight * kCellsPerPage}, {0.5f, 1}, {0, -275});

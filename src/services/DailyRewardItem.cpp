@@ -12,7 +12,7 @@ void DailyRewardItem::SetCellInfo(int index) {
     const DailyRewardManager& manager = *DailyRewardManager::instance;
     rewardItemID = index;
     rewardItemCount = manager.rewards.at(static_cast<size_t>(index));
-    rewardTxt->text = std::to_string(rewardItemCount) + " S";
+    rewardTxt->text = manager.AmountText ? manager.AmountText(rewardItemCount) : std::to_string(rewardItemCount) + " S";
     const int32_t claimed = manager.AlreadyGetReward();
     const bool passed = claimed > 0 && index < claimed;
     coverImg->SetActive(passed);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/WindowBehaviour.h"
@@ -24,6 +25,8 @@ public:
     int32_t currDay = 0, currMonth = 0;
     // What a claimed day pays, set by the scene: its boost seconds, shown flying from the claimed cell.
     std::function<void(int32_t seconds, Engine::GameObject& cell)> PayReward;
+    // How a cell writes its amount of boost seconds; the seconds and " S" when the scene gives no form.
+    std::function<std::string(int32_t seconds)> AmountText;
 
     // Reads the last claim and today's date, settles the streak, then draws the cells as the claim will pay.
     void InitDailyReward();

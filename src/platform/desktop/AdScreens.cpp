@@ -5,7 +5,7 @@
 
 #include "platform/Runtime.h"
 
-namespace Engine {
+namespace Engine::Desktop {
 namespace {
 
 constexpr int kJewelLevels = 50;
@@ -201,4 +201,4 @@ void AdScreens::Animate() {
     centre->gameObject().localScale = {beat, beat, 1};
 }
 
-}  // namespace Engine
+}  // namespace Engine::Desktop

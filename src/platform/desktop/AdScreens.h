@@ -7,8 +7,10 @@
 #include "platform/Graphics.h"
 
 namespace Engine {
-
 class Runtime;
+}
+
+namespace Engine::Desktop {
 
 // What the desktop's ad stand-in puts on the screen, over everything else: a full-screen video (a showcase of the
 // game's jewels with a countdown and a close button) and its consent form. Texts come in the player's language.
@@ -59,4 +61,4 @@ private:
     bool watched = false;
 };
 
-}  // namespace Engine
+}  // namespace Engine::Desktop

@@ -2,7 +2,7 @@
 
 #include <gio/gio.h>
 
-namespace Engine {
+namespace Engine::Desktop {
 
 void DbusNotifier::Show(const std::string& appName, const std::string& title, const std::string& text) const {
     GError* error = nullptr;
@@ -25,4 +25,4 @@ void DbusNotifier::Show(const std::string& appName, const std::string& title, co
     g_object_unref(bus);
 }
 
-}  // namespace Engine
+}  // namespace Engine::Desktop

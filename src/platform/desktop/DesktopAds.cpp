@@ -5,7 +5,7 @@
 
 #include "platform/Runtime.h"
 
-namespace Engine {
+namespace Engine::Desktop {
 
 // One video the stand-in has loaded: shown at most once, and never after it is destroyed.
 class DesktopAds::Video final : public RewardedAd, public std::enable_shared_from_this<Video> {
@@ -214,4 +214,4 @@ void DesktopAds::SetUserConsent(bool value) { Note(Flag("userConsent", value)); 
 void DesktopAds::SetAgeRestrictedUser(bool value) { Note(Flag("ageRestrictedUser", value)); }
 void DesktopAds::SetDoNotSell(bool value) { Note(Flag("doNotSell", value)); }
 
-}  // namespace Engine
+}  // namespace Engine::Desktop

@@ -10,7 +10,7 @@
 #include "platform/Prefs.h"
 #include "platform/desktop/AdScreens.h"
 
-namespace Engine {
+namespace Engine::Desktop {
 
 // The desktop's stand-in for the advertising service: it serves its own units with a fill rate and a load time
 // (deployment settings), shows a video as an in-game showcase, asks for consent with an in-game form and keeps
@@ -84,4 +84,4 @@ private:
     bool rewarded = false;
 };
 
-}  // namespace Engine
+}  // namespace Engine::Desktop

@@ -1,6 +1,6 @@
 #include "platform/desktop/DesktopReview.h"
 
-namespace Engine {
+namespace Engine::Desktop {
 
 void DesktopReview::RequestReviewFlow(std::function<void(int error)> done) { done(requestsSucceed ? 0 : kUnavailable); }
 
@@ -8,4 +8,4 @@ void DesktopReview::LaunchReviewFlow(std::function<void(int error)> done) {
     done(!storePage.empty() && addresses->Open(storePage) ? 0 : kUnavailable);
 }
 
-}  // namespace Engine
+}  // namespace Engine::Desktop

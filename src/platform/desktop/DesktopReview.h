@@ -4,7 +4,7 @@
 #include "platform/AddressOpener.h"
 #include "platform/Review.h"
 
-namespace Engine {
+namespace Engine::Desktop {
 
 // The desktop's review flow: the request answers as set (the automation driver's `review ok|fail`), and the
 // flow opens the game's store page in the browser.
@@ -22,4 +22,4 @@ public:
     AddressOpener* addresses;
 };
 
-}  // namespace Engine
+}  // namespace Engine::Desktop

@@ -1,6 +1,6 @@
 #include "platform/desktop/DesktopServices.h"
 
-namespace Engine {
+namespace Engine::Desktop {
 
 DesktopServices::DesktopServices(const std::string& databasePath, const WallClock& clock, Prefs& prefs)
     : analytics(databasePath, clock),
@@ -12,8 +12,8 @@ DesktopServices::DesktopServices(const std::string& databasePath, const WallCloc
       wallClock(clock) {}
 
 void DesktopServices::DeliverDueReminders() {
-    for (const SqliteReminders::Pending& due : reminders.TakeDue(wallClock.LocalSeconds()))
+    for (const Sqlite::SqliteReminders::Pending& due : reminders.TakeDue(wallClock.LocalSeconds()))
         notifier.Show("Lustra", due.title, due.text);
 }
 
-}  // namespace Engine
+}  // namespace Engine::Desktop

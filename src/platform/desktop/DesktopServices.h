@@ -13,7 +13,7 @@
 #include "platform/sqlite/SqliteAnalytics.h"
 #include "platform/sqlite/SqliteReminders.h"
 
-namespace Engine {
+namespace Engine::Desktop {
 
 // The desktop's stand-ins for the outside services.
 class DesktopServices {
@@ -24,18 +24,18 @@ public:
 
     PlatformServices Services() { return {&analytics, &addresses, &deviceId, &ads, &reminders, &review, &share}; }
     DesktopAds& Ads() { return ads; }
-    SqliteReminders& Reminders() { return reminders; }
+    Sqlite::SqliteReminders& Reminders() { return reminders; }
     DesktopReview& Review() { return review; }
     DesktopShare& Share() { return share; }
     // Shows the reminders due by the clock as desktop notifications (the window calls it while the game runs).
     void DeliverDueReminders();
 
 private:
-    SqliteAnalytics analytics;
+    Sqlite::SqliteAnalytics analytics;
     XdgAddressOpener addresses;
     InstallId deviceId;
     DesktopAds ads;
-    SqliteReminders reminders;
+    Sqlite::SqliteReminders reminders;
     DbusNotifier notifier;
     DesktopReview review;
     MemoryClipboard memoryClipboard;
@@ -43,4 +43,4 @@ private:
     const WallClock& wallClock;
 };
 
-}  // namespace Engine
+}  // namespace Engine::Desktop

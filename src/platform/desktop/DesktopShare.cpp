@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace Engine {
+namespace Engine::Desktop {
 
 namespace {
 
@@ -57,4 +57,4 @@ bool DesktopShare::ShareText(const std::string& text) {
     return true;
 }
 
-}  // namespace Engine
+}  // namespace Engine::Desktop

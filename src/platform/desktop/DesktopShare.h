@@ -5,7 +5,7 @@
 
 #include "platform/Sharing.h"
 
-namespace Engine {
+namespace Engine::Desktop {
 
 // A clipboard kept in memory, for a run without a window.
 class MemoryClipboard final : public Clipboard {
@@ -33,4 +33,4 @@ public:
     std::vector<std::string> shared;
 };
 
-}  // namespace Engine
+}  // namespace Engine::Desktop

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <random>
 
-namespace Engine {
+namespace Engine::Desktop {
 
 std::string InstallId::Get() {
     std::string id = prefs.GetString(kKey, "");
@@ -18,4 +18,4 @@ std::string InstallId::Get() {
     return id;
 }
 
-}  // namespace Engine
+}  // namespace Engine::Desktop

@@ -4,7 +4,7 @@
 #include "platform/DeviceId.h"
 #include "platform/Prefs.h"
 
-namespace Engine {
+namespace Engine::Desktop {
 
 // The desktop's stand-in for a device identifier: a random id made on the first run and kept in the
 // store. It names this installation only; no hardware identifier is read, so it cannot follow the player
@@ -20,4 +20,4 @@ private:
     Prefs& prefs;
 };
 
-}  // namespace Engine
+}  // namespace Engine::Desktop

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace Engine {
+namespace Engine::Desktop {
 
 bool XdgAddressOpener::Open(const std::string& address) {
     if (!IsWebAddress(address)) return false;
@@ -28,4 +28,4 @@ bool XdgAddressOpener::Open(const std::string& address) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-}  // namespace Engine
+}  // namespace Engine::Desktop

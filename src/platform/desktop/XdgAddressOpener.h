@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/AddressOpener.h"
 
-namespace Engine {
+namespace Engine::Desktop {
 
 // Hands web addresses to xdg-open, started directly with an argument vector (no shell reads the address).
 class XdgAddressOpener final : public AddressOpener {
@@ -9,4 +9,4 @@ public:
     bool Open(const std::string& address) override;
 };
 
-}  // namespace Engine
+}  // namespace Engine::Desktop

@@ -1,6 +1,6 @@
 #include "platform/headless/HeadlessAudio.h"
 
-namespace Engine {
+namespace Engine::Headless {
 
 void HeadlessAudio::Play(int channel, const AudioClip& clip, bool loop) {
     Voice& v = voices[channel];
@@ -25,4 +25,4 @@ std::string HeadlessAudio::Current(int channel) const {
     return found == voices.end() ? std::string() : found->second.clip;
 }
 
-}  // namespace Engine
+}  // namespace Engine::Headless

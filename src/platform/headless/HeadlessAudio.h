@@ -4,7 +4,7 @@
 
 #include "platform/Audio.h"
 
-namespace Engine {
+namespace Engine::Headless {
 
 // No sound device: knows what each voice would be playing now. It keeps no history: a long session would
 // grow it without bound, and the effects heard are listed by the sound manager.
@@ -26,4 +26,4 @@ private:
     std::map<int, Voice> voices;
 };
 
-}  // namespace Engine
+}  // namespace Engine::Headless

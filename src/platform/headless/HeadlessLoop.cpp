@@ -5,7 +5,7 @@
 
 #include "platform/Runtime.h"
 
-namespace Engine {
+namespace Engine::Headless {
 
 void RunFrames(Runtime& runtime, double seconds, int framesPerSecond) {
     if (!(seconds > 0)) return;
@@ -17,4 +17,4 @@ void RunFrames(Runtime& runtime, double seconds, int framesPerSecond) {
     if (rest > 1e-9 && !runtime.quitRequested()) runtime.Frame(rest);
 }
 
-}  // namespace Engine
+}  // namespace Engine::Headless

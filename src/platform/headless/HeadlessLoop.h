@@ -1,8 +1,10 @@
 #pragma once
 
 namespace Engine {
-
 class Runtime;
+}
+
+namespace Engine::Headless {
 
 // The longest run of virtual time at once: 30 days, about 18 minutes of wall time headless.
 constexpr double kMaxRunSeconds = 30.0 * 24 * 3600;
@@ -11,4 +13,4 @@ constexpr double kMaxRunSeconds = 30.0 * 24 * 3600;
 // 0..kMaxRunSeconds it runs the nearest bound.
 void RunFrames(Runtime& runtime, double seconds, int framesPerSecond = 60);
 
-}  // namespace Engine
+}  // namespace Engine::Headless

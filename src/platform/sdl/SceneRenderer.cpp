@@ -23,7 +23,7 @@ uint32_t TintOf(Color c) {
 SDL_Texture* TextureOf(const PreparedPicture& p) { return reinterpret_cast<SDL_Texture*>(p.id); }
 
 PreparedPicture Prepared(const DrawTexture& t) {
-    return {reinterpret_cast<std::uintptr_t>(t.texture), t.width, t.height, t.opaque, t.solidInset};
+    return {reinterpret_cast<std::uintptr_t>(t.texture), t.width, t.height, t.opaque, t.solidInset, t.pixels};
 }
 
 DrawTexture Texture(const PreparedPicture& p) { return {TextureOf(p), p.width, p.height, p.opaque, p.solidInset}; }

@@ -18,6 +18,7 @@ public:
     SceneRenderer(SDL_Renderer* target, Runtime& game);
     void Draw();
     Textures& textures() { return cache; }
+    const SceneWalk& walker() const { return walk; }
 
     void Clear(Color colour) override;
     PreparedPicture Picture(const Sprite& sprite, float width, float height) override;

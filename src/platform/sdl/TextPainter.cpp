@@ -33,15 +33,37 @@ SDL_Surface* NewPicture(int width, int height) {
 
 }  // namespace
 
-SDL_Surface* TextPainter::Render(const std::string& utf8, const TextStyle& style) {
-    if (utf8.empty() || style.pixels <= 0) return nullptr;
-    SDL_Surface* picture = RenderAt(utf8, style, style.pixels);
-    if (!picture || style.boxWidth <= 0 || style.boxHeight <= 0) return picture;
-    const float fit = std::min(static_cast<float>(style.boxWidth) / static_cast<float>(picture->w),
-                               static_cast<float>(style.boxHeight) / static_cast<float>(picture->h));
-    if (fit >= 1) return picture;
-    SDL_FreeSurface(picture);
-    return RenderAt(utf8, style, std::max(6, static_cast<int>(std::floor(static_cast<float>(style.pixels) * fit))));
+FittedText TextPainter::Fit(const std::string& utf8, const TextStyle& style) {
+    if (utf8.empty() || style.pixels <= 0) return {utf8, style.pixels};
+    const CjkVariant variant = CjkVariantOf(utf8, cjkFallback);
+    const TextMeasure measure{
+        [&](std::string_view line, int pixels) { return LineWidth(line, style, variant, pixels); },
+        [&](int pixels) {
+            TTF_Font* latin = fonts.Open(Script::Latin, variant, style.bold, pixels, 0);
+            const int outline = style.outline.a > 0 ? std::max(1, pixels / 14) : 0;
+            return static_cast<float>((latin ? TTF_FontLineSkip(latin) : pixels) + 2 * outline);
+        }};
+    return FitText(utf8, style.pixels, style.minimumPixels, static_cast<float>(style.boxWidth),
+                   static_cast<float>(style.boxHeight), measure);
+}
+
+SDL_Surface* TextPainter::Render(const FittedText& fitted, const TextStyle& style) {
+    if (fitted.text.empty() || fitted.pixels <= 0) return nullptr;
+    return RenderAt(fitted.text, style, fitted.pixels);
+}
+
+float TextPainter::LineWidth(std::string_view line, const TextStyle& style, CjkVariant variant, int pixels) {
+    const GlyphCheck has = Coverage(variant, style.bold);
+    const int outline = style.outline.a > 0 ? std::max(1, pixels / 14) : 0;
+    int width = 0;
+    for (const TextLine& source : SplitText(line))
+        for (const TextRun& run : source.runs)
+            for (const TextRun& piece : SplitByFace(run, has)) {
+                TTF_Font* font = fonts.Open(piece.script, variant, style.bold, pixels, 0);
+                int w = 0, h = 0;
+                if (font && TTF_SizeUTF8(font, piece.utf8.c_str(), &w, &h) == 0) width += w + 2 * outline;
+            }
+    return static_cast<float>(width);
 }
 
 std::u32string TextPainter::Uncovered(const std::string& utf8, bool bold) {

@@ -1,8 +1,10 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "platform/Canvas.h"
 #include "platform/Math.h"
+#include "platform/TextFit.h"
 #include "platform/sdl/FontLibrary.h"
 
 struct SDL_Surface;
@@ -14,7 +16,10 @@ class TextPainter {
 public:
     explicit TextPainter(FontLibrary& library) : fonts(library) {}
     // A 32-bit ARGB picture the caller frees; null for empty text.
-    SDL_Surface* Render(const std::string& utf8, const TextStyle& style);
+    SDL_Surface* Render(const std::string& utf8, const TextStyle& style) { return Render(Fit(utf8, style), style); }
+    SDL_Surface* Render(const FittedText& fitted, const TextStyle& style);
+    // The text wrapped and sized to the style's box by the fitting rule every renderer shares.
+    FittedText Fit(const std::string& utf8, const TextStyle& style);
     // The characters of the text that no face the painter tries has: drawn, each would show as an empty box.
     std::u32string Uncovered(const std::string& utf8, bool bold = false);
     // The regional form of Chinese characters when the text itself does not settle it.
@@ -23,6 +28,8 @@ public:
 private:
     GlyphCheck Coverage(CjkVariant variant, bool bold);
     SDL_Surface* RenderAt(const std::string& utf8, const TextStyle& style, int pixels);
+    // The width of one line drawn at `pixels`, its outline included.
+    float LineWidth(std::string_view line, const TextStyle& style, CjkVariant variant, int pixels);
     FontLibrary& fonts;
 };
 

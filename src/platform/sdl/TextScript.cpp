@@ -59,39 +59,45 @@ TextLine SplitLine(std::string_view line) {
     const auto points = Decode(line);
     bool hasArabic = false;
     for (const auto& p : points) hasArabic = hasArabic || ScriptOf(p.value) == Script::Arabic;
+    // The first letter sets the reading direction; digits are no letters.
+    const auto firstLetter =
+        std::find_if(points.begin(), points.end(), [](const CodePoint& p) { return ScriptOf(p.value).has_value(); });
+    const bool paragraphRightToLeft = firstLetter != points.end() && ScriptOf(firstLetter->value) == Script::Arabic;
 
     struct Logical {
         size_t begin, end;
         Script script;
     };
     std::vector<Logical> runs;
-    std::optional<size_t> pendingStart;  // neutrals before the first letter
+    std::optional<size_t> pendingStart;  // neutrals not yet given to a run
     for (const auto& p : points) {
         std::optional<Script> s = ScriptOf(p.value);
         if (!s && hasArabic && IsDigit(p.value)) s = Script::Latin;  // numbers read left to right
         if (!s) {
-            if (runs.empty()) {
-                if (!pendingStart) pendingStart = p.begin;
-            } else {
-                runs.back().end = p.end;
-            }
+            if (!pendingStart) pendingStart = p.begin;
             continue;
         }
         if (!runs.empty() && runs.back().script == *s) {
             runs.back().end = p.end;
+        } else if (runs.empty()) {
+            runs.push_back({pendingStart.value_or(p.begin), p.end, *s});
         } else {
-            runs.push_back({runs.empty() ? pendingStart.value_or(p.begin) : p.begin, p.end, *s});
+            // Spaces and punctuation between two directions read in the paragraph's: in right-to-left text they
+            // stay with the Arabic side, so "25 مرة" keeps its space between the number and the word.
+            const bool toNext = (*s == Script::Arabic) == paragraphRightToLeft;
+            const bool previousKeeps = (runs.back().script == Script::Arabic) == paragraphRightToLeft;
+            const size_t start = pendingStart && (toNext && !previousKeeps) ? *pendingStart : p.begin;
+            if (pendingStart && start == p.begin) runs.back().end = p.begin;
+            runs.push_back({start, p.end, *s});
         }
+        pendingStart.reset();
     }
     if (runs.empty() && pendingStart) runs.push_back({*pendingStart, line.size(), Script::Latin});
+    if (!runs.empty()) runs.back().end = line.size();
 
     TextLine out;
     for (const auto& r : runs)
         out.runs.push_back({std::string(line.substr(r.begin, r.end - r.begin)), r.script, r.script == Script::Arabic});
-    // The first letter sets the reading direction; digits are no letters.
-    const auto firstLetter =
-        std::find_if(points.begin(), points.end(), [](const CodePoint& p) { return ScriptOf(p.value).has_value(); });
-    const bool paragraphRightToLeft = firstLetter != points.end() && ScriptOf(firstLetter->value) == Script::Arabic;
     if (paragraphRightToLeft) std::reverse(out.runs.begin(), out.runs.end());
     return out;
 }

@@ -133,7 +133,8 @@ std::string TextKey(const std::string& utf8, const TextStyle& s, CjkVariant vari
     return utf8 + '\x1f' + std::to_string(static_cast<int>(variant)) + ',' + std::to_string(s.pixels) +
            (s.bold ? "b" : "r") + byte(s.color.r) + ',' + byte(s.color.g) + ',' + byte(s.color.b) + ',' +
            byte(s.outline.r) + ',' + byte(s.outline.g) + ',' + byte(s.outline.b) + ',' + byte(s.outline.a) + ',' +
-           std::to_string(s.alignment) + ',' + std::to_string(s.boxWidth) + 'x' + std::to_string(s.boxHeight);
+           std::to_string(s.alignment) + ',' + std::to_string(s.boxWidth) + 'x' + std::to_string(s.boxHeight) + ',' +
+           std::to_string(s.minimumPixels);
 }
 
 // The colour of a 32-bit ARGB pixel.
@@ -248,8 +249,10 @@ DrawTexture Textures::Text(const std::string& utf8, const TextStyle& style) {
     const std::string key = TextKey(utf8, style, textPainter.cjkFallback);
     auto found = texts.find(key);
     if (found == texts.end()) {
-        SDL_Surface* surface = textPainter.Render(utf8, style);
+        const FittedText fit = textPainter.Fit(utf8, style);
+        SDL_Surface* surface = textPainter.Render(fit, style);
         DrawTexture picture = surface ? Upload(renderer, surface, false) : DrawTexture{};
+        picture.pixels = fit.pixels;
         SDL_FreeSurface(surface);
         found = texts.emplace(key, TextEntry{picture, frame}).first;
     }

@@ -26,6 +26,7 @@ struct DrawTexture {
     int width = 0, height = 0;  // of this texture, which may be a shrunk copy of the picture
     bool opaque = false;
     int solidInset = -1;  // every texel at least this far in from the edges is opaque; -1 when none is known
+    int pixels = 0;       // a text's: the font size its fit drew it at
 };
 
 // The renderer's textures: pictures by name with shrunk copies for small drawing, and rendered texts by look.

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace Engine {
+namespace Engine::Sqlite {
 namespace {
 
 // The locked file is still the one at the path: a copy that removed it after its own failed start would
@@ -62,4 +62,4 @@ void SaveLock::Abandon() {
     created = false;
 }
 
-}  // namespace Engine
+}  // namespace Engine::Sqlite

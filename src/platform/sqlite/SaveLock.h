@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-namespace Engine {
+namespace Engine::Sqlite {
 
 // One game per save: an exclusive lock on a file beside the store, held for the life of this object.
 class SaveLock {
@@ -23,4 +23,4 @@ private:
     bool created = false;
 };
 
-}  // namespace Engine
+}  // namespace Engine::Sqlite

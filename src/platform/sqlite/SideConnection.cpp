@@ -2,7 +2,7 @@
 
 #include <sqlite3.h>
 
-namespace Engine {
+namespace Engine::Sqlite {
 
 sqlite3* OpenSideConnection(const std::string& path) {
     sqlite3* db = nullptr;
@@ -15,4 +15,4 @@ sqlite3* OpenSideConnection(const std::string& path) {
     return db;
 }
 
-}  // namespace Engine
+}  // namespace Engine::Sqlite

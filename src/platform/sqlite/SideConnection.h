@@ -3,7 +3,7 @@
 
 struct sqlite3;
 
-namespace Engine {
+namespace Engine::Sqlite {
 
 // A connection of its own to the game's database, for the tables that sit beside the save (analytics events,
 // pending reminders); nullptr when the file cannot be opened. Its commits are not synced one by one: the
@@ -11,4 +11,4 @@ namespace Engine {
 // them on disk, so a pause or a quit pays for the one save it needs and not for every reminder it schedules.
 sqlite3* OpenSideConnection(const std::string& path);
 
-}  // namespace Engine
+}  // namespace Engine::Sqlite

@@ -6,7 +6,7 @@
 
 #include "platform/sqlite/SideConnection.h"
 
-namespace Engine {
+namespace Engine::Sqlite {
 
 SqliteAnalytics::SqliteAnalytics(const std::string& path, const WallClock& wallClock)
     : clock(wallClock), db(OpenSideConnection(path)) {
@@ -65,4 +65,4 @@ void SqliteAnalytics::LogEvent(const std::string& name, const std::string& param
     if (result != SQLITE_DONE) throw std::runtime_error(std::string("cannot write the event: ") + sqlite3_errmsg(db));
 }
 
-}  // namespace Engine
+}  // namespace Engine::Sqlite

@@ -7,7 +7,7 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-namespace Engine {
+namespace Engine::Sqlite {
 
 // The desktop's analytics logger: events stay on this machine, in table `analytics_events` of the game's
 // own database (time, name, parameter, value); the user id and properties in `analytics_user`.
@@ -37,4 +37,4 @@ private:
     bool collecting = false;
 };
 
-}  // namespace Engine
+}  // namespace Engine::Sqlite

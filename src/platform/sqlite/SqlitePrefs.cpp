@@ -9,7 +9,7 @@
 #include "platform/sqlite/StoreFiles.h"
 #include "platform/sqlite/StoreIdentity.h"
 
-namespace Engine {
+namespace Engine::Sqlite {
 namespace {
 
 bool Exists(const std::string& path) {
@@ -213,4 +213,4 @@ int SqlitePrefs::Step(sqlite3_stmt* stmt, const std::string& key, const std::opt
     return result == SQLITE_DONE ? SQLITE_OK : result;
 }
 
-}  // namespace Engine
+}  // namespace Engine::Sqlite

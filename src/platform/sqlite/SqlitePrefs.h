@@ -10,7 +10,7 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-namespace Engine {
+namespace Engine::Sqlite {
 
 // Preferences in one SQLite file: table `prefs`, one row per key. WAL journal with full syncs, so a write
 // is on disk when it returns and a killed process never corrupts the file. One game at a time holds the file.
@@ -65,4 +65,4 @@ private:
     std::function<void()> saveFailed;
 };
 
-}  // namespace Engine
+}  // namespace Engine::Sqlite

@@ -4,7 +4,7 @@
 
 #include "platform/sqlite/SideConnection.h"
 
-namespace Engine {
+namespace Engine::Sqlite {
 
 namespace {
 
@@ -78,4 +78,4 @@ std::vector<SqliteReminders::Pending> SqliteReminders::TakeDue(double now) {
     return due;
 }
 
-}  // namespace Engine
+}  // namespace Engine::Sqlite

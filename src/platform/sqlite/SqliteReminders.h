@@ -7,7 +7,7 @@
 
 struct sqlite3;
 
-namespace Engine {
+namespace Engine::Sqlite {
 
 // The desktop's notification service: the pending reminders live in table `pending_reminders` of the game's own
 // database (time, channel, title, text), so they outlast the run; the desktop shows those that fall due.
@@ -40,4 +40,4 @@ private:
     std::map<std::string, Channel> channels;
 };
 
-}  // namespace Engine
+}  // namespace Engine::Sqlite

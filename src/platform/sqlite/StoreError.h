@@ -1,7 +1,7 @@
 #pragma once
 #include <stdexcept>
 
-namespace Engine {
+namespace Engine::Sqlite {
 
 // The save could not be used at start: not a Lustra store, damaged, locked by another copy, or not writable.
 // The file is left as it was.
@@ -10,4 +10,4 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-}  // namespace Engine
+}  // namespace Engine::Sqlite

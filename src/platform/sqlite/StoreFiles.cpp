@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-namespace Engine {
+namespace Engine::Sqlite {
 namespace {
 
 namespace fs = std::filesystem;
@@ -47,4 +47,4 @@ void StoreFiles::RemoveAdded() const {
     }
 }
 
-}  // namespace Engine
+}  // namespace Engine::Sqlite

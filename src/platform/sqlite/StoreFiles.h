@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-namespace Engine {
+namespace Engine::Sqlite {
 
 // Why the store cannot live at `path` (a folder or a FIFO in its place, a read-only file or folder), found
 // without opening anything; empty when it can.
@@ -21,4 +21,4 @@ private:
     std::array<bool, kSuffixes.size()> existed{};
 };
 
-}  // namespace Engine
+}  // namespace Engine::Sqlite

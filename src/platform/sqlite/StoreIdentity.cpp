@@ -9,7 +9,7 @@
 #include <fstream>
 #include <vector>
 
-namespace Engine {
+namespace Engine::Sqlite {
 namespace {
 
 constexpr std::uint32_t kApplicationId = 0x4C757374;  // "Lust"
@@ -116,4 +116,4 @@ std::string SqliteReason(sqlite3* db, int result) {
     return sqlite3_errstr(result);
 }
 
-}  // namespace Engine
+}  // namespace Engine::Sqlite

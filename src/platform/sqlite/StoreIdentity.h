@@ -3,7 +3,7 @@
 
 struct sqlite3;
 
-namespace Engine {
+namespace Engine::Sqlite {
 
 // Why the file at `path` cannot be a Lustra store, judged from its first bytes without SQLite, so that a foreign
 // file is refused before anything could write to it; empty when it may be one. `headerIsCurrent` says no
@@ -23,4 +23,4 @@ int FinishSchema(sqlite3* db);
 // A plain reason for a failed SQLite call: a full disk, a read-only disk, damage...
 std::string SqliteReason(sqlite3* db, int result);
 
-}  // namespace Engine
+}  // namespace Engine::Sqlite

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
-namespace Engine::PrefsText {
+namespace Engine::Web::PrefsText {
 namespace {
 
 constexpr std::string_view kHeader = "lustra-store 1";
@@ -114,4 +114,4 @@ std::optional<Entries> Decode(std::string_view text) {
     return entries;
 }
 
-}  // namespace Engine::PrefsText
+}  // namespace Engine::Web::PrefsText

@@ -6,7 +6,7 @@
 
 #include "platform/Prefs.h"
 
-namespace Engine::PrefsText {
+namespace Engine::Web::PrefsText {
 
 using Entries = std::map<std::string, Prefs::Value>;
 
@@ -17,4 +17,4 @@ std::string Encode(const Entries& entries);
 // finite is left out; the rest still loads. None when the text is not a store at all.
 std::optional<Entries> Decode(std::string_view text);
 
-}  // namespace Engine::PrefsText
+}  // namespace Engine::Web::PrefsText

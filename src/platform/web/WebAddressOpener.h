@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/AddressOpener.h"
 
-namespace Engine {
+namespace Engine::Web {
 
 // Opens web pages in a new tab of the browser.
 class WebAddressOpener final : public AddressOpener {
@@ -9,4 +9,4 @@ public:
     bool Open(const std::string& address) override;
 };
 
-}  // namespace Engine
+}  // namespace Engine::Web

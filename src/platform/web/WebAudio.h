@@ -3,7 +3,7 @@
 
 #include "platform/Audio.h"
 
-namespace Engine {
+namespace Engine::Web {
 
 // Sound through Web Audio, one voice a channel. The browser holds sound back until the first touch: effects
 // asked for before it are not heard, the music starts with it.
@@ -19,4 +19,4 @@ private:
     std::string root;
 };
 
-}  // namespace Engine
+}  // namespace Engine::Web

@@ -15,6 +15,9 @@ int lustra_picture_open(const char* path);
 int lustra_picture_facts(int handle, int* solidInset, uint32_t* argb);
 // A text drawn at `px` pixels, in lines lined up by `align` (-1, 0, 1) and shrunk to fit a box of boxW x boxH when
 // one is given, as a picture of `size` (width, height) kept while it is drawn; -1 for empty text.
+// The width of one line of text and the height of a line, for the fitting rule every renderer shares.
+double lustra_text_width(const char* line, const char* language, int px, int bold, int outline);
+double lustra_text_line_height(const char* language, int px, int bold, int outline);
 int lustra_text_open(const char* text, const char* language, int px, int bold, float r, float g, float b,
                      float outlineR, float outlineG, float outlineB, float outlineA, int align, int boxW, int boxH,
                      int* size);

@@ -8,7 +8,7 @@
 #include "platform/Runtime.h"
 #include "platform/web/WebBridge.h"
 
-namespace Engine {
+namespace Engine::Web {
 namespace {
 
 constexpr const char* kCanvas = "#canvas";
@@ -112,4 +112,4 @@ void WebPage::Run(Runtime& runtime, Frame frame) {
     emscripten_set_main_loop(Step, 0, EM_TRUE);
 }
 
-}  // namespace Engine
+}  // namespace Engine::Web

@@ -2,8 +2,10 @@
 #include <functional>
 
 namespace Engine {
-
 class Runtime;
+}
+
+namespace Engine::Web {
 
 // The page around the game: the canvas follows the page's size, touch and mouse are the one pointer, a hidden page
 // pauses the game, and `frame` runs once for every animation frame the browser gives.
@@ -19,4 +21,4 @@ private:
     static void Listen(Runtime& runtime);
 };
 
-}  // namespace Engine
+}  // namespace Engine::Web

@@ -5,7 +5,7 @@
 #include "platform/Log.h"
 #include "platform/web/WebBridge.h"
 
-namespace Engine {
+namespace Engine::Web {
 
 namespace {
 
@@ -78,4 +78,4 @@ void WebPrefs::Commit() {
     if (saveFailed) saveFailed();
 }
 
-}  // namespace Engine
+}  // namespace Engine::Web

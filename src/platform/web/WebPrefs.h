@@ -5,7 +5,7 @@
 #include "platform/Prefs.h"
 #include "platform/web/PrefsText.h"
 
-namespace Engine {
+namespace Engine::Web {
 
 // Preferences in the page's local storage: the whole store is one text under one key, replaced whole at every
 // commit, so a closed tab keeps either the last commit or the one before, never half of one.
@@ -40,4 +40,4 @@ private:
     std::function<void()> saveFailed;
 };
 
-}  // namespace Engine
+}  // namespace Engine::Web

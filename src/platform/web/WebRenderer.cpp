@@ -5,7 +5,7 @@
 #include "platform/Runtime.h"
 #include "platform/web/WebBridge.h"
 
-namespace Engine {
+namespace Engine::Web {
 namespace {
 
 // Handles of the page's pictures and texts start at 0; a prepared picture's id is one more, so 0 stays nothing.
@@ -49,13 +49,35 @@ bool WebRenderer::Opaque(const Sprite& sprite) { return Open(sprite).opaque; }
 
 std::optional<Color> WebRenderer::Plain(const Sprite& sprite) { return Open(sprite).plain; }
 
+// The text is fitted here by the rule every renderer shares, with the page's measurements, and the page paints
+// the lines it is given.
 PreparedPicture WebRenderer::Label(const std::string& utf8, const TextStyle& style) {
     const Color c = style.color, o = style.outline;
+    const FittedText& fit = Fitted(utf8, style);
     int size[2] = {0, 0};
-    const int handle =
-        lustra_text_open(utf8.c_str(), runtime.textLanguage.c_str(), style.pixels, style.bold ? 1 : 0, c.r, c.g, c.b,
-                         o.r, o.g, o.b, o.a, style.alignment, style.boxWidth, style.boxHeight, size);
-    return FromPage(handle, size[0], size[1], false, -1);
+    const int handle = lustra_text_open(fit.text.c_str(), runtime.textLanguage.c_str(), fit.pixels, style.bold ? 1 : 0,
+                                        c.r, c.g, c.b, o.r, o.g, o.b, o.a, style.alignment, 0, 0, size);
+    PreparedPicture picture = FromPage(handle, size[0], size[1], false, -1);
+    picture.pixels = fit.pixels;
+    return picture;
+}
+
+const FittedText& WebRenderer::Fitted(const std::string& utf8, const TextStyle& style) {
+    const int outline = style.outline.a > 0 ? 1 : 0, bold = style.bold ? 1 : 0;
+    const std::string key = utf8 + '\1' + runtime.textLanguage + '\1' + std::to_string(style.pixels) + ',' +
+                            std::to_string(style.minimumPixels) + ',' + std::to_string(bold + 2 * outline) + ',' +
+                            std::to_string(style.boxWidth) + 'x' + std::to_string(style.boxHeight);
+    if (const auto found = fits.find(key); found != fits.end()) return found->second;
+    if (fits.size() > 4000) fits.clear();  // texts come and go with the numbers on screen
+    const char* language = runtime.textLanguage.c_str();
+    const TextMeasure measure{
+        [&](std::string_view line, int px) {
+            const std::string copy(line);
+            return static_cast<float>(lustra_text_width(copy.c_str(), language, px, bold, outline));
+        },
+        [&](int px) { return static_cast<float>(lustra_text_line_height(language, px, bold, outline)); }};
+    return fits[key] = FitText(utf8, style.pixels, style.minimumPixels, static_cast<float>(style.boxWidth),
+                               static_cast<float>(style.boxHeight), measure);
 }
 
 void WebRenderer::Draw(const PictureDraw& p) {
@@ -74,4 +96,4 @@ void WebRenderer::Fill(const Rect& box, Color c, float degrees) {
 
 void WebRenderer::EndFrame() { lustra_end_frame(); }
 
-}  // namespace Engine
+}  // namespace Engine::Web

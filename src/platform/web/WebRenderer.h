@@ -4,10 +4,13 @@
 
 #include "platform/Canvas.h"
 #include "platform/SceneWalk.h"
+#include "platform/TextFit.h"
 
 namespace Engine {
-
 class Runtime;
+}
+
+namespace Engine::Web {
 
 // Draws one frame of the scene on the page's canvas: the scene walk decides what goes where, as on the desktop;
 // this canvas hands it to the page, which holds the pictures and draws the texts.
@@ -35,10 +38,13 @@ private:
         std::optional<Color> plain;
     };
     PagePicture& Open(const Sprite& sprite);
+    // A text fitted to its style's box by the fitting rule every renderer shares, with the page's measurements.
+    const FittedText& Fitted(const std::string& utf8, const TextStyle& style);
 
     Runtime& runtime;
     SceneWalk walk;
     std::map<std::string, PagePicture> pictures;  // by name
+    std::map<std::string, FittedText> fits;       // by text, language, size, look and box
 };
 
-}  // namespace Engine
+}  // namespace Engine::Web

@@ -90,25 +90,25 @@ mergeInto(LibraryManager.library, {
     },
     // Draws a text into its own canvas: lines lined up by `align` (-1, 0, 1), an outline behind the letters,
     // shrunk to fit a box when one is given.
-    paintText: function(text, language, px, bold, fill, outline, align, boxW, boxH) {
+    // The metrics of a size of the text's font: the height of a line and the outline's width.
+    metrics: function(probe, face, size, outline) {
+      probe.font = face.replace('%', size);
+      const m = probe.measureText('Hg');
+      const ascent = m.fontBoundingBoxAscent || size * 0.9, descent = m.fontBoundingBoxDescent || size * 0.3;
+      const edge = outline ? Math.max(1, Math.floor(size / 14)) : 0;
+      return {ascent, edge, lineSkip: Math.ceil(ascent + descent) + 2 * edge};
+    },
+    face: function(language, text, bold) { return (bold ? 'bold ' : '') + '%px ' + LustraPage.fonts(language, text); },
+    // The game has fitted the text to its box already (wrapped and sized, with the measurements below).
+    paintText: function(text, language, px, bold, fill, outline, align) {
       const probe = LustraPage.draw();
       const lines = text.split('\n');
-      const face = (bold ? 'bold ' : '') + '%px ' + LustraPage.fonts(language, text);
-      let size = px, widths, ascent, descent, edge, lineSkip, width, height;
-      for (let tries = 0; tries < 2; ++tries) {
-        probe.font = face.replace('%', size);
-        widths = lines.map(l => probe.measureText(l).width);
-        const m = probe.measureText('Hg');
-        ascent = m.fontBoundingBoxAscent || size * 0.9;
-        descent = m.fontBoundingBoxDescent || size * 0.3;
-        edge = outline ? Math.max(1, Math.floor(size / 14)) : 0;
-        lineSkip = Math.ceil(ascent + descent) + 2 * edge;
-        width = Math.ceil(Math.max(...widths)) + 2 * edge;
-        height = lineSkip * lines.length;
-        const fit = boxW > 0 && boxH > 0 ? Math.min(boxW / width, boxH / height) : 1;
-        if (fit >= 1 || width === 0) break;
-        size = Math.max(6, Math.floor(size * fit));
-      }
+      const face = LustraPage.face(language, text, bold);
+      const size = px;
+      const {ascent, edge, lineSkip} = LustraPage.metrics(probe, face, size, outline);
+      const widths = lines.map(l => probe.measureText(l).width);
+      const width = Math.ceil(Math.max(...widths)) + 2 * edge;
+      const height = lineSkip * lines.length;
       if (width <= 0) return null;
       const canvas = document.createElement('canvas');
       canvas.width = width;
@@ -212,6 +212,19 @@ mergeInto(LibraryManager.library, {
   },
 
   // A text drawn at `px` pixels into a picture kept while it is shown: a handle among the pictures, with its size.
+  // The measurements the game's fitting rule asks for: the width of one line of a text, and a line's height.
+  lustra_text_width__deps: ['$LustraPage'],
+  lustra_text_width: function(linePtr, languagePtr, px, bold, outline) {
+    const line = UTF8ToString(linePtr), probe = LustraPage.draw();
+    const {edge} = LustraPage.metrics(probe, LustraPage.face(UTF8ToString(languagePtr), line, bold), px, outline);
+    return probe.measureText(line).width + 2 * edge;
+  },
+  lustra_text_line_height__deps: ['$LustraPage'],
+  lustra_text_line_height: function(languagePtr, px, bold, outline) {
+    const probe = LustraPage.draw();
+    return LustraPage.metrics(probe, LustraPage.face(UTF8ToString(languagePtr), '', bold), px, outline).lineSkip;
+  },
+
   lustra_text_open__deps: ['$LustraPage'],
   lustra_text_open: function(textPtr, languagePtr, px, bold, r, g, b, or, og, ob, oa, align, boxW, boxH, sizeOut) {
     const text = UTF8ToString(textPtr), language = UTF8ToString(languagePtr);
@@ -219,7 +232,7 @@ mergeInto(LibraryManager.library, {
     const key = [text, language, px, bold, fill, outline, align, boxW, boxH].join('\u0001');
     let entry = LustraPage.texts.get(key);
     if (entry === undefined) {
-      entry = LustraPage.paintText(text, language, px, bold, fill, outline, align, boxW, boxH);
+      entry = LustraPage.paintText(text, language, px, bold, fill, outline, align);
       if (entry) {
         // A handle is never given to another text, so no tinted copy of an old one is taken for it.
         entry.handle = LustraPage.pictures.length;
