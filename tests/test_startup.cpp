@@ -31,6 +31,7 @@ TEST_F(StartUp, FirstLaunchThenLaterLaunchEvents) {
 
 TEST_F(StartUp, TheBarEndsTheFrameAt96AndClosesAt100) {
     LoadingManager& loading = *LoadingManager::instance;
+    EXPECT_FALSE(game->game().TakesPresses());  // the loading window covers the screen
     EXPECT_EQ(loading.loadedPoint, 96);
     EXPECT_EQ(loading.pointTxt->text, "96%");
     EXPECT_FLOAT_EQ(loading.mainSlider->value, 0.96f);
@@ -44,6 +45,7 @@ TEST_F(StartUp, TheBarEndsTheFrameAt96AndClosesAt100) {
     Advance(0.05);
     EXPECT_EQ(loading.loadedPoint, 100);
     EXPECT_FALSE(loading.UIObj->activeSelf());
+    EXPECT_TRUE(game->game().TakesPresses());
 }
 
 // The browser's page fills the first part of the bar while it downloads the game; the start-up runs on from there

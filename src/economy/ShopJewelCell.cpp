@@ -2,7 +2,6 @@
 
 #include "board/Jewel.h"
 #include "core/GameDataManager.h"
-#include "economy/AmountText.h"
 #include "economy/JewelShop.h"
 #include "economy/MainUIManager.h"
 #include "economy/TrimNumberText.h"
@@ -59,7 +58,7 @@ void ShopJewelCell::UpdateJewelItem(bool visible) {
     button.color = !affordable ? btnColorShort : forTickets ? btnColor2 : btnColor1;
     button.sprite = forTickets ? btnSprite2 : btnSprite1;
     price->color = affordable ? priceColor : priceColorShort;
-    TrimNumberText::SetText(*price, AmountText::F0(amount));
+    price->text = TrimNumberText::ShortAmount(amount);
 }
 
 void ShopJewelCell::MarkBest(bool best) {
