@@ -1,6 +1,7 @@
 // Starts Lustra in a browser page: the save in the page's local storage, the device's clock, Web Audio, the canvas.
 #include <emscripten/emscripten.h>
 
+#include <cmath>
 #include <memory>
 
 #include "app/web/WebProbe.h"
@@ -36,6 +37,17 @@ struct WebGame {
 // the save is tried again every few seconds until one is written.
 constexpr double kRetrySeconds = 5;
 
+// The edges the phone keeps for its camera and corners, as the page's CSS reads them; looked at again every
+// half second, since turning the phone moves them.
+constexpr double kInsetSeconds = 0.5;
+
+Engine::SafeArea PageSafeArea() {
+    float insets[4] = {};
+    lustra_safe_insets(insets);
+    const auto pixels = [&](int side) { return static_cast<int>(std::lround(insets[side])); };
+    return {pixels(0), pixels(1), pixels(2), pixels(3)};
+}
+
 void TellRefusal(bool refused) {
     const auto text = Quillon::Localization::ISILocalization::GetValueOf("TipSaveFailed");
     lustra_page_banner(refused ? text.value_or("Could not save your progress.").c_str() : "");
@@ -50,7 +62,8 @@ int main() {
     int width = 0, height = 0;
     Engine::Web::WebPage::CanvasSize(width, height);
     page.game = std::make_unique<Quillon::Lustra::Game>(
-        Engine::Platform{page.store, page.clock, page.audio, services, nullptr, kAssets}, width, height);
+        Engine::Platform{page.store, page.clock, page.audio, services, nullptr, kAssets, PageSafeArea()}, width,
+        height);
     Engine::Runtime& runtime = page.game->runtime();
     page.renderer = std::make_unique<Engine::Web::WebRenderer>(runtime);
     // The page's bar filled its part while the game downloaded; the start-up fills the rest.
@@ -64,6 +77,11 @@ int main() {
         if (page.store.Refused() && (sinceRetry += dt) >= kRetrySeconds) {
             sinceRetry = 0;
             page.store.Retry();
+        }
+        static double sinceInsets = 0;
+        if ((sinceInsets += dt) >= kInsetSeconds) {
+            sinceInsets = 0;
+            page.game->runtime().SetSafeArea(PageSafeArea());
         }
         page.game->Frame(dt);
         page.renderer->Draw();
