@@ -101,9 +101,7 @@ bool Press(DriverContext& c, const std::vector<std::string>& args) {
             return false;
         }
     }
-    std::vector<Engine::Button*> matches;
-    for (const auto& o : c.game.runtime().scene.objects())
-        if (auto* b = o->GetComponent<Engine::Button>(); b && b->handler == args[0]) matches.push_back(b);
+    const std::vector<Engine::Button*>& matches = c.game.runtime().scene.ButtonsRunning(args[0]);
     if (matches.empty()) {
         c.err << "error: no button runs " << args[0] << "\n";
         return false;

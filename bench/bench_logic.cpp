@@ -1,5 +1,6 @@
 // Game logic on the headless backend: frame cost by board size, simulation speed and save latency.
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -34,22 +35,33 @@ void FrameLogic(benchmark::State& state) {
 // Up to 20 slots: the most a board reaches (4, and one for each level-up bonus that grants a slot).
 BENCHMARK(FrameLogic)->Arg(4)->Arg(8)->Arg(12)->Arg(16)->Arg(20)->Unit(benchmark::kMicrosecond);
 
-// One hour of game time with a full board of 20 slots: wall time and game time per wall second.
+// Seconds of processor time this process has used.
+double ProcessorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// One hour of game time with a full board of 20 slots: game time per second of processor time (and per wall
+// second, which a shared machine stretches).
 void SimulateHour(benchmark::State& state) {
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): Google Benchmark's loop
         state.PauseTiming();
         LustraBench::BenchGame game(20);
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
+        const double processorStart = ProcessorSeconds();
         game->Advance(3600);
+        const double processor = ProcessorSeconds() - processorStart;
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.counters["game_s_per_cpu_s"] = 3600 / processor;
         state.counters["game_s_per_wall_s"] = 3600 / wall;
     }
 }
 BENCHMARK(SimulateHour)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A week of the balance simulator's active player on a fresh install (an hour of play a day, the rest offline):
-// the wall time of the week and game time per wall second.
+// game time per second of processor time and per wall second.
 void SimulateActiveWeek(benchmark::State& state) {
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): Google Benchmark's loop
         state.PauseTiming();
@@ -61,8 +73,11 @@ void SimulateActiveWeek(benchmark::State& state) {
         options.assetDir = LUSTRA_ASSET_DIR;
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
+        const double processorStart = ProcessorSeconds();
         LustraSim::Run(LustraSim::ActivePlayer(), options);
+        const double processor = ProcessorSeconds() - processorStart;
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.counters["game_s_per_cpu_s"] = 7 * 86400 / processor;
         state.counters["game_s_per_wall_s"] = 7 * 86400 / wall;
         std::filesystem::remove_all(dir);
     }

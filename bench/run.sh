@@ -29,16 +29,33 @@ for b in json.load(open(sys.argv[1]))["benchmarks"]:
     if b["name"] == sys.argv[2]: print(b[sys.argv[3]])' "$work/bench.json" "$1" "$2"
 }
 bench_ms() { bench_value "$1" real_time | awk '{print $1 / 1000}'; }
-# The median of several runs of the frame floor at a screen width (and "window" for the floor with a window open).
-floor_frame_ms() {
-  for _ in 1 2 3 4 5; do "$bin/bench/floor/floor_frame" "$pictures" "$font" "$1" 200 ${2:-}; done | sort -n | sed -n 3p
-}
-echo "== drawing against the floor (a plain SDL2 frame of the game's shape, textures at their drawn size)"
-echo "   the game's frame has windows open; the second floor adds one: a blended shade over the screen and a panel"
-for width in 540 1080; do
-  game_ms=$(bench_ms "FrameWithDrawing/20/$width")
-  against "frame, 20 slots, ${width}x$((width * 16 / 9))" "$game_ms" "$(floor_frame_ms "$width")" ms
-  against "  the same, floor with a window open" "$game_ms" "$(floor_frame_ms "$width" window)" ms
+# The median of five runs of a command that prints its own median milliseconds of a frame.
+median_of_five() { for _ in 1 2 3 4 5; do "$@"; done | sort -n | sed -n 3p; }
+# One core for the frame figures, the same for the game and its floor.
+pin=()
+if command -v taskset >/dev/null; then pin=(taskset -c "$(($(nproc) - 1))"); fi
+echo "== frames against the floor: a plain SDL2 program making exactly the game's SDL calls of the same frames"
+echo "   (recorded from the game by floor_record, replayed by floor_replay; 300 timed frames after 60, medians)"
+for scene in main statistics; do
+  for width in 540 1080; do
+    record="$work/$scene$width.rec"
+    LD_PRELOAD="$PWD/$bin/bench/floor/libfloor_record.so" LUSTRA_RECORD_SDL="$record" \
+      "$bin/bench/lustra_frames" "$scene" "$width" 300 60 >/dev/null
+    game_ms=$(median_of_five "${pin[@]}" "$bin/bench/lustra_frames" "$scene" "$width" 300 60)
+    floor_ms=$(median_of_five "${pin[@]}" "$bin/bench/floor/floor_replay" "$record" 60)
+    against "frame, $scene, ${width}x$((width * 16 / 9))" "$game_ms" "$floor_ms" ms
+    if command -v valgrind >/dev/null; then
+      # Instructions of 60 frames after 60, which the machine's load does not change.
+      game_ir=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null --toggle-collect='*DrawFrames*' \
+        "$bin/bench/lustra_frames" "$scene" "$width" 60 60 2>&1 >/dev/null | sed -n 's/.*Collected : //p')
+      LD_PRELOAD="$PWD/$bin/bench/floor/libfloor_record.so" LUSTRA_RECORD_SDL="$work/short.rec" \
+        "$bin/bench/lustra_frames" "$scene" "$width" 60 60 >/dev/null
+      floor_ir=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null --toggle-collect='*ReplayFrames*' \
+        "$bin/bench/floor/floor_replay" "$work/short.rec" 60 2>&1 >/dev/null | sed -n 's/.*Collected : //p')
+      against "  instructions a frame" "$(awk -v n="$game_ir" 'BEGIN {print n / 60 / 1e6}')" \
+        "$(awk -v n="$floor_ir" 'BEGIN {print n / 60 / 1e6}')" M
+    fi
+  done
 done
 echo "== synced saves against the floor (one row in its own synced commit, plain SQLite in the same journal mode)"
 read -r floor_median floor_p99 < <("$bin/bench/floor/floor_save" "$work/floor.db")
@@ -69,34 +86,67 @@ median_ms() {
   printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {printf "%.1f ms\n", a[int((NR+1)/2)]/1000}'
 }
 
-# Milliseconds from exec to the first presented frame and from exec to exit of a program that prints "first frame
-# presented at N ns"; a fresh copy of the store (if one is given) before the run.
+# Microseconds from exec to the first presented frame, to the first frame in which a press works and to exit, of a
+# program that prints "first frame presented at N ns" and "usable frame presented at N ns" (a floor's first frame
+# is usable); a fresh copy of the store (if one is given) before the run.
 first_and_exit_us() {
   local store=$1; shift
   rm -rf "$work/run"; if [ -n "$store" ]; then cp -r "$store" "$work/run"; else mkdir "$work/run"; fi
-  local t0 t1 stamp
+  local t0 t1 stamps first usable
   t0=$(date +%s%N)
-  stamp=$(LUSTRA_FIRST_FRAME_STAMP=1 "$@" 2>/dev/null | sed -n 's/^first frame presented at \([0-9]*\) ns$/\1/p')
+  stamps=$(LUSTRA_FIRST_FRAME_STAMP=1 "$@" 2>/dev/null)
   t1=$(date +%s%N)
-  echo "$(( (stamp - t0) / 1000 )) $(( (t1 - t0) / 1000 ))"
+  first=$(sed -n 's/^first frame presented at \([0-9]*\) ns$/\1/p' <<<"$stamps")
+  usable=$(sed -n 's/^usable frame presented at \([0-9]*\) ns$/\1/p' <<<"$stamps")
+  echo "$(( (first - t0) / 1000 )) $(( (${usable:-$first} - t0) / 1000 )) $(( (t1 - t0) / 1000 ))"
 }
 median_of() { sort -n | sed -n "$(( (runs + 1) / 2 ))p" | awk '{print $1 / 1000}'; }
+
+echo "== headless frame, 20-slot board (callgrind: a start with 120 s of play, less the same start without)"
+if command -v valgrind >/dev/null; then
+  printf 'consent agree\nadvance 120\nquit\n' >"$work/play.txt"; printf 'consent agree\nquit\n' >"$work/still.txt"
+  for script in play still; do
+    rm -rf "$work/run"; cp -r "$work/full" "$work/run"
+    valgrind --tool=callgrind --callgrind-out-file=/dev/null "$bin/lustra" --headless --data-dir "$work/run" \
+      --clock 1773576000 --script "$work/$script.txt" 2>"$work/$script.cg" >/dev/null
+  done
+  played=$(sed -n 's/.*Collected : //p' "$work/play.cg"); still=$(sed -n 's/.*Collected : //p' "$work/still.cg")
+  awk -v a="$played" -v b="$still" 'BEGIN {printf "instructions a frame: %.1f k (7 200 frames)\n", (a - b) / 7200 / 1000}'
+fi
+echo "simulation: $(bench_value SimulateHour/iterations:1 game_s_per_cpu_s | awk '{printf "%.0f", $1}') game seconds per processor second"
 
 echo "== start-up, median of $runs runs"
 echo "headless, end of start-up, fresh store:     $(median_ms "" "$bin/lustra" --headless --script "$work/empty.txt")"
 echo "headless, end of start-up, full board:      $(median_ms "$work/full" "$bin/lustra" --headless --script "$work/empty.txt")"
 # The floor and the game take turns, so a change in the machine's load falls on both.
-: >"$work/floor.txt"; : >"$work/fresh.txt"; : >"$work/full.txt"
+: >"$work/fresh.txt"; : >"$work/full.txt"; : >"$work/fresh_usable.txt"; : >"$work/full_usable.txt"
+# Each floor decodes the pictures the game's run decodes (as many times; floor_record lists them), the largest first.
+pictures_of() {
+  local store=$1
+  rm -rf "$work/run"; if [ -n "$store" ]; then cp -r "$store" "$work/run"; else mkdir "$work/run"; fi
+  LD_PRELOAD="$PWD/$bin/bench/floor/libfloor_record.so" LUSTRA_RECORD_PICTURES="$work/decoded.txt" \
+    "$bin/lustra" --frames 1 --data-dir "$work/run" >/dev/null 2>&1
+  xargs -d '\n' ls -S <"$work/decoded.txt"
+}
+mapfile -t fresh_pictures < <(pictures_of "")
+mapfile -t full_pictures < <(pictures_of "$work/full")
+echo "   the floors decode the game's pictures: ${#fresh_pictures[@]} (fresh store), ${#full_pictures[@]} (full board)"
+: >"$work/floor_fresh.txt"; : >"$work/floor_full.txt"
 for _ in $(seq "$runs"); do
-  first_and_exit_us "" "$bin/bench/floor/floor_startup" "$pictures/bg_main.png" "$font" >>"$work/floor.txt"
+  first_and_exit_us "" "$bin/bench/floor/floor_startup" "$font" "${fresh_pictures[@]}" >>"$work/floor_fresh.txt"
   first_and_exit_us "" "$bin/lustra" --frames 1 --data-dir "$work/run" >>"$work/fresh.txt"
+  first_and_exit_us "" "$bin/lustra" --frames 40 --data-dir "$work/run" >>"$work/fresh_usable.txt"
+  first_and_exit_us "" "$bin/bench/floor/floor_startup" "$font" "${full_pictures[@]}" >>"$work/floor_full.txt"
   first_and_exit_us "$work/full" "$bin/lustra" --frames 1 --data-dir "$work/run" >>"$work/full.txt"
+  first_and_exit_us "$work/full" "$bin/lustra" --frames 40 --data-dir "$work/run" >>"$work/full_usable.txt"
 done
 for board in fresh full; do
   against "window, exec to first frame, $board store" "$(cut -d' ' -f1 "$work/$board.txt" | median_of)" \
-    "$(cut -d' ' -f1 "$work/floor.txt" | median_of)" ms
-  against "window, exec to exit, $board store" "$(cut -d' ' -f2 "$work/$board.txt" | median_of)" \
-    "$(cut -d' ' -f2 "$work/floor.txt" | median_of)" ms
+    "$(cut -d' ' -f1 "$work/floor_$board.txt" | median_of)" ms
+  against "window, exec to usable frame, $board store" "$(cut -d' ' -f2 "$work/${board}_usable.txt" | median_of)" \
+    "$(cut -d' ' -f2 "$work/floor_$board.txt" | median_of)" ms
+  against "window, exec to exit, $board store" "$(cut -d' ' -f3 "$work/$board.txt" | median_of)" \
+    "$(cut -d' ' -f3 "$work/floor_$board.txt" | median_of)" ms
 done
 
 declare -A rss

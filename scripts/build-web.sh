@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the browser version. The page alone lands in build/web (index.html, lustra.js, lustra.wasm, lustra.data,
-# the manifest and the icon): serve that folder and nothing else. Its build tree is build/web-build.
+# Builds the browser version. The page alone lands in build/web (index.html, sw.js, lustra.js, lustra.wasm, the two
+# data packages, the manifest and the icons): serve that folder and nothing else. Its build tree is build/web-build.
 # Installs what is missing, makes the pictures and sounds with a native build's generators (build/release, or the
 # native build named by LUSTRA_NATIVE, e.g. build/test when it is built already), packs them smaller for the page,
 # then compiles the game with Emscripten. JOBS sets the parallel jobs. With --configure only the build tree is laid
@@ -18,14 +18,16 @@ scripts/install-deps.sh
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 configure() {
   [ -f "$WORK/build.ninja" ] || emcmake cmake -S web -B "$WORK" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DLUSTRA_WEB_ASSETS="$PACK" -DLUSTRA_PAGE="$PAGE"
+    -DLUSTRA_PAGE="$PAGE"
 }
 if [ "${1:-}" = --configure ]; then
   configure
   exit
 fi
-# An older build kept its tree inside the page's folder: it goes, so the folder holds the page alone.
+# An older build kept its tree inside the page's folder: it goes, so the folder holds the page alone; so does a
+# configuration from before the page fetched its own data.
 [ -f "$PAGE/CMakeCache.txt" ] && rm -rf "$PAGE"
+grep -qs LUSTRA_WEB_ASSETS "$WORK/CMakeCache.txt" && rm -rf "$WORK" "$PAGE"
 
 # The generators run natively.
 if [ ! -f "$NATIVE/build.ninja" ]; then
@@ -36,7 +38,7 @@ cmake --build "$NATIVE" -j"$JOBS" --target lustra_assets lustra_art lustra_sound
 ASSETS=$ROOT/$NATIVE/assets
 
 # The page's package: the tables and languages as they are; pictures in fewer colours; the music as MP3. The
-# shared pictures stay out: the browser has no share sheet to give them to.
+# shared pictures stay out: the browser has no share sheet to give them to; the icons are the page's own files.
 mkdir -p "$PACK/pictures/flags" "$PACK/sounds"
 cp -r "$ASSETS/tables" "$ASSETS/lang" "$ASSETS/deployment.ini" "$PACK/"
 pack_picture() {  # source, packed: redone only when the source is newer
@@ -45,7 +47,7 @@ pack_picture() {  # source, packed: redone only when the source is newer
 }
 for picture in "$ASSETS"/pictures/*.png "$ASSETS"/pictures/flags/*.png; do
   name=${picture#"$ASSETS"/pictures/}
-  [[ $name == share_* ]] && continue
+  [[ $name == share_* || $name == icon_192.png || $name == icon_maskable.png ]] && continue
   pack_picture "$picture" "$PACK/pictures/$name" &
   (($(jobs -r | wc -l) >= JOBS)) && wait -n
 done
@@ -60,8 +62,10 @@ for sound in "$ASSETS"/sounds/*.wav; do
 done
 
 configure
-# The packer runs at link time: a changed package means a new link.
-[ -z "$(find "$PACK" -newer "$PAGE/lustra.data" -print -quit 2>/dev/null || echo new)" ] || rm -f "$PAGE/lustra.js"
 cmake --build "$WORK" -j"$JOBS"
-cp "$PACK/pictures/logo_gem.png" "$PAGE/icon.png"
+rm -f "$PAGE/lustra.data" "$PAGE/icon.png"  # what an older build left
+pack_picture "$ASSETS/pictures/icon_192.png" "$PAGE/icon-192.png"
+pack_picture "$ASSETS/pictures/logo_gem.png" "$PAGE/icon-512.png"
+pack_picture "$ASSETS/pictures/icon_maskable.png" "$PAGE/icon-maskable.png"
+python3 scripts/web-page.py "$PACK" "$PAGE"
 echo "build/web is ready: serve it with  python3 -m http.server -d build/web 8080"

@@ -1,6 +1,12 @@
 // The number label and the boost timer text: what the player reads for a value.
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "economy/AmountText.h"
 #include "economy/BoostTime.h"
 #include "economy/CoinsAniManager.h"
 #include "economy/TrimNumberText.h"
@@ -63,6 +69,42 @@ TEST(NumberLabel, ShortensFromOneThousandWithOneDecimalAndASuffix) {
         {"12.3K", "12.3K"},  // a shortened text is left as it is the second time
     };
     for (const Shown& c : cases) EXPECT_EQ(UpdateText(c.text), c.shown) << "for \"" << c.text << "\"";
+}
+
+// Labels made straight from a number read as those made from its text, at every magnitude and sign.
+TEST(NumberLabel, StraightFromTheNumberAsFromItsText) {
+    namespace AT = Quillon::Lustra::AmountText;
+    namespace TNT = Quillon::Lustra::TrimNumberText;
+    std::vector<double> values = {0,
+                                  -0.0,
+                                  0.4,
+                                  999.4,
+                                  999.5,
+                                  999.9999999999999,
+                                  1000,
+                                  1150,
+                                  999960,
+                                  1e15,
+                                  2.5e15,
+                                  1e93,
+                                  1e300,
+                                  DBL_MAX,
+                                  -DBL_MAX,
+                                  -1234,
+                                  1000000000000005.0,
+                                  NAN,
+                                  INFINITY,
+                                  -INFINITY,
+                                  1.797693134862315e308};
+    std::uint64_t state = 2463534242ULL;  // xorshift: the same values every run
+    for (int i = 0; i < 5000; ++i) {
+        state ^= state << 13, state ^= state >> 7, state ^= state << 17;
+        values.push_back(static_cast<double>(state >> 11) * std::pow(10.0, static_cast<int>(state % 120) - 20));
+    }
+    for (const double v : values) {
+        EXPECT_EQ(TNT::ShortAmount(v), UpdateText(AT::F0(v))) << v;
+        EXPECT_EQ(TNT::ShortGeneral(v), UpdateText(AT::General(v))) << v;
+    }
 }
 
 TEST(NumberLabel, EverySuffixInOrder) {

@@ -304,6 +304,60 @@ TEST_F(EngineFrame, ActivationNoticesFollowTheHierarchy) {
     EXPECT_TRUE(grandchild.gameObject().activeInHierarchy());
 }
 
+// A behaviour starts in the first frame it is awake, enabled and on a live object, however it got there: its
+// object switched on, moved under a live parent, or the behaviour itself enabled with nothing switched.
+TEST_F(EngineFrame, StartsComeWhenABehaviourCanFirstRun) {
+    class Starter : public Engine::Behaviour {
+    public:
+        Log* log = nullptr;
+        std::string id;
+        std::function<void()> onStart;
+        void Start() override {
+            log->push_back(id + "start");
+            if (onStart) onStart();
+        }
+    };
+    Engine::GameObject& closed = rt().scene.Create("ProbeClosed");
+    closed.SetActive(false);
+    Engine::GameObject& away = rt().scene.Create("ProbeAway");
+    away.SetActive(false);
+    const auto make = [&](const std::string& id, Engine::GameObject* parent) -> Starter& {
+        Starter& s = rt().scene.Create("Probe" + id, parent).AddComponent<Starter>();
+        s.log = &log;
+        s.id = id;
+        return s;
+    };
+    make("a", &closed);
+    Starter& disabled = make("b", nullptr);
+    disabled.enabled = false;
+    Starter& moved = make("c", &away);
+    Starter& late = make("d", &closed);  // made after "e", which switches its window on as it starts
+    Starter& opener = make("e", &away);
+    opener.onStart = [&] { late.gameObject().SetActive(true); };
+    late.gameObject().SetActive(false);
+    const struct {
+        const char* what;
+        std::function<void()> step;
+        Log heard;
+    } steps[] = {
+        {"nothing can start", [] {}, {}},
+        {"nothing changed", [] {}, {}},
+        {"the window opened", [&] { closed.SetActive(true); }, {"astart"}},
+        {"enabled, nothing switched", [&] { disabled.enabled = true; }, {"bstart"}},
+        {"moved under a live parent", [&] { moved.gameObject().SetParent(&closed); }, {"cstart"}},
+        {"a start that opens an object made before it", [&] { opener.gameObject().SetParent(nullptr); }, {"estart"}},
+        {"which starts in the next frame", [] {}, {"dstart"}},
+        {"and never again", [&] { closed.SetActive(false), closed.SetActive(true); }, {}},
+    };
+    Frame();
+    Take();
+    for (const auto& s : steps) {
+        s.step();
+        Frame();
+        EXPECT_EQ(Take(), s.heard) << s.what;
+    }
+}
+
 // A routine ends when its object, or any parent of it, is switched off, and does not come back with it.
 TEST_F(EngineFrame, RoutinesEndWhenTheirObjectIsSwitchedOff) {
     const struct {

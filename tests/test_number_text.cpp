@@ -4,7 +4,12 @@
 #include <cfloat>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "core/NumberText.h"
 
@@ -68,6 +73,48 @@ TEST(NumberText, EveryTextReadsBackAsTheNearestDouble) {
     }
     EXPECT_EQ(NT::Format(DBL_MAX), "1.79769313486231E+308");
     EXPECT_EQ(NT::Format(-0.0), "0");
+}
+
+// The digits are those the C library's "%.14e" writes (correctly rounded, ties to even), at every magnitude, and
+// ReadBack is what the text reads back as.
+TEST(NumberText, DigitsAreTheCLibrarysAndReadBackIsTheTextsValue) {
+    std::vector<double> values = {
+        1000000000000005.0,  // a tie at the 16th digit: to even, down
+        1000000000000015.0,  // up
+        0.5,
+        2.5e-300,
+        9.999999999999995e14,
+        1.797693134862315e308,
+        DBL_MAX,
+        DBL_TRUE_MIN,
+        999.5,
+        999.99999999999994,
+    };
+    std::uint64_t state = 88172645463325252ULL;  // xorshift: the same values every run
+    for (int i = 0; i < 20000; ++i) {
+        state ^= state << 13, state ^= state >> 7, state ^= state << 17;
+        double v = 0;
+        std::memcpy(&v, &state, sizeof v);
+        if (std::isfinite(v)) values.push_back(v);
+        values.push_back(static_cast<double>(state >> 11) * std::pow(10.0, static_cast<int>(state % 40) - 10));
+    }
+    for (const double v : values) {
+        char printed[64];
+        std::snprintf(printed, sizeof printed, "%.14e", std::fabs(v));
+        const std::string text = NT::Format(v);
+        std::string digits;
+        for (const char c : text.substr(0, text.find('E')))
+            if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
+        std::string expected;
+        for (const char* p = printed; *p != 'e'; ++p)
+            if (*p != '.') expected += *p;
+        if (std::fabs(v) < 1e308) {  // the last digits of the largest values are rounded down instead
+            while (expected.size() > 1 && expected.back() == '0') expected.pop_back();
+            if (std::fabs(v) >= 1e-5) expected.erase(0, expected.find_first_not_of('0'));
+            EXPECT_NE(digits.find(expected), std::string::npos) << printed << " " << text;
+        }
+        EXPECT_EQ(NT::ReadBack(v), NT::Parse(text)) << text;
+    }
 }
 
 // A number too large for a double reads as the largest one, so a damaged save keeps a fortune rather than

@@ -92,7 +92,7 @@ protected:
         rt().mainCamera->backdrop = nullptr;
     }
     static Engine::SpriteRef Picture(const std::string& name, int w = 64, int h = 64) {
-        return std::make_shared<Engine::Sprite>(Engine::Sprite{name, w, h, {0.5f, 0.5f}});
+        return std::make_shared<Engine::Sprite>(Engine::Sprite{name, w, h, {0.5f, 0.5f}, {}});
     }
     // An interface object under `parent` (the test's canvas when none); a size of 0 stretches it over its parent.
     Engine::GameObject& Box(const std::string& name, Engine::Vec2 size, Engine::Vec2 at = {}, Color colour = {},

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "GameHarness.h"
@@ -14,6 +15,7 @@
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/OffscreenView.h"
 #include "platform/sdl/TextPainter.h"
+#include "platform/sdl/Textures.h"
 
 namespace {
 
@@ -141,6 +143,53 @@ TEST_F(SdlBoard, SlicedPicturesHaveNoSeamsAtAnyScale) {
         const Engine::Rect middleColumns{shown.x + shown.w / 4, shown.y + kEdge, shown.w / 2, shown.h - 2 * kEdge};
         EXPECT_EQ(SeamIn(Profile(drawn, middleRows, true)), -1) << what << ": a dark column";
         EXPECT_EQ(SeamIn(Profile(drawn, middleColumns, false)), -1) << what << ": a dark row";
+    }
+}
+
+// What the art step measured of each picture is what decoding it finds: its opacity, its one colour and how far in
+// it is opaque, as the renderer learns them from the pixels of a picture the art step did not measure.
+TEST_F(SdlBoard, EveryPicturesMeasuresAreThoseOfItsPixels) {
+    Engine::Sdl::OffscreenView view(rt());
+    ASSERT_TRUE(view.isOpen());
+    Engine::Sdl::Textures measured(view.screenShown()->renderer(), rt().resources);
+    Engine::Sdl::Textures decoded(view.screenShown()->renderer(), rt().resources);
+    const std::filesystem::path folder = std::filesystem::path(LUSTRA_ASSET_DIR) / "pictures";
+    int pictures = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string name = std::filesystem::relative(entry.path(), folder).replace_extension().string();
+        if (entry.path().extension() != ".png" || name.rfind("halves/", 0) == 0) continue;
+        const Engine::SpriteRef sprite = rt().resources.LoadSprite(name);
+        ASSERT_TRUE(sprite && sprite->coverage) << name;
+        Engine::Sprite unmeasured = *sprite;
+        unmeasured.coverage.reset();
+        EXPECT_EQ(measured.Opaque(*sprite), decoded.Opaque(unmeasured)) << name;
+        EXPECT_EQ(measured.Plain(*sprite), decoded.Plain(unmeasured)) << name;
+        const auto w = static_cast<float>(sprite->width), h = static_cast<float>(sprite->height);
+        EXPECT_EQ(sprite->coverage->solidInset, decoded.Picture(unmeasured, w, h).solidInset) << name;
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 200);
+}
+
+// The halved backdrops the art step saves are the very copies the renderer halves: a screen of half the size
+// draws the same pixels from either.
+TEST_F(SdlBoard, SavedHalvesOfTheBackdropsAreTheRenderersOwn) {
+    Engine::GameObject& root = rt().scene.Create("HalvesCanvas");
+    root.layer = Engine::Layer::UI;
+    auto& image = rt().scene.Create("HalvesBackdrop", &root).AddComponent<Engine::Image>();
+    for (const char* name : {"bg_main", "bg_loading"}) {
+        const Engine::SpriteRef sprite = rt().resources.LoadSprite(name);
+        ASSERT_TRUE(sprite && sprite->coverage && sprite->coverage->half) << name;
+        auto unmeasured = std::make_shared<Engine::Sprite>(*sprite);
+        unmeasured->coverage.reset();
+        Pixels drawn[2];
+        for (int from = 0; from < 2; ++from) {
+            image.sprite = from == 0 ? sprite : unmeasured;
+            Engine::Sdl::OffscreenView view(rt());  // a renderer of its own, which has made no copy yet
+            ASSERT_TRUE(view.isOpen());
+            drawn[from] = view.Capture();
+        }
+        EXPECT_EQ(drawn[0].argb, drawn[1].argb) << name;
     }
 }
 

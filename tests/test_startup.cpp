@@ -31,6 +31,7 @@ TEST_F(StartUp, FirstLaunchThenLaterLaunchEvents) {
 
 TEST_F(StartUp, TheBarEndsTheFrameAt96AndClosesAt100) {
     LoadingManager& loading = *LoadingManager::instance;
+    EXPECT_FALSE(game->game().TakesPresses());  // the loading window covers the screen
     EXPECT_EQ(loading.loadedPoint, 96);
     EXPECT_EQ(loading.pointTxt->text, "96%");
     EXPECT_FLOAT_EQ(loading.mainSlider->value, 0.96f);
@@ -43,6 +44,27 @@ TEST_F(StartUp, TheBarEndsTheFrameAt96AndClosesAt100) {
     }
     Advance(0.05);
     EXPECT_EQ(loading.loadedPoint, 100);
+    EXPECT_FALSE(loading.UIObj->activeSelf());
+    EXPECT_TRUE(game->game().TakesPresses());
+}
+
+// The browser's page fills the first part of the bar while it downloads the game; the start-up runs on from there
+// to the end of the bar.
+TEST_F(StartUp, TheBarRunsOnFromWhatTheDownloadFilled) {
+    LoadingManager& loading = *LoadingManager::instance;
+    loading.startShare = 90;
+    loading.InitLoading();
+    EXPECT_EQ(loading.pointTxt->text, "90%");
+    EXPECT_FLOAT_EQ(loading.mainSlider->value, 0.9f);
+    loading.loadedPoint = loading.endPoint = 0;
+    loading.ShowLoadingByNum(50);
+    Advance(0.05 * 49);
+    EXPECT_EQ(loading.loadedPoint, 50);
+    EXPECT_EQ(loading.pointTxt->text, "95%");
+    EXPECT_FLOAT_EQ(loading.mainSlider->value, 0.95f);
+    loading.ShowLoadingByNum(100);
+    Advance(0.05 * 50);
+    EXPECT_EQ(loading.pointTxt->text, "100%");
     EXPECT_FALSE(loading.UIObj->activeSelf());
 }
 

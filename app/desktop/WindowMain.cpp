@@ -42,13 +42,15 @@ private:
     double elapsed = 0, work = 0, worst = 0;
 };
 
-// With LUSTRA_FIRST_FRAME_STAMP set, the wall clock at the first presented frame goes to the standard output, so
-// bench/run.sh can time exec to first frame apart from exec to exit.
-void StampFirstFrame() {
+// With LUSTRA_FIRST_FRAME_STAMP set, the wall clock at the first presented frame ("first") and at the first one in
+// which a press works ("usable": the loading window has closed) goes to the standard output, so bench/run.sh can
+// time exec to either apart from exec to exit.
+void StampFrame(const char* which) {
     if (!std::getenv("LUSTRA_FIRST_FRAME_STAMP")) return;
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    std::printf("first frame presented at %lld ns\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+    std::printf("%s frame presented at %lld ns\n", which,
+                static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
     std::fflush(stdout);
 }
 
@@ -73,6 +75,7 @@ int RunWindow(const Arguments& arguments, const std::string& assetDir) {
     FrameMeter meter;
     Engine::Sdl::FramePacer pacer;
     double nextReminderCheck = 0;
+    bool usable = false;  // a frame in which a press works has been presented
     for (int presented = 0; arguments.frames == 0 || presented < arguments.frames; ++presented) {
         const double start = Engine::Sdl::FramePacer::Now();
         if (screen->PumpEvents(rt)) rt.SetScreenSize(screen->pixelWidth(), screen->pixelHeight());
@@ -88,7 +91,11 @@ int RunWindow(const Arguments& arguments, const std::string& assetDir) {
         }
         renderer.Draw();
         screen->Present();
-        if (presented == 0) StampFirstFrame();
+        if (presented == 0) StampFrame("first");
+        if (!usable && game.TakesPresses()) {
+            usable = true;
+            StampFrame("usable");
+        }
         meter.Add(dt, Engine::Sdl::FramePacer::Now() - start);
         pacer.Wait(rt.targetFrameRate);
     }

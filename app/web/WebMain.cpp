@@ -4,10 +4,13 @@
 #include <memory>
 
 #include "app/web/WebProbe.h"
+#include "core/LoadingManager.h"
+#include "localization/ISILocalization.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "platform/web/WebAddressOpener.h"
 #include "platform/web/WebAudio.h"
+#include "platform/web/WebBridge.h"
 #include "platform/web/WebPage.h"
 #include "platform/web/WebPrefs.h"
 #include "platform/web/WebRenderer.h"
@@ -15,7 +18,7 @@
 
 namespace {
 
-// The preloaded package mounts the assets here.
+// The page writes the assets here before the game starts (index.html).
 constexpr const char* kAssets = "/assets";
 
 // Everything the page runs, kept for as long as the tab is open.
@@ -29,6 +32,15 @@ struct WebGame {
     Quillon::Lustra::WebProbe probe;
 };
 
+// While the browser refuses the saves, the page keeps a line at the top saying so, in the player's language, and
+// the save is tried again every few seconds until one is written.
+constexpr double kRetrySeconds = 5;
+
+void TellRefusal(bool refused) {
+    const auto text = Quillon::Localization::ISILocalization::GetValueOf("TipSaveFailed");
+    lustra_page_banner(refused ? text.value_or("Could not save your progress.").c_str() : "");
+}
+
 }  // namespace
 
 int main() {
@@ -41,8 +53,18 @@ int main() {
         Engine::Platform{page.store, page.clock, page.audio, services, nullptr, kAssets}, width, height);
     Engine::Runtime& runtime = page.game->runtime();
     page.renderer = std::make_unique<Engine::Web::WebRenderer>(runtime);
+    // The page's bar filled its part while the game downloaded; the start-up fills the rest.
+    Quillon::Lustra::LoadingManager::instance->startShare = lustra_page_bar_share();
+    // A save refused while the game was built is told from the start.
+    page.store.OnRefusalChanged(TellRefusal);
+    if (page.store.Refused()) TellRefusal(true);
     Engine::Web::WebPage::Run(runtime, [](double dt) {
         const double start = emscripten_get_now();
+        static double sinceRetry = 0;
+        if (page.store.Refused() && (sinceRetry += dt) >= kRetrySeconds) {
+            sinceRetry = 0;
+            page.store.Retry();
+        }
         page.game->Frame(dt);
         page.renderer->Draw();
         page.probe.FrameDrawn(emscripten_get_now() - start);

@@ -1,5 +1,7 @@
 #include "core/LoadingManager.h"
 
+#include <algorithm>
+
 #include "core/StoredKeys.h"
 #include "platform/Runtime.h"
 #include "services/DataManager.h"
@@ -10,7 +12,6 @@ void LoadingManager::InitLoading() {
     UIObj->SetActive(true);
     SetBar(0);
     loadCount = 0;
-    pointTxt->text = "0%";
     firstLoad = Quillon::Lustra::StoredKeys::ReadInt(Quillon::Lustra::StoredKeys::firstLoad) == 0;
     Engine::Runtime::Get().scheduler.StartRoutine(this, AnimateText());
 }
@@ -28,8 +29,7 @@ void LoadingManager::BarStep() {
     if (loadedPoint < startPoint) loadedPoint = startPoint;
     ++loadedPoint;
     --addPoint;
-    SetBar(static_cast<float>(loadedPoint) / 100.0f);
-    pointTxt->text = std::to_string(loadedPoint) + "%";
+    SetBar(loadedPoint);
     if (addPoint != 0 && loadedPoint < endPoint) Invoke("BarStep", 0.05, [this] { BarStep(); });
     if (loadedPoint == 100) {
         UIHide();
@@ -37,9 +37,13 @@ void LoadingManager::BarStep() {
     }
 }
 
-void LoadingManager::SetBar(float value) {
-    mainSlider->value = value;
-    sliderImg->enabled = value > 0;
+// The start-up's point (0 to 100) shown on the part of the bar after startShare.
+void LoadingManager::SetBar(int32_t point) {
+    const int32_t share = std::clamp(startShare, 0, 100);
+    const int32_t shown = share + (100 - share) * point / 100;
+    mainSlider->value = static_cast<float>(shown) / 100.0f;
+    sliderImg->enabled = shown > 0;
+    pointTxt->text = std::to_string(shown) + "%";
 }
 
 Engine::Routine LoadingManager::AnimateText() {

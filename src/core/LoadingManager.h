@@ -22,6 +22,9 @@ public:
     int32_t addPoint = 0;
     int32_t loadCount = 0;
     bool firstLoad = false;
+    // The part of the bar, in percent, that a download before the game already filled (the browser's page): the
+    // start-up fills the rest, so the player sees one bar.
+    int32_t startShare = 0;
 
     void InitLoading();
     void ShowLoadingByNum(int num);
@@ -30,7 +33,7 @@ public:
 
 private:
     void BarStep();
-    void SetBar(float value);
+    void SetBar(int32_t point);
     Engine::Routine AnimateText();
     Engine::Routine HideAfterFallback();
 };

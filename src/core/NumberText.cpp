@@ -25,19 +25,25 @@ void StepDown(std::string& digits) {
     }
 }
 
-// The 15 significant digits of |value| and its decimal exponent. Rounding to nearest can step past the
-// largest double (1.79769313486232E+308 reads as nothing), so such a value is rounded toward zero instead.
+// The 15 significant digits of |value| and its decimal exponent, correctly rounded (as printf's "%.14e" writes
+// them, without its arbitrary-precision arithmetic). Rounding to nearest can step past the largest double
+// (1.79769313486232E+308 reads as nothing), so such a value is rounded toward zero instead.
 std::string SignificantDigits(double value, int& exponent) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
-    const std::string text(buffer);
+    char buffer[32];
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 14);
+    const std::string_view text(buffer, static_cast<size_t>(written.ptr - buffer));
     const size_t e = text.find('e');
-    const bool overflows = std::isinf(std::strtod(text.c_str(), nullptr));
     std::string digits;
+    digits.reserve(15);
     for (size_t i = 0; i < e; ++i)
         if (text[i] != '.') digits += text[i];
-    if (overflows) StepDown(digits);
-    exponent = std::atoi(text.c_str() + e + 1);
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(), exponent);
+    if (exponent == 308) {
+        double back = 0;
+        const auto read = std::from_chars(text.data(), text.data() + text.size(), back);
+        if (read.ec == std::errc::result_out_of_range || std::isinf(back)) StepDown(digits);
+    }
     return digits;
 }
 
@@ -123,6 +129,17 @@ double Parse(const std::string& text) {
         return number[0] == '-' ? -kLargest : kLargest;
     }
     return std::isfinite(read.value) ? read.value : 0;
+}
+
+double ReadBack(double value) {
+    if (!std::isfinite(value) || value == 0) return 0;
+    // Near the largest double the digits are rounded toward zero: the text decides.
+    if (std::fabs(value) >= 1e308) return Parse(Format(value));
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+    double read = 0;
+    std::from_chars(buffer, written.ptr, read);
+    return read;
 }
 
 }  // namespace Quillon::Lustra::NumberText

@@ -11,5 +11,7 @@ std::string Format(double value);
 // Reads what Format wrote. A number beyond the largest double reads as the largest (with its sign), one
 // too small for a double as 0, and anything that is not a number as 0.
 double Parse(const std::string& text);
+// Parse(Format(value)), found without the text: the double nearest to `value`'s 15 significant digits.
+double ReadBack(double value);
 
 }  // namespace Quillon::Lustra::NumberText

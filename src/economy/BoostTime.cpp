@@ -13,10 +13,13 @@ float Remaining() {
     return r > 0 ? r : 0;
 }
 
-std::string TimerText(float seconds) {
+long long ShownSeconds(float seconds) {
     // A time span keeps whole milliseconds; the fraction of a second is then dropped.
-    const long long millis = std::llround(static_cast<double>(seconds) * 1000.0);
-    const long long whole = millis / 1000;
+    return std::llround(static_cast<double>(seconds) * 1000.0) / 1000;
+}
+
+std::string TimerText(float seconds) {
+    const long long whole = ShownSeconds(seconds);
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%02lld:%02lld", whole / 60 % 60, whole % 60);
     return buffer;

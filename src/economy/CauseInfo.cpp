@@ -3,7 +3,6 @@
 #include "board/BoardObjectManager.h"
 #include "core/ConfigManager.h"
 #include "core/GameDataManager.h"
-#include "economy/AmountText.h"
 #include "economy/MainUIManager.h"
 #include "economy/TrimNumberText.h"
 #include "services/SoundManager.h"
@@ -25,8 +24,7 @@ void CauseInfo::UpdateInfo() {
     const size_t best = data.bestUnlock > 1 ? static_cast<size_t>(data.bestUnlock - 1) : 0;
     if (best < rows.size()) unlockedJewel->sprite = BoardObjectManager::instance->GetSprite(rows[best].jewelImg);
     levelTxt->text = std::to_string(data.playerLevel);  // its caption says what the figure is
-    TrimNumberText::SetText(*totalEarningTxt->GetComponent<Engine::Text>(),
-                            AmountText::General(data.GetTotalCoinsNum()));
+    totalEarningTxt->GetComponent<Engine::Text>()->text = TrimNumberText::ShortGeneral(data.GetTotalCoinsNum());
     MainUIManager::instance->ResetEarningSpeedText();
     x2->SetActive(data.IsSpeedX2());
 }

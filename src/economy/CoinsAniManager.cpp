@@ -2,7 +2,6 @@
 
 #include "board/PillowsManager.h"
 #include "board/Recover.h"
-#include "economy/AmountText.h"
 #include "economy/TrimNumberText.h"
 #include "platform/Tween.h"
 
@@ -34,7 +33,9 @@ void CoinsAniManager::OnDisable() {
 }
 
 // In the short form of the coin counter, so a large payment reads as "+312.8M" and fits over its slot.
-void CoinsAniManager::SetNum(double num) { CoinsText->text = "+" + TrimNumberText::UpdateText(AmountText::F0(num)); }
+void CoinsAniManager::SetNum(double num) {
+    if (numShown.Changes(num)) CoinsText->text = "+" + TrimNumberText::ShortAmount(num);
+}
 
 void CoinsAniManager::SetInPool() { Recover::instance->SetInPool(gameObject()); }
 

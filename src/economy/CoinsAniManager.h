@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ShownValue.h"
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
 
@@ -14,6 +15,9 @@ public:
     void OnDisable() override;
     void SetNum(double num);
     void SetInPool();
+
+private:
+    ShownValue<double> numShown;
 };
 
 }  // namespace Quillon::Lustra

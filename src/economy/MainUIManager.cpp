@@ -82,10 +82,13 @@ void MainUIManager::SetMainUI() {
 
 void MainUIManager::ResetCoinsTxt() {
     const double shown = GameDataManager::instance->GetCoinsNum() - std::round(coinsCountUp.Held());
-    // Runs at every pulse of every jewel: the short form is made once for both counters.
-    const std::string coins = TrimNumberText::UpdateText(AmountText::General(std::max(0.0, shown)));
-    CoinsTxt->text = coins;
-    JewelShop::instance->CoinsText->text = coins;
+    // Runs at every pulse of every jewel: the short form is made once for both counters, and only when the
+    // amount shown changes.
+    if (coinsShown.Changes(std::max(0.0, shown))) {
+        const std::string coins = TrimNumberText::ShortGeneral(std::max(0.0, shown));
+        CoinsTxt->text = coins;
+        JewelShop::instance->CoinsText->text = coins;
+    }
     ResetBuyBtnLook();
 }
 void MainUIManager::ResetTicketsTxt() {
@@ -129,7 +132,7 @@ std::string MainUIManager::PerSecondText(double perSecond) {
         std::snprintf(buffer, sizeof buffer, "%.1f", std::max(perSecond, 0.0));
         figure = buffer;
     } else {
-        figure = TrimNumberText::UpdateText(AmountText::F0(perSecond));
+        figure = TrimNumberText::ShortAmount(perSecond);
     }
     return Localization::ISILocalization::GetFormatedValueOf("TxtNumSecond", {figure}).value_or("");
 }
@@ -168,7 +171,7 @@ void MainUIManager::UpdateButtonState(bool showTime) {
 
 void MainUIManager::UpdateSpeedBtnTime() {
     const float r = BoostTime::Remaining();
-    speedTimeTxt->text = BoostTime::TimerText(r);
+    if (speedTimeShown.Changes(BoostTime::ShownSeconds(r))) speedTimeTxt->text = BoostTime::TimerText(r);
     GameDataManager::instance->speedUpSec = r;
 }
 

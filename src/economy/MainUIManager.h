@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "core/ShownValue.h"
 #include "economy/CountUp.h"
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
@@ -45,6 +46,8 @@ public:
     int32_t FreeRubiesBtnShowNum = 0;
     // Jewel payments to wait per board slot after the free-rubies button is pressed.
     static constexpr int kRubiesWaitPerSlot = 30;
+    ShownValue<double> coinsShown;
+    ShownValue<long long> speedTimeShown;
 
     void Awake() override;
     void OnScreenResize() override;

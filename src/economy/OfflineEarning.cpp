@@ -34,7 +34,7 @@ void OfflineEarning::ShowEarning(double seconds) {
     AdBtn->SetActive(ADManager::instance->isRADReady());
     ShowWindow();
     value = StoredOffer() + Amount(seconds, PillowsManager::instance->GetEarnNum(), offlineEarningRate);
-    TrimNumberText::SetText(*valueTxt, AmountText::General(value));
+    valueTxt->text = TrimNumberText::ShortGeneral(value);
     const Engine::PrefsBatch batch(Engine::Runtime::Get().prefs);
     StoredKeys::WriteNumber(StoredKeys::offlineOffer, value);
     StoredKeys::WriteNumber(StoredKeys::leavingTime, GameDataManager::instance->GetCurrentTime());
@@ -78,7 +78,7 @@ void OfflineEarning::Double() {
     const PlayerAction action;
     paid = true;
     Doublevalue = value + value;
-    TrimNumberText::SetText(*valueTxt, AmountText::General(Doublevalue));
+    valueTxt->text = TrimNumberText::ShortGeneral(Doublevalue);
     GetVideoRewardAnime::instance->UIShow(0, 0);
     GetVideoRewardAnime::instance->rewardCountTxt->text = "x " + AmountText::General(Doublevalue);
     GameDataManager::instance->AddCoins(Doublevalue);

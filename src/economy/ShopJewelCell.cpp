@@ -2,7 +2,6 @@
 
 #include "board/Jewel.h"
 #include "core/GameDataManager.h"
-#include "economy/AmountText.h"
 #include "economy/JewelShop.h"
 #include "economy/MainUIManager.h"
 #include "economy/TrimNumberText.h"
@@ -56,7 +55,7 @@ void ShopJewelCell::UpdateJewelItem(bool visible) {
     button.color = forTickets ? btnColor2 : btnColor1;
     button.sprite = forTickets ? btnSprite2 : btnSprite1;
     const double amount = forTickets ? data.ticketsPriceList[index] : data.coinsPriceList[index];
-    TrimNumberText::SetText(*price, AmountText::F0(amount));
+    price->text = TrimNumberText::ShortAmount(amount);
 }
 
 }  // namespace Quillon::Lustra

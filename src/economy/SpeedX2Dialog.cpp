@@ -42,7 +42,7 @@ void SpeedX2Dialog::Update() {
 void SpeedX2Dialog::UpdateTime() {
     const float r = BoostTime::Remaining();
     BarImg->GetComponent<Engine::Image>()->color = r != 0 ? kBarColor : kNoBar;
-    timer->text = BoostTime::TimerText(r);
+    if (timerShown.Changes(BoostTime::ShownSeconds(r))) timer->text = BoostTime::TimerText(r);
     GameDataManager::instance->speedUpSec = r;
     timeSlider->value = std::min(r, kBarSeconds) / kBarSeconds;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ShownValue.h"
 #include "core/WindowBehaviour.h"
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
@@ -34,6 +35,7 @@ public:
 
 private:
     void AddBoostSeconds();
+    ShownValue<long long> timerShown;
 };
 
 }  // namespace Quillon::Lustra

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 
 #include "core/NumberText.h"
+#include "economy/AmountText.h"
 
 namespace Quillon::Lustra::TrimNumberText {
 namespace {
@@ -51,12 +54,15 @@ std::optional<double> ParseNumber(const std::string& text) {
 // "0.0" of a quotient of at least 1: the 15 significant digits a double formats to, rounded to one
 // decimal half away from zero.
 std::string OneDecimal(double q) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14e", q);
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, q, std::chars_format::scientific, 14);
     std::string digits;
-    for (const char* p = buffer; *p && *p != 'e'; ++p)
+    digits.reserve(20);
+    const char* p = buffer;
+    for (; p < written.ptr && *p != 'e'; ++p)
         if (Digit(*p)) digits += *p;
-    const int exponent = std::atoi(std::strchr(buffer, 'e') + 1);
+    int exponent = 0;
+    std::from_chars(p + 1 + (p[1] == '+'), written.ptr, exponent);
     const size_t keep = static_cast<size_t>(exponent) + 2;  // whole digits and one decimal
     digits.resize(std::max(digits.size(), keep + 1), '0');
     const bool up = digits[keep] >= '5';
@@ -72,11 +78,8 @@ std::string OneDecimal(double q) {
     return digits.substr(0, digits.size() - 1) + "." + digits.back();
 }
 
-}  // namespace
-
-std::string UpdateText(const std::string& text) {
-    const std::optional<double> value = ParseNumber(Trimmed(text));
-    if (!value) return text;
+// The short form of a number of 1000 or more; `text` (what the number was written as) below that.
+std::string Shortened(double value, std::string text) {
     // Every coin text of every pulse comes through here: the thousands are read once, not per call.
     static const std::array<double, kRows + 1> thresholds = [] {
         std::array<double, kRows + 1> powers{};
@@ -84,11 +87,31 @@ std::string UpdateText(const std::string& text) {
             powers[static_cast<size_t>(row)] = std::strtod(("1e" + std::to_string(3 * row)).c_str(), nullptr);
         return powers;
     }();
-    for (int row = kRows; row >= 1; --row) {
-        const double threshold = thresholds[static_cast<size_t>(row)];
-        if (*value >= threshold) return OneDecimal(*value / threshold) + kSuffixes[row - 1];
-    }
-    return text;
+    if (!(value >= thresholds[1])) return text;
+    const auto row =
+        static_cast<size_t>(std::upper_bound(thresholds.begin() + 1, thresholds.end(), value) - thresholds.begin() - 1);
+    return OneDecimal(value / thresholds[row]) + kSuffixes[row - 1];
+}
+
+}  // namespace
+
+std::string UpdateText(const std::string& text) {
+    const std::optional<double> value = ParseNumber(Trimmed(text));
+    if (!value) return text;
+    return Shortened(*value, text);
+}
+
+std::string ShortAmount(double value) {
+    // AmountText::F0 writes the rounded whole number exactly, so it reads back as that number.
+    const double whole = std::round(value);
+    if (!std::isfinite(value) || !(whole >= 1000)) return AmountText::F0(value);
+    return Shortened(whole, {});
+}
+
+std::string ShortGeneral(double value) {
+    const double read = NumberText::ReadBack(value);
+    if (!(read >= 1000)) return AmountText::General(value);
+    return Shortened(read, {});
 }
 
 std::optional<double> Read(const std::string& shown) {

@@ -23,7 +23,9 @@ GameObject::GameObject(Scene& scene, std::string objectName) : name(std::move(ob
 // The answer of activeInHierarchy, brought up to date for the whole subtree whenever an object is switched or
 // moved, before any notice runs.
 void GameObject::RefreshHierarchy() {
+    const bool was = inActiveHierarchy;
     inActiveHierarchy = active && (!parentObject || parentObject->inActiveHierarchy);
+    if (inActiveHierarchy && !was) owningScene->CameAlive();
     for (GameObject* c : childList) c->RefreshHierarchy();
 }
 
@@ -37,7 +39,7 @@ void GameObject::SetActive(bool value) {
 
 void GameObject::NotifyActivation(bool nowActive) {
     for (const auto& c : components)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken) {
+        if (Behaviour* b = c->behaviour; b && b->awoken) {
             if (nowActive) {
                 if (b->enabled) b->OnEnable();
             } else {
@@ -46,6 +48,8 @@ void GameObject::NotifyActivation(bool nowActive) {
                 if (b->enabled) b->OnDisable();
             }
         }
+    if (childList.empty()) return;
+    // A notice may move children, so the list is walked as it was when the notice began.
     for (auto* c : std::vector<GameObject*>(childList))
         if (c->active) c->NotifyActivation(nowActive);
 }

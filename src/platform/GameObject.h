@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Math.h"
@@ -24,6 +25,7 @@ private:
     friend class GameObject;
     friend class Scene;
     GameObject* owner = nullptr;
+    class Behaviour* behaviour = nullptr;  // this, when it is one: found once, as it is attached
     bool awoken = false;
 };
 
@@ -55,7 +57,11 @@ public:
 
 private:
     friend class Scene;
+    friend class GameObject;
     bool started = false;
+    // Whether the class has an Update or FixedUpdate of its own: the frame passes call only those.
+    bool updates = true;
+    bool fixedUpdates = true;
 };
 
 enum class Layer { World, UI };
@@ -106,6 +112,12 @@ public:
     T& AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
+        if constexpr (std::is_base_of_v<Behaviour, T>) {
+            // `&T::Update` names the class that last declared it, so this tells an override from the empty one.
+            Behaviour& b = ref;
+            b.updates = !std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
+            b.fixedUpdates = !std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>;
+        }
         Attach(std::move(owned));
         return ref;
     }

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,11 +11,20 @@
 
 namespace Engine {
 
+// What the art step measured of a picture's pixels, so a renderer knows it without decoding the picture.
+struct PictureCoverage {
+    bool opaque = false;                 // every pixel fully opaque
+    std::optional<std::uint32_t> plain;  // the one colour (0xAARRGGBB, straight) of a picture that is that all over
+    int solidInset = -1;                 // every pixel at least this far in from the edges is opaque; -1: none known
+    bool half = false;                   // a copy halved as the renderer halves is saved under halves/
+};
+
 // A picture from the resource store, by name. The backend owns its pixels.
 struct Sprite {
     std::string name;
     int width = 0, height = 0;
     Vec2 pivot{0.5f, 0.5f};
+    std::optional<PictureCoverage> coverage;  // none for a picture the art step did not measure
 };
 using SpriteRef = std::shared_ptr<const Sprite>;
 

@@ -1,5 +1,6 @@
 #include "platform/Resources.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,16 +10,66 @@
 namespace Engine {
 namespace {
 
-// Reads width and height from a PNG header without decoding the picture.
-bool ReadPngSize(const std::string& path, int& width, int& height) {
+std::uint32_t Be32(const unsigned char* p) {
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+}
+
+// "opaque=1 plain=FF102030 inset=0 half=1", as the art step writes it; none when it does not read so.
+std::optional<PictureCoverage> ParseCoverage(const std::string& text) {
+    std::istringstream in(text);
+    PictureCoverage c;
+    int fields = 0;
+    for (std::string word; in >> word;) {
+        const size_t eq = word.find('=');
+        if (eq == std::string::npos) return std::nullopt;
+        const std::string key = word.substr(0, eq), value = word.substr(eq + 1);
+        if (key == "opaque" && (value == "0" || value == "1")) {
+            c.opaque = value == "1";
+            ++fields;
+        } else if (key == "plain") {
+            if (value != "-") {
+                if (value.size() != 8 || value.find_first_not_of("0123456789ABCDEF") != std::string::npos)
+                    return std::nullopt;
+                c.plain = static_cast<std::uint32_t>(std::stoul(value, nullptr, 16));
+            }
+            ++fields;
+        } else if (key == "inset" && !value.empty() && value.size() < 6 &&
+                   value.find_first_not_of("-0123456789") == std::string::npos) {
+            c.solidInset = std::stoi(value);
+            ++fields;
+        } else if (key == "half") {
+            c.half = value == "1";
+        }
+    }
+    if (fields != 3) return std::nullopt;
+    return c;
+}
+
+// Reads width and height from a PNG header, and what the art step measured of its pixels from the text chunks
+// ahead of them, without decoding the picture.
+bool ReadPngHeader(const std::string& path, Sprite& sprite) {
     std::ifstream in(path, std::ios::binary);
-    unsigned char head[24];
+    unsigned char head[33];  // signature, then the header chunk whole
     if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
     if (head[1] != 'P' || head[2] != 'N' || head[3] != 'G') return false;
-    auto be32 = [&](int at) { return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3]; };
-    width = be32(16);
-    height = be32(20);
-    return width > 0 && height > 0;
+    sprite.width = static_cast<int>(Be32(head + 16));
+    sprite.height = static_cast<int>(Be32(head + 20));
+    if (sprite.width <= 0 || sprite.height <= 0) return false;
+    for (int chunks = 0; chunks < 8; ++chunks) {  // the art step writes its chunk right after the header
+        unsigned char at[8];
+        if (!in.read(reinterpret_cast<char*>(at), sizeof at)) break;
+        const std::uint32_t length = Be32(at);
+        const std::string type(reinterpret_cast<char*>(at + 4), 4);
+        if (type == "IDAT" || length > 4096) break;
+        std::string body(length, '\0');
+        if (!in.read(body.data(), length) || !in.ignore(4)) break;  // the chunk's check sum is not needed here
+        const std::string key = "lustra-coverage";
+        if (type == "tEXt" && body.size() > key.size() && body.compare(0, key.size() + 1, key + '\0') == 0) {
+            sprite.coverage = ParseCoverage(body.substr(key.size() + 1));
+            break;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -43,7 +94,7 @@ SpriteRef Resources::LoadSprite(const std::string& name) {
     if (auto found = sprites.find(name); found != sprites.end()) return found->second;
     auto sprite = std::make_shared<Sprite>();
     sprite->name = name;
-    if (!ReadPngSize(PicturePath(name), sprite->width, sprite->height)) {
+    if (!ReadPngHeader(PicturePath(name), *sprite)) {
         Log::Warning("picture not found: " + name);
         sprites[name] = nullptr;
         return nullptr;

@@ -61,6 +61,13 @@ Tween& TweenEngine::Add(GameObject& target, double duration, std::function<void(
     return ref;
 }
 
+Tween& TweenEngine::AddVector(GameObject& target, double duration, Vec3 GameObject::*field, Vec3 to) {
+    Tween& tween = Add(target, duration, nullptr, nullptr);
+    tween.field = field;
+    tween.to = to;
+    return tween;
+}
+
 void TweenEngine::Kill(const GameObject& target) {
     std::vector<std::function<void()>> told;
     for (auto& t : tweens)
@@ -88,12 +95,17 @@ void TweenEngine::Advance(double dt) {
         if (t.elapsed + kEps < t.delay) continue;
         if (!t.begun) {
             t.begun = true;
+            if (t.field) t.from = t.targetObject->*t.field;
             if (t.begin) t.begin();
         }
         const double run = t.elapsed - t.delay;
         const bool done = run + kEps >= t.duration;
         const float progress = done || t.duration <= 0 ? 1.0f : static_cast<float>(run / t.duration);
-        if (t.apply) t.apply(Eased(t.ease, progress));
+        const float eased = Eased(t.ease, progress);
+        if (t.field)
+            t.targetObject->*t.field = {Lerp(t.from.x, t.to.x, eased), Lerp(t.from.y, t.to.y, eased),
+                                        Lerp(t.from.z, t.to.z, eased)};
+        if (t.apply) t.apply(eased);
         if (done) {
             t.killed = true;
             if (t.complete) {
@@ -111,12 +123,7 @@ namespace {
 TweenEngine& Engine() { return Runtime::Get().tweens; }
 
 Tween& Vector(GameObject& target, Vec3 GameObject::*field, Vec3 to, double duration) {
-    auto from = std::make_shared<Vec3>();
-    return Engine().Add(
-        target, duration, [&target, field, from] { *from = target.*field; },
-        [&target, field, from, to](float p) {
-            target.*field = {Lerp(from->x, to.x, p), Lerp(from->y, to.y, p), Lerp(from->z, to.z, p)};
-        });
+    return Engine().AddVector(target, duration, field, to);
 }
 }  // namespace
 

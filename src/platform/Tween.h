@@ -34,6 +34,10 @@ private:
     Ease ease = Ease::OutQuad;
     std::function<void()> begin;       // captures the start value
     std::function<void(float)> apply;  // eased progress 0..1
+    // A move or a scale (most of the tweens, a few every jewel pulse) is kept here rather than in the two
+    // calls above, so making one allocates nothing beside the tween.
+    Vec3 GameObject::*field = nullptr;
+    Vec3 from, to;
     std::function<void()> complete;
     std::function<void()> killedCall;
 };
@@ -51,6 +55,8 @@ inline TweenAwaiter operator co_await(Tween& tween) { return {tween}; }
 class TweenEngine {
 public:
     Tween& Add(GameObject& target, double duration, std::function<void()> begin, std::function<void(float)> apply);
+    // A tween of one of the target's vectors from its value when the tween begins to `to`.
+    Tween& AddVector(GameObject& target, double duration, Vec3 GameObject::*field, Vec3 to);
     void Kill(const GameObject& target);
     bool IsTweening(const GameObject& target) const;
     void Advance(double dt);

@@ -1,5 +1,6 @@
 #include "scene/Game.h"
 
+#include "core/LoadingManager.h"
 #include "scene/MainScene.h"
 
 namespace Quillon::Lustra {
@@ -12,5 +13,10 @@ Game::Game(const Engine::Platform& platform, int screenWidth, int screenHeight)
 }
 
 Game::~Game() = default;
+
+bool Game::TakesPresses() const {
+    const LoadingManager* loading = LoadingManager::instance;
+    return !loading || !loading->UIObj || !loading->UIObj->activeInHierarchy();
+}
 
 }  // namespace Quillon::Lustra

@@ -17,6 +17,8 @@ public:
 
     Engine::Runtime& runtime() { return *engine; }
     void Frame(double dt) { engine->Frame(dt); }
+    // Whether a press reaches the game: the loading window, which covers the whole screen, has closed.
+    bool TakesPresses() const;
 
 private:
     std::unique_ptr<Engine::Runtime> engine;

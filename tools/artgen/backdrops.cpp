@@ -80,13 +80,27 @@ void logo_gem(cairo_t* cr) {
 void make_backdrops(Sink& sink) {
     const Canvas main(screen_w, screen_h, Canvas::Alpha::None);
     bg_main(main.cr());
-    sink.save("bg_main", main);
+    sink.save_with_half("bg_main", main);
     const Canvas loading(screen_w, screen_h, Canvas::Alpha::None);
     bg_loading(loading.cr());
-    sink.save("bg_loading", loading);
+    sink.save_with_half("bg_loading", loading);
     const Canvas logo(512, 512);
     logo_gem(logo.cr());
     sink.save("logo_gem", logo);
+    // The browser page's icons: the emblem at 192 pixels, and a full square whose emblem keeps to the middle 70 %,
+    // inside the circle a phone may cut an icon to.
+    const Canvas small(192, 192);
+    cairo_scale(small.cr(), 192.0 / 512, 192.0 / 512);
+    logo_gem(small.cr());
+    sink.save("icon_192", small);
+    const Canvas maskable(512, 512, Canvas::Alpha::None);
+    set_colour(maskable.cr(), {0.106, 0.043, 0.149});
+    cairo_paint(maskable.cr());
+    cairo_translate(maskable.cr(), 256, 256);
+    cairo_scale(maskable.cr(), 0.7, 0.7);
+    cairo_translate(maskable.cr(), -256, -256);
+    logo_gem(maskable.cr());
+    sink.save("icon_maskable", maskable);
     const Canvas plain(8, 8);
     set_colour(plain.cr(), {1, 1, 1});
     cairo_paint(plain.cr());

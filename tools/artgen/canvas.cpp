@@ -59,5 +59,16 @@ void Sink::save(const std::string& name, const Canvas& canvas) {
     manifest_.written(name);
     const std::filesystem::path file = root_ / (name + ".png");
     std::filesystem::create_directories(file.parent_path());
-    write_png(canvas.surface(), file);
+    write_png(canvas.surface(), file, coverage_text(canvas.surface(), false));
+}
+
+void Sink::save_with_half(const std::string& name, const Canvas& canvas) {
+    if (cairo_status(canvas.cr()) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error(name + ": " + cairo_status_to_string(cairo_status(canvas.cr())));
+    const int w = cairo_image_surface_get_width(canvas.surface()), h = cairo_image_surface_get_height(canvas.surface());
+    const Canvas half(std::max(1, w / 2), std::max(1, h / 2), Canvas::Alpha::None);
+    halve_opaque(canvas.surface(), half.surface());
+    manifest_.written(name);
+    write_png(canvas.surface(), root_ / (name + ".png"), coverage_text(canvas.surface(), true));
+    save("halves/" + name, half);
 }

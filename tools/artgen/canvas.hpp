@@ -42,6 +42,9 @@ public:
     Sink(std::filesystem::path root, const std::filesystem::path& manifest);
     // Writes <root>/<name>.png; a "/" in the name makes a sub-folder. Throws on failure.
     void save(const std::string& name, const Canvas& canvas);
+    // The same for an opaque full-screen backdrop, with halves/<name>.png beside it: the copy the game would make
+    // for a screen of half the size, so a phone-sized window decodes a quarter of the pixels.
+    void save_with_half(const std::string& name, const Canvas& canvas);
     // Throws when a listed picture was never saved.
     void finish() const { manifest_.check_complete(); }
     size_t saved() const { return manifest_.count(); }

@@ -2,6 +2,7 @@
 // device scale 3, with touch (or, with `desktop`, as a 1280x720 desktop window with a mouse).
 const fs = require('fs');
 const http = require('http');
+const os = require('os');
 const path = require('path');
 const {chromium} = require('playwright-core');
 
@@ -9,11 +10,19 @@ const SITE = process.env.LUSTRA_WEB_DIR || path.join(__dirname, '..', '..', 'bui
 const TYPES = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
   '.data': 'application/octet-stream', '.png': 'image/png', '.webmanifest': 'application/manifest+json'};
 
-function serve() {
+// This machine's address on its network, as a phone on the same network would open the page: a plain http page
+// from there is no secure context. None when the machine has no such address.
+function networkAddress() {
+  const found = Object.values(os.networkInterfaces()).flat().find(a => a.family === 'IPv4' && !a.internal);
+  return found ? found.address : null;
+}
+
+// Serves `server.site` (SITE at first; a test may serve another build from the same address later).
+function serve(host) {
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
-    const file = path.join(SITE, path.normalize(name));
-    if (!file.startsWith(SITE) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    const file = path.join(server.site, path.normalize(name));
+    if (!file.startsWith(server.site) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       response.writeHead(404);
       response.end();
       return;
@@ -21,25 +30,29 @@ function serve() {
     response.writeHead(200, {'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream'});
     fs.createReadStream(file).pipe(response);
   });
-  return new Promise(resolve => server.listen(0, '127.0.0.1', () => resolve(server)));
+  server.site = SITE;
+  return new Promise(resolve => server.listen(0, host, () => resolve(server)));
 }
 
 // This machine's network is closed: nothing that reaches out is started.
 const CHROMIUM_ARGS = ['--disable-background-networking', '--disable-component-update', '--disable-sync',
   '--no-first-run', '--disable-quic', '--disable-gpu'];
 
+// Options: `desktop`, `locale`, `viewport` (a phone's other size), and `network` to open the page from the machine's network address instead of
+// 127.0.0.1.
 async function openPhone(options = {}) {
-  const server = await serve();
+  const host = options.network ? networkAddress() : '127.0.0.1';
+  const server = await serve(host);
   const browser = await chromium.launch({executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     args: CHROMIUM_ARGS});
   const context = await browser.newContext(options.desktop
     ? {viewport: {width: 1280, height: 720}, deviceScaleFactor: 1, locale: 'en-US'}
-    : {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, hasTouch: true, isMobile: true,
+    : {viewport: options.viewport || {width: 390, height: 844}, deviceScaleFactor: 3, hasTouch: true, isMobile: true,
       locale: options.locale || 'en-US'});
   const page = await context.newPage();
   const problems = [];
   page.on('pageerror', e => problems.push(String(e)));
-  const url = `http://127.0.0.1:${server.address().port}/index.html`;
+  const url = `http://${host}:${server.address().port}/index.html`;
   return {server, browser, context, page, url, problems,
     async close() {
       await browser.close();
@@ -105,4 +118,4 @@ async function dismissWelcomes(page) {
   }
 }
 
-module.exports = {openPhone, probe, framesDrawn, waitForFrames, store, dismissWelcomes, SITE};
+module.exports = {openPhone, probe, framesDrawn, waitForFrames, store, dismissWelcomes, networkAddress, SITE};

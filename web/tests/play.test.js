@@ -209,19 +209,29 @@ describe('Lustra on a phone browser', () => {
 });
 
 describe('a saved game the page cannot read', () => {
-  it('is kept aside and a new game starts', async () => {
+  it('is kept aside and a new game starts; a second one never writes over the first', async () => {
     const t = await h.openPhone();
     try {
+      // Each start named in sessionStorage.seed finds a damaged save of its own, before the game reads it.
       await t.context.addInitScript(() => {
-        if (sessionStorage.getItem('seeded')) return;
-        sessionStorage.setItem('seeded', '1');
-        localStorage.setItem('lustra.store', '{"coins": 5}\u0000not ours');
+        const seeds = {first: '{"coins": 5}\u0000not ours', second: 'damaged again'};
+        const seed = seeds[sessionStorage.getItem('seed')];
+        sessionStorage.removeItem('seed');
+        if (seed) localStorage.setItem('lustra.store', seed);
       });
-      await t.page.goto(t.url);
+      await t.page.goto(t.url + '#');
+      await t.page.evaluate(() => sessionStorage.setItem('seed', 'first'));
+      await t.page.reload();
       await boardReady(t.page);
       const kept = await t.page.evaluate(() => localStorage.getItem('lustra.store.unreadable'));
       assert.equal(kept, '{"coins": 5}\u0000not ours');
       assert.ok((await h.store(t.page)).userlanguage, 'the new game saves as usual');
+      await t.page.evaluate(() => sessionStorage.setItem('seed', 'second'));
+      await t.page.reload();
+      await boardReady(t.page);
+      const aside = await t.page.evaluate(() => [localStorage.getItem('lustra.store.unreadable'),
+        localStorage.getItem('lustra.store.unreadable.2')]);
+      assert.deepEqual(aside, ['{"coins": 5}\u0000not ours', 'damaged again']);
       assert.deepEqual(t.problems, []);
     } finally {
       await t.close();
@@ -229,19 +239,156 @@ describe('a saved game the page cannot read', () => {
   });
 });
 
-describe('a second tab of the game', () => {
-  it('waits while the first one plays and starts by itself when it is closed', async () => {
+describe('a browser that refuses the saves', () => {
+  it('tells the player until a save is written, and writes nothing over the last save', async () => {
+    const t = await h.openPhone({viewport: {width: 360, height: 640}});
+    try {
+      // From the reload on, the page's storage refuses the game's save while window.refusing holds.
+      await t.context.addInitScript(() => {
+        if (!sessionStorage.getItem('refuse')) return;
+        window.refusing = true;
+        const set = Storage.prototype.setItem;
+        Storage.prototype.setItem = function(key, value) {
+          if (window.refusing && key === 'lustra.store') throw new DOMException('full', 'QuotaExceededError');
+          return set.call(this, key, value);
+        };
+      });
+      await t.page.goto(t.url);
+      await boardReady(t.page);
+      await buy(t.page);
+      await t.page.waitForFunction(() => Module.ccall('lustra_probe_slot', 'string', ['number'], [0]) !== '', null,
+        {timeout: 10000, polling: 50});
+      await t.page.evaluate(() => sessionStorage.setItem('refuse', '1'));
+      await t.page.reload();
+      await boardReady(t.page);
+      const before = await t.page.evaluate(() => localStorage.getItem('lustra.store'));
+      await buy(t.page);
+      await t.page.waitForSelector('#banner', {state: 'visible', timeout: 10000});
+      assert.match(await t.page.textContent('#banner'), /Could not save your progress/);
+      await t.page.waitForTimeout(6000);  // longer than a tip shows, and past a retry
+      assert.ok(await t.page.isVisible('#banner'), 'the player is still told');
+      const box = await t.page.locator('#banner').boundingBox();
+      assert.ok(box.x >= 0 && box.x + box.width <= 360 && box.height < 120, 'the line fits the screen');
+      assert.equal(await t.page.evaluate(() => localStorage.getItem('lustra.store')), before, 'the save is as it was');
+      await t.page.evaluate(() => { window.refusing = false; });
+      await t.page.waitForSelector('#banner', {state: 'hidden', timeout: 10000});
+      assert.notEqual(await t.page.evaluate(() => localStorage.getItem('lustra.store')), before,
+        'the kept changes are written');
+      assert.equal((await h.store(t.page)).jewelString.split(',')[1], '1', 'with the second jewel');
+      assert.deepEqual(t.problems, []);
+    } finally {
+      await t.close();
+    }
+  });
+});
+
+describe('a download that fails', () => {
+  for (const file of ['lustra.js', 'lustra.wasm', 'lustra-first.data']) {
+    it(`is told with a retry that starts the game (${file})`, async () => {
+      const t = await h.openPhone();
+      try {
+        await t.page.route('**/' + file, route => route.fulfill({status: 503, body: 'busy'}));
+        await t.page.goto(t.url);
+        await t.page.waitForSelector('#notice button', {state: 'visible', timeout: 10000});
+        assert.match(await t.page.textContent('#notice p'), /could not be downloaded/);
+        assert.equal(await t.page.textContent('#notice button'), 'Retry');
+        await t.page.unroute('**/' + file);
+        await t.page.click('#notice button');
+        await boardReady(t.page);
+        assert.ok(await t.page.isHidden('#notice'));
+      } finally {
+        await t.close();
+      }
+    });
+  }
+});
+
+describe('the data the first screens do not need', () => {
+  it('arrives while the player plays: nothing the first minute shows waits for it', async () => {
     const t = await h.openPhone();
+    try {
+      const held = [];
+      await t.page.route('**/lustra-rest.data', route => held.push(route));
+      await t.page.goto(t.url);
+      await boardReady(t.page);
+      for (let i = 0; i < 3; ++i) {
+        await buy(t.page);
+        await t.page.waitForTimeout(800);
+      }
+      await t.page.waitForTimeout(3000);
+      assert.ok(held.length > 0, 'the rest was asked for');
+      assert.deepEqual(await t.page.evaluate(() => Module.waitedFor || []), []);
+      held.forEach(route => route.continue());
+      await t.page.waitForFunction(() => Module.later.size === 0, null, {timeout: 10000, polling: 50});
+      assert.deepEqual(t.problems, []);
+    } finally {
+      await t.close();
+    }
+  });
+});
+
+describe('a visited game', () => {
+  it('starts and plays offline', async () => {
+    const t = await h.openPhone();
+    try {
+      await t.page.goto(t.url);
+      await boardReady(t.page);
+      await t.page.evaluate(() => navigator.serviceWorker.ready);
+      await t.context.setOffline(true);
+      await t.page.reload();
+      await boardReady(t.page);
+      await buy(t.page);
+      await t.page.waitForFunction(() => Module.ccall('lustra_probe_slot', 'string', ['number'], [0]) !== '', null,
+        {timeout: 10000, polling: 50});
+      await t.context.setOffline(false);
+      assert.equal((await h.store(t.page)).jewelString.split(',')[0], '1', 'the game goes on with its save');
+      assert.deepEqual(t.problems, []);
+    } finally {
+      await t.close();
+    }
+  });
+});
+
+// Web Locks hold the turn on a secure page; a page from the machine's network address over plain http has none,
+// and the tabs settle it between themselves.
+describe('a second tab of the game', () => {
+  const origins = [{name: 'on a secure page', secure: true}];
+  if (h.networkAddress()) origins.push({name: 'over plain http from a network address', secure: false});
+  for (const origin of origins) {
+    it(`waits while the first one plays and starts by itself when it is closed, ${origin.name}`, async () => {
+      const t = await h.openPhone({network: !origin.secure});
+      try {
+        await t.page.goto(t.url);
+        await boardReady(t.page);
+        assert.equal(await t.page.evaluate(() => window.isSecureContext && !!navigator.locks), origin.secure);
+        const second = await t.context.newPage();
+        await second.goto(t.url);
+        await second.waitForSelector('#notice', {state: 'visible', timeout: 10000});
+        assert.match(await second.textContent('#notice p'), /another tab/);
+        await second.waitForTimeout(4000);  // longer than a waiting tab takes to ask again
+        assert.equal(await second.evaluate(() => typeof Module.ccall), 'undefined', 'the game does not start');
+        await buy(t.page);
+        await t.page.waitForFunction(() => Module.ccall('lustra_probe_slot', 'string', ['number'], [0]) !== '',
+          null, {timeout: 10000, polling: 50});
+        const played = (await h.store(t.page)).jewelString;
+        await t.page.close();
+        await boardReady(second);
+        assert.ok(await second.isHidden('#notice'), 'the waiting message is gone');
+        assert.equal((await h.store(second)).jewelString, played, 'the second tab goes on from the first one\'s save');
+      } finally {
+        await t.close();
+      }
+    });
+  }
+  it('tells the waiting player in their language', async () => {
+    const t = await h.openPhone({locale: 'de-DE'});
     try {
       await t.page.goto(t.url);
       await boardReady(t.page);
       const second = await t.context.newPage();
       await second.goto(t.url);
-      await second.waitForSelector('#trouble', {state: 'visible', timeout: 10000});
-      assert.equal(await second.evaluate(() => typeof Module.ccall), 'undefined', 'the game does not start');
-      await t.page.close();
-      await boardReady(second);
-      assert.ok(await second.isHidden('#trouble'), 'the waiting message is gone');
+      await second.waitForSelector('#notice', {state: 'visible', timeout: 10000});
+      assert.match(await second.textContent('#notice p'), /anderen Tab/);
     } finally {
       await t.close();
     }

@@ -137,6 +137,12 @@ std::string TextKey(const std::string& utf8, const TextStyle& s, CjkVariant vari
            std::to_string(s.minimumPixels);
 }
 
+// The colour of a 32-bit ARGB pixel.
+Color ColorOf(Uint32 p) {
+    const auto channel = [p](int shift) { return static_cast<float>((p >> shift) & 0xFF) / 255.0f; };
+    return Color{channel(16), channel(8), channel(0), channel(24)};
+}
+
 }  // namespace
 
 Textures::Textures(SDL_Renderer* r, Resources& res) : renderer(r), resources(res) {
@@ -155,25 +161,42 @@ Textures::~Textures() {
     for (auto& [key, entry] : sized) SDL_DestroyTexture(entry.texture);
 }
 
-Textures::PictureLevels& Textures::Loaded(const std::string& name) {
-    PictureLevels& picture = pictures[name];
+Textures::PictureLevels& Textures::Loaded(const Sprite& sprite) {
+    PictureLevels& picture = pictures[sprite.name];
     if (picture.loaded) return picture;
     picture.loaded = true;
-    picture.rest = Decode(resources.PicturePath(name), 0, false);
+    if (sprite.coverage) {
+        // Measured by the art step: nothing is decoded until a size of it is drawn.
+        picture.measured = true;
+        picture.opaque = sprite.coverage->opaque;
+        if (sprite.coverage->plain) picture.plain = ColorOf(*sprite.coverage->plain);
+        picture.half = sprite.coverage->half;
+        picture.levels.push_back({nullptr, sprite.width, sprite.height, picture.opaque});
+        return picture;
+    }
+    picture.rest = Decode(resources.PicturePath(sprite.name), 0, false);
     if (!picture.rest) return picture;
     const Coverage coverage = CoverageOf(picture.rest);
     picture.opaque = coverage.opaque;
-    if (coverage.plain) {
-        const Uint32 p = *coverage.plain;
-        const auto channel = [p](int shift) { return static_cast<float>((p >> shift) & 0xFF) / 255.0f; };
-        picture.plain = Color{channel(16), channel(8), channel(0), channel(24)};
-    }
+    if (coverage.plain) picture.plain = ColorOf(*coverage.plain);
     picture.levels.push_back({nullptr, picture.rest->w, picture.rest->h, picture.opaque});
     return picture;
 }
 
-Textures::PictureLevels& Textures::Levels(const std::string& name, float width, float height) {
-    PictureLevels& picture = Loaded(name);
+Textures::PictureLevels& Textures::Levels(const Sprite& sprite, float width, float height) {
+    PictureLevels& picture = Loaded(sprite);
+    if (picture.measured) {
+        // The sizes the halving below would make, with no pixels.
+        while (picture.halving && !picture.levels.empty()) {
+            const DrawTexture& last = picture.levels.back();
+            if (static_cast<float>(last.width / 2) < width || static_cast<float>(last.height / 2) < height) break;
+            if (last.width >= 16 && last.height >= 16)
+                picture.levels.push_back({nullptr, last.width / 2, last.height / 2, picture.opaque});
+            else
+                picture.halving = false;
+        }
+        return picture;
+    }
     // Halve while the next copy would still cover the drawing; past 16 pixels no copy is needed.
     while (picture.rest && HalfFits(*picture.rest, width, height)) {
         SDL_Surface* next =
@@ -189,7 +212,7 @@ Textures::PictureLevels& Textures::Levels(const std::string& name, float width, 
 void Textures::UploadLevel(const std::string& name, PictureLevels& picture, size_t level) {
     DrawTexture& drawn = picture.levels[level];
     const bool kept = picture.rest && level + 1 == picture.levels.size();
-    SDL_Surface* pixels = kept ? picture.rest : Decode(resources.PicturePath(name), level, picture.opaque);
+    SDL_Surface* pixels = kept ? picture.rest : DecodeLevel(name, picture, level);
     if (pixels) {
         drawn = Upload(renderer, pixels, picture.opaque);
         drawn.solidInset = picture.opaque ? 0 : SolidInset(pixels);
@@ -197,8 +220,16 @@ void Textures::UploadLevel(const std::string& name, PictureLevels& picture, size
     if (!kept) SDL_FreeSurface(pixels);
 }
 
+// A level's pixels: from the halved copy the art step saved when there is one, so the large picture is never decoded.
+SDL_Surface* Textures::DecodeLevel(const std::string& name, const PictureLevels& picture, size_t level) {
+    if (picture.half && level >= 1)
+        if (SDL_Surface* pixels = Decode(resources.PicturePath("halves/" + name), level - 1, picture.opaque))
+            return pixels;
+    return Decode(resources.PicturePath(name), level, picture.opaque);
+}
+
 DrawTexture Textures::Picture(const Sprite& sprite, float width, float height) {
-    PictureLevels& picture = Levels(sprite.name, width, height);
+    PictureLevels& picture = Levels(sprite, width, height);
     const std::vector<DrawTexture>& levels = picture.levels;
     if (levels.empty()) return {};
     // The smallest copy still at least as large as the drawing, so scaling down stays smooth.
@@ -210,9 +241,8 @@ DrawTexture Textures::Picture(const Sprite& sprite, float width, float height) {
     return levels[pick];
 }
 
-bool Textures::Opaque(const Sprite& sprite) { return Loaded(sprite.name).opaque; }
-
-std::optional<Color> Textures::Plain(const Sprite& sprite) { return Loaded(sprite.name).plain; }
+std::optional<Color> Textures::Plain(const Sprite& sprite) { return Loaded(sprite).plain; }
+bool Textures::Opaque(const Sprite& sprite) { return Loaded(sprite).opaque; }
 
 DrawTexture Textures::Text(const std::string& utf8, const TextStyle& style) {
     if (utf8.empty()) return {};

@@ -42,6 +42,8 @@ public:
     // Whether every pixel of the picture is fully opaque.
     bool Opaque(const Sprite& sprite);
     // The one colour of a picture that is that colour all over (which draws as a filled box); none otherwise.
+    // Both are answered from what the art step measured, with nothing decoded; a picture it did not measure is
+    // decoded once to learn them.
     std::optional<Color> Plain(const Sprite& sprite);
     // The text drawn in `style`, kept while it is shown; none for empty text.
     DrawTexture Text(const std::string& utf8, const TextStyle& style);
@@ -70,6 +72,9 @@ private:
         bool opaque = false;
         std::optional<Color> plain;
         bool loaded = false;
+        bool measured = false;  // known from the art step: levels are sized, not decoded, until drawn
+        bool halving = true;    // whether a smaller level may still follow (a measured picture)
+        bool half = false;      // a halved copy is saved under halves/
     };
     // A sized copy: its source texture, the part of it, the size drawn and the tint.
     using SizedKey = std::tuple<SDL_Texture*, int, int, int, int, int, int, uint32_t>;
@@ -77,8 +82,9 @@ private:
         SDL_Texture* texture = nullptr;
         unsigned long lastUsed = 0;
     };
-    PictureLevels& Loaded(const std::string& name);
-    PictureLevels& Levels(const std::string& name, float width, float height);
+    PictureLevels& Loaded(const Sprite& sprite);
+    PictureLevels& Levels(const Sprite& sprite, float width, float height);
+    SDL_Surface* DecodeLevel(const std::string& name, const PictureLevels& picture, size_t level);
     void UploadLevel(const std::string& name, PictureLevels& picture, size_t level);
     SDL_Texture* MakeSized(SDL_Texture* from, const SDL_Rect& src, int width, int height, uint32_t tint);
     void ForgetSizedOf(SDL_Texture* source);

@@ -38,5 +38,12 @@ int lustra_sound_playing(int channel);
 char* lustra_store_read(const char* key, int* length);
 int lustra_store_write(const char* key, const char* text, int length);
 
+// The part of the loading bar, in percent, the page filled while it downloaded the game.
+int lustra_page_bar_share();
+// A line kept at the top of the page until an empty text takes it away.
+void lustra_page_banner(const char* text);
+// The screen's safe-area insets in device pixels: top, right, bottom, left.
+void lustra_safe_insets(float* insets);
+
 int lustra_open_address(const char* address);
 }

@@ -1,6 +1,7 @@
 #include "platform/web/WebPrefs.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "platform/Log.h"
 #include "platform/web/WebBridge.h"
@@ -11,6 +12,25 @@ namespace {
 
 bool Write(const std::string& key, const std::string& text) {
     return lustra_store_write(key.c_str(), text.data(), static_cast<int>(text.size())) != 0;
+}
+
+bool Exists(const std::string& key) {
+    int length = 0;
+    char* stored = lustra_store_read(key.c_str(), &length);
+    std::free(stored);
+    return stored != nullptr;
+}
+
+// A damaged save is put where no earlier one lies, so the first kept aside is never written over.
+void KeepAside(const std::string& key, const std::string& text) {
+    constexpr int kMostKept = 9;
+    for (int n = 1; n <= kMostKept; ++n) {
+        const std::string aside = key + ".unreadable" + (n == 1 ? "" : "." + std::to_string(n));
+        if (Exists(aside)) continue;
+        if (!Write(aside, text)) Log::Warning("the unreadable saved game could not be kept aside");
+        return;
+    }
+    Log::Warning("the unreadable saved game is not kept: " + std::to_string(kMostKept) + " are kept aside already");
 }
 
 }  // namespace
@@ -26,7 +46,7 @@ WebPrefs::WebPrefs(std::string key) : storageKey(std::move(key)) {
         return;
     }
     Log::Warning("the saved game is not readable; it is kept aside and a new game starts");
-    Write(storageKey + ".unreadable", text);
+    KeepAside(storageKey, text);
 }
 
 std::optional<Prefs::Value> WebPrefs::Raw(const std::string& key) const {
@@ -68,14 +88,17 @@ void WebPrefs::Commit() {
     if (!dirty) return;
     if (Write(storageKey, PrefsText::Encode(entries))) {
         dirty = false;
-        if (failing) Log::Info("the saved game is written again");
+        if (!failing) return;
         failing = false;
+        Log::Info("the saved game is written again");
+        if (refusalChanged) refusalChanged(false);
         return;
     }
     if (failing) return;
     failing = true;
     Log::Warning("the browser refuses to store the game; the game keeps the changes and tries again");
     if (saveFailed) saveFailed();
+    if (refusalChanged) refusalChanged(true);
 }
 
 }  // namespace Engine::Web

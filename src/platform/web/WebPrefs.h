@@ -12,7 +12,7 @@ namespace Engine::Web {
 class WebPrefs final : public Prefs {
 public:
     // A stored text that is not a store at all is kept aside under `storageKey` + ".unreadable" and the game
-    // starts afresh.
+    // starts afresh. One kept aside before stays: a later one goes under the next free ".unreadable.N".
     explicit WebPrefs(std::string storageKey);
 
     int GetInt(const std::string& key, int fallback) const override;
@@ -27,6 +27,11 @@ public:
     void BeginBatch() override;
     void EndBatch() override;
     void OnSaveFailed(std::function<void()> notice) override;
+    // Told each time the browser starts or stops refusing the saves.
+    void OnRefusalChanged(std::function<void(bool refused)> notice) { refusalChanged = std::move(notice); }
+    // Offers the changes a refused save kept again (room may have come free since).
+    void Retry() { Commit(); }
+    bool Refused() const { return failing; }
 
 private:
     void Put(const std::string& key, std::optional<Value> value);
@@ -38,6 +43,7 @@ private:
     bool dirty = false;
     bool failing = false;
     std::function<void()> saveFailed;
+    std::function<void(bool)> refusalChanged;
 };
 
 }  // namespace Engine::Web

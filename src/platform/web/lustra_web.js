@@ -172,22 +172,32 @@ mergeInto(LibraryManager.library, {
     const handle = LustraPage.pictures.length;
     const picture = {bitmap: null, width: 0, height: 0};
     LustraPage.pictures.push(picture);
-    let bytes;
-    try {
-      bytes = FS.readFile(UTF8ToString(pathPtr));
-    } catch (e) {
-      return -1;
-    }
     const name = UTF8ToString(pathPtr);
-    LustraPage.decoding++;
-    createImageBitmap(new Blob([bytes], {type: 'image/png'})).then(bitmap => {
-      picture.bitmap = bitmap;
-      picture.width = bitmap.width;
-      picture.height = bitmap.height;
-      // Learnt after the frame that shows it: until then the picture is drawn as one that may have holes.
-      setTimeout(() => LustraPage.facts(picture), 0);
-    }, () => console.warn('cannot decode ' + name)).finally(() => LustraPage.decoding--);
-    return handle;
+    const decode = () => {
+      let bytes;
+      try {
+        bytes = FS.readFile(name);
+      } catch (e) {
+        return false;
+      }
+      LustraPage.decoding++;
+      createImageBitmap(new Blob([bytes], {type: 'image/png'})).then(bitmap => {
+        picture.bitmap = bitmap;
+        picture.width = bitmap.width;
+        picture.height = bitmap.height;
+        // Learnt after the frame that shows it: until then the picture is drawn as one that may have holes.
+        setTimeout(() => LustraPage.facts(picture), 0);
+      }, () => console.warn('cannot decode ' + name)).finally(() => LustraPage.decoding--);
+      return true;
+    };
+    // A picture of the data that arrives while the game plays is drawn once it is here; the page does not wait
+    // for it to show the first frame.
+    if (Module.later && Module.later.has(name)) {
+      Module.waitedFor = (Module.waitedFor || []).concat(name);
+      Module.whenArrived.then(decode);
+      return handle;
+    }
+    return decode() ? handle : -1;
   },
 
   lustra_draw_picture__deps: ['$LustraPage'],
@@ -309,6 +319,15 @@ mergeInto(LibraryManager.library, {
     buffer: function(path) {
       const known = LustraSound.buffers.get(path);
       if (known) return known;
+      if (Module.later && Module.later.has(path)) {
+        Module.waitedFor = (Module.waitedFor || []).concat(path);
+        const arriving = Module.whenArrived.then(() => {
+          LustraSound.buffers.delete(path);
+          return LustraSound.buffer(path);
+        });
+        LustraSound.buffers.set(path, arriving);
+        return arriving;
+      }
       let bytes;
       try {
         bytes = FS.readFile(path);
@@ -413,7 +432,13 @@ mergeInto(LibraryManager.library, {
     return at;
   },
 
+  // A tab that no longer holds the turn to play (another tab took it while this one was frozen) writes nothing
+  // and stops; the page tells the player.
   lustra_store_write: function(keyPtr, textPtr, length) {
+    if (Module.tabHolds && !Module.tabHolds()) {
+      if (Module.onSuperseded) Module.onSuperseded();
+      return 0;
+    }
     try {
       const text = new TextDecoder().decode(HEAPU8.subarray(textPtr, textPtr + length));
       window.localStorage.setItem(UTF8ToString(keyPtr), text);
@@ -421,6 +446,27 @@ mergeInto(LibraryManager.library, {
     } catch (e) {
       return 0;
     }
+  },
+
+  lustra_page_bar_share: function() { return Module.barShare || 0; },
+
+  // A line the page keeps at the top of the screen until it is taken away (an empty text).
+  lustra_page_banner: function(textPtr) {
+    const banner = document.getElementById('banner');
+    if (!banner) return;
+    const text = UTF8ToString(textPtr);
+    banner.textContent = text;
+    banner.dir = 'auto';
+    banner.style.display = text ? 'block' : 'none';
+  },
+
+  // The screen's safe-area insets (top, right, bottom, left) in device pixels, as the page's CSS reads them.
+  lustra_safe_insets: function(out) {
+    const probe = document.getElementById('insets'), ratio = window.devicePixelRatio || 1;
+    const style = probe ? getComputedStyle(probe) : null;
+    ['paddingTop', 'paddingRight', 'paddingBottom', 'paddingLeft'].forEach((side, i) => {
+      HEAPF32[(out >> 2) + i] = style ? (parseFloat(style[side]) || 0) * ratio : 0;
+    });
   },
 
   lustra_open_address: function(addressPtr) {

@@ -1,0 +1,116 @@
+#!/usr/bin/env python3
+"""Lays out the browser page's folder around the compiled game (called by scripts/build-web.sh).
+
+web-page.py PACKAGE PAGE
+
+- Packs the assets in PACKAGE into two downloads: lustra-first.data with what the first screens need (the patterns
+  of web/first.txt) and lustra-rest.data with the rest, fetched while the player plays. The first one also holds,
+  for each later picture, its PNG header (the game reads a picture's size before drawing it), and an empty file for
+  each later sound, so the game finds every name from the start.
+- Writes index.html and sw.js with the page's texts, the files' sizes and a version made from the files' contents,
+  so a changed build is a new version for the service worker.
+"""
+import fnmatch
+import hashlib
+import json
+import os
+import struct
+import sys
+
+WEB = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'web')
+PNG_HEADER = 33  # the signature and the IHDR chunk, which holds width and height
+
+
+def assets(package):
+    for folder, _, names in os.walk(package):
+        for name in sorted(names):
+            full = os.path.join(folder, name)
+            yield os.path.relpath(full, package).replace(os.sep, '/'), full
+
+
+def write_pack(path, files, later=()):
+    header = {'files': [[name, len(data)] for name, data in files]}
+    if later:
+        header['later'] = list(later)
+    head = json.dumps(header, separators=(',', ':')).encode()
+    with open(path + '.new', 'wb') as out:
+        out.write(struct.pack('<I', len(head)))
+        out.write(head)
+        for _, data in files:
+            out.write(data)
+    # Rewritten only when it changed, so an unchanged package keeps its time and its cached copies.
+    if os.path.exists(path) and open(path, 'rb').read() == open(path + '.new', 'rb').read():
+        os.remove(path + '.new')
+    else:
+        os.replace(path + '.new', path)
+
+
+def first_patterns():
+    lines = open(os.path.join(WEB, 'first.txt'), encoding='utf-8').read().splitlines()
+    return [line.strip() for line in lines if line.strip() and not line.startswith('#')]
+
+
+def pack(package, page):
+    patterns = first_patterns()
+    first, rest, later = [], [], []
+    for name, full in assets(package):
+        data = open(full, 'rb').read()
+        if any(fnmatch.fnmatchcase(name, p) for p in patterns):
+            first.append((name, data))
+            continue
+        rest.append((name, data))
+        later.append(name)
+        first.append((name, data[:PNG_HEADER] if name.endswith('.png') else b''))
+    write_pack(os.path.join(page, 'lustra-first.data'), first, later)
+    write_pack(os.path.join(page, 'lustra-rest.data'), rest)
+
+
+def texts(package):
+    rows = [line.split('\t') for line in open(os.path.join(WEB, 'texts.tsv'), encoding='utf-8').read().splitlines()
+            if line and not line.startswith('#')]
+    keys, table = rows[0][1:], {}
+    for row in rows[1:]:
+        entry = dict(zip(keys, row[1:]))
+        lang = os.path.join(package, 'lang', row[0] + '.tsv')
+        for line in open(lang, encoding='utf-8').read().splitlines():
+            key, _, value = line.partition('\t')
+            if key == 'BtnRetry':
+                entry['retry'] = value
+        table[row[0]] = entry
+    return table
+
+
+# What the page downloads before the game starts, and the files the service worker keeps for an offline start.
+BEFORE_START = ['lustra.js', 'lustra.wasm', 'lustra-first.data']
+PAGE_FILES = ['index.html', 'lustra.js', 'lustra.wasm', 'lustra-first.data', 'lustra-rest.data',
+              'manifest.webmanifest', 'icon-192.png', 'icon-512.png', 'icon-maskable.png']
+
+
+def fill(template, page, values):
+    text = open(os.path.join(WEB, template), encoding='utf-8').read()
+    for mark, value in values.items():
+        if mark not in text:
+            sys.exit(f'web-page: {template} has no {mark}')
+        text = text.replace(mark, value)
+    open(os.path.join(page, template), 'w', encoding='utf-8').write(text)
+
+
+def main():
+    package, page = sys.argv[1], sys.argv[2]
+    pack(package, page)
+    sizes = {name: os.path.getsize(os.path.join(page, name)) for name in BEFORE_START}
+    digest = hashlib.sha256()
+    for name in ['lustra.js', 'lustra.wasm', 'lustra-first.data', 'lustra-rest.data', 'manifest.webmanifest']:
+        digest.update(open(os.path.join(page, name), 'rb').read())
+    for template in ['index.html', 'sw.js', 'texts.tsv']:
+        digest.update(open(os.path.join(WEB, template), 'rb').read())
+    version = digest.hexdigest()[:12]
+    fill('index.html', page, {'/*@TEXTS@*/{}': json.dumps(texts(package), ensure_ascii=False, separators=(',', ':')),
+                              '/*@SIZES@*/{}': json.dumps(sizes), '@VERSION@': version})
+    fill('sw.js', page, {'@VERSION@': version, '/*@FILES@*/[]': json.dumps(PAGE_FILES)})
+    print(f'web-page: version {version}, first {sizes["lustra-first.data"]} bytes, '
+          f'rest {os.path.getsize(os.path.join(page, "lustra-rest.data"))} bytes')
+
+
+if __name__ == '__main__':
+    main()
