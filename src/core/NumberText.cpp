@@ -7,12 +7,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <string>
 #include <string_view>
 
 namespace Quillon::Lustra::NumberText {
 namespace {
 
 constexpr double kLargest = std::numeric_limits<double>::max();
+
+// Reads what Scientific wrote back; infinite when it lies beyond the largest double.
+double ReadScientific(std::string_view text) {
+#if defined(__cpp_lib_to_chars)
+    double read = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), read);
+    return result.ec == std::errc::result_out_of_range ? HUGE_VAL : read;
+#else
+    return std::strtod(std::string(text).c_str(), nullptr);
+#endif
+}
 
 // One unit less in the last digit: "179769313486232" becomes "179769313486231".
 void StepDown(std::string& digits) {
@@ -30,9 +42,7 @@ void StepDown(std::string& digits) {
 // (1.79769313486232E+308 reads as nothing), so such a value is rounded toward zero instead.
 std::string SignificantDigits(double value, int& exponent) {
     char buffer[32];
-    const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 14);
-    const std::string_view text(buffer, static_cast<size_t>(written.ptr - buffer));
+    const std::string_view text = Scientific(std::fabs(value), buffer);
     const size_t e = text.find('e');
     std::string digits;
     digits.reserve(15);
@@ -40,9 +50,7 @@ std::string SignificantDigits(double value, int& exponent) {
         if (text[i] != '.') digits += text[i];
     std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(), exponent);
     if (exponent == 308) {
-        double back = 0;
-        const auto read = std::from_chars(text.data(), text.data() + text.size(), back);
-        if (read.ec == std::errc::result_out_of_range || std::isinf(back)) StepDown(digits);
+        if (std::isinf(ReadScientific(text))) StepDown(digits);
     }
     return digits;
 }
@@ -136,10 +144,18 @@ double ReadBack(double value) {
     // Near the largest double the digits are rounded toward zero: the text decides.
     if (std::fabs(value) >= 1e308) return Parse(Format(value));
     char buffer[32];
+    return ReadScientific(Scientific(value, buffer));
+}
+
+// The browser build's C++ library has no floating-point to_chars; the C library's printf writes the same text.
+std::string_view Scientific(double value, char (&buffer)[32]) {
+#if defined(__cpp_lib_to_chars)
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
-    double read = 0;
-    std::from_chars(buffer, written.ptr, read);
-    return read;
+    return {buffer, static_cast<size_t>(written.ptr - buffer)};
+#else
+    const int written = std::snprintf(buffer, sizeof buffer, "%.14e", value);
+    return {buffer, static_cast<size_t>(std::max(written, 0))};
+#endif
 }
 
 }  // namespace Quillon::Lustra::NumberText

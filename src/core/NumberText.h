@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace Quillon::Lustra::NumberText {
 
@@ -13,5 +14,7 @@ std::string Format(double value);
 double Parse(const std::string& text);
 // Parse(Format(value)), found without the text: the double nearest to `value`'s 15 significant digits.
 double ReadBack(double value);
+// "%.14e" of `value`, written into `buffer`: 15 significant digits and the decimal exponent, correctly rounded.
+std::string_view Scientific(double value, char (&buffer)[32]);
 
 }  // namespace Quillon::Lustra::NumberText

@@ -55,14 +55,15 @@ std::optional<double> ParseNumber(const std::string& text) {
 // decimal half away from zero.
 std::string OneDecimal(double q) {
     char buffer[32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, q, std::chars_format::scientific, 14);
+    const std::string_view text = NumberText::Scientific(q, buffer);
+    const char* const end = text.data() + text.size();
     std::string digits;
     digits.reserve(20);
-    const char* p = buffer;
-    for (; p < written.ptr && *p != 'e'; ++p)
+    const char* p = text.data();
+    for (; p < end && *p != 'e'; ++p)
         if (Digit(*p)) digits += *p;
     int exponent = 0;
-    std::from_chars(p + 1 + (p[1] == '+'), written.ptr, exponent);
+    std::from_chars(p + 1 + (p[1] == '+'), end, exponent);
     const size_t keep = static_cast<size_t>(exponent) + 2;  // whole digits and one decimal
     digits.resize(std::max(digits.size(), keep + 1), '0');
     const bool up = digits[keep] >= '5';
