@@ -162,4 +162,6 @@
     KEY(TxtOfflineDetail)              \
     KEY(TipSharePicture)               \
     KEY(TipShareText)                  \
-    KEY(TipShareNoPicture)
+    KEY(TipShareNoPicture)             \
+    KEY(TipShareNoFolder)              \
+    KEY(TipShareNotSaved)
