@@ -162,4 +162,8 @@
     KEY(TxtOfflineDetail)              \
     KEY(TipSharePicture)               \
     KEY(TipShareText)                  \
-    KEY(TipShareNoPicture)
+    KEY(TipShareNoPicture)             \
+    KEY(TitleSellJewel)                \
+    KEY(TxtSellBest)                   \
+    KEY(TxtSellPays)                   \
+    KEY(BtnKeep)
