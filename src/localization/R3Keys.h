@@ -164,4 +164,8 @@
     KEY(TipShareText)                  \
     KEY(TipShareNoPicture)             \
     KEY(TipShareNoFolder)              \
-    KEY(TipShareNotSaved)
+    KEY(TipShareNotSaved)              \
+    KEY(TitleSellJewel)                \
+    KEY(TxtSellBest)                   \
+    KEY(TxtSellPays)                   \
+    KEY(BtnKeep)
