@@ -162,4 +162,8 @@
     KEY(TxtOfflineDetail)              \
     KEY(TipSharePicture)               \
     KEY(TipShareText)                  \
-    KEY(TipShareNoPicture)
+    KEY(TipShareNoPicture)             \
+    KEY(TitleCollection)               \
+    KEY(TxtNextJewel)                  \
+    KEY(TxtFoundOn)                    \
+    KEY(TxtFoundCount)
