@@ -168,4 +168,8 @@
     KEY(TitleSellJewel)                \
     KEY(TxtSellBest)                   \
     KEY(TxtSellPays)                   \
-    KEY(BtnKeep)
+    KEY(BtnKeep)                       \
+    KEY(TitleCollection)               \
+    KEY(TxtNextJewel)                  \
+    KEY(TxtFoundOn)                    \
+    KEY(TxtFoundCount)

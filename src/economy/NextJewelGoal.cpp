@@ -1,0 +1,30 @@
+#include "economy/NextJewelGoal.h"
+
+#include "board/BoardObjectManager.h"
+#include "core/ConfigManager.h"
+#include "core/GameDataManager.h"
+#include "economy/MainUIManager.h"
+
+namespace Quillon::Lustra {
+
+namespace {
+const Engine::Color kSilhouette{0.62f, 0.5f, 0.85f, 0.85f};  // light, to read on the dark pill
+}  // namespace
+
+int NextJewelGoal::Level() const {
+    const int next = GameDataManager::instance->lastUnlock + 1;
+    return next <= static_cast<int>(ConfigManager::instance->JewelDataList.size()) ? next : 0;
+}
+
+void NextJewelGoal::Refresh() {
+    if (!goalObj) return;
+    const int level = Level();
+    goalObj->SetActive(level > 0);
+    if (level == 0) return;
+    const JewelData& row = ConfigManager::instance->JewelDataList[static_cast<size_t>(level - 1)];
+    BoardObjectManager::instance->GetImg(*jewelIcon, row.jewelImg);
+    jewelIcon->color = level <= GameDataManager::instance->bestUnlock ? Engine::Color{1, 1, 1, 1} : kSilhouette;
+    earningsTxt->text = MainUIManager::JewelPerSecondText(row.earnings);
+}
+
+}  // namespace Quillon::Lustra
