@@ -74,6 +74,7 @@ int RunWindow(const Arguments& arguments, const std::string& assetDir) {
         return 4;
     }
     Engine::Sdl::SdlAudio audio(assetDir + "/sounds");
+    audio.Hold();  // the start-up's music is read once its first frame is on the screen
     DesktopPlatform platform(arguments.dataDir, arguments.clock);
     Engine::Sdl::SdlClipboard clipboard;
     platform.share().clipboard = &clipboard;
@@ -102,7 +103,10 @@ int RunWindow(const Arguments& arguments, const std::string& assetDir) {
         }
         renderer.Draw();
         screen->Present();
-        if (presented == 0) StampFrame("first");
+        if (presented == 0) {
+            StampFrame("first");
+            audio.Release();
+        }
         if (!usable && game.TakesPresses()) {
             usable = true;
             StampFrame("usable");
