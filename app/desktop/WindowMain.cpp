@@ -103,14 +103,12 @@ int RunWindow(const Arguments& arguments, const std::string& assetDir) {
         }
         renderer.Draw();
         screen->Present();
-        if (presented == 0) {
-            StampFrame("first");
-            audio.Release();
-        }
+        if (presented == 0) StampFrame("first");
         if (!usable && game.TakesPresses()) {
             usable = true;
             StampFrame("usable");
         }
+        if (presented == 0) audio.Release();
         meter.Add(dt, Engine::Sdl::FramePacer::Now() - start);
         pacer.Wait(rt.targetFrameRate);
     }
