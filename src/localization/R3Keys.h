@@ -164,4 +164,12 @@
     KEY(TipShareText)                  \
     KEY(TipShareNoPicture)             \
     KEY(TipShareNoFolder)              \
-    KEY(TipShareNotSaved)
+    KEY(TipShareNotSaved)              \
+    KEY(TitleSellJewel)                \
+    KEY(TxtSellBest)                   \
+    KEY(TxtSellPays)                   \
+    KEY(BtnKeep)                       \
+    KEY(TitleCollection)               \
+    KEY(TxtNextJewel)                  \
+    KEY(TxtFoundOn)                    \
+    KEY(TxtFoundCount)

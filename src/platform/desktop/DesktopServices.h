@@ -6,6 +6,7 @@
 #include "platform/Services.h"
 #include "platform/desktop/DbusNotifier.h"
 #include "platform/desktop/DesktopAds.h"
+#include "platform/desktop/DesktopHaptics.h"
 #include "platform/desktop/DesktopReview.h"
 #include "platform/desktop/DesktopShare.h"
 #include "platform/desktop/InstallId.h"
@@ -24,11 +25,14 @@ public:
     DesktopServices(const DesktopServices&) = delete;
     DesktopServices& operator=(const DesktopServices&) = delete;
 
-    PlatformServices Services() { return {&analytics, &addresses, &deviceId, &ads, &reminders, &review, &share}; }
+    PlatformServices Services() {
+        return {&analytics, &addresses, &deviceId, &ads, &reminders, &review, &share, &haptics};
+    }
     DesktopAds& Ads() { return ads; }
     Sqlite::SqliteReminders& Reminders() { return reminders; }
     DesktopReview& Review() { return review; }
     DesktopShare& Share() { return share; }
+    DesktopHaptics& Vibration() { return haptics; }
     // Shows the reminders due by the clock as desktop notifications (the window calls it while the game runs).
     void DeliverDueReminders();
 
@@ -43,6 +47,7 @@ private:
     DesktopReview review;
     MemoryClipboard memoryClipboard;
     DesktopShare share;
+    DesktopHaptics haptics;
     const WallClock& wallClock;
 };
 
