@@ -151,6 +151,17 @@ protected:
                  const Quillon::Lustra::OfflineEarning& offer = *Quillon::Lustra::OfflineEarning::instance;
                  return offer.UIObj->activeSelf() ? offer.value : 0;
              }},
+            // The time away shown again with it.
+            {"offlineAway",
+             [] {
+                 const Quillon::Lustra::OfflineEarning& offer = *Quillon::Lustra::OfflineEarning::instance;
+                 return offer.UIObj->activeSelf() ? offer.awaySeconds : 0;
+             }},
+            {"offlineCounted",
+             [] {
+                 const Quillon::Lustra::OfflineEarning& offer = *Quillon::Lustra::OfflineEarning::instance;
+                 return offer.UIObj->activeSelf() ? offer.countedSeconds : 0;
+             }},
             {"adConsent",
              [this] {
                  const Engine::Desktop::DesktopAds& ads = game->ads();
