@@ -339,9 +339,10 @@ const WindowCase kWindows[] = {
     // The top level's jewel, with its best badge.
     {"NewJewel", "Lustra", {}, 49, [] { Quillon::Lustra::Lustra::instance->ShowLustra(48); }},
 };
-// The smallest phone, where texts are held to their least size, then the shapes of the screen matrix.
+// The smallest phone, where texts are held to their least size, then the shapes of the screen matrix, and a
+// full-HD phone, where the windows are drawn at the size they were laid out for.
 const Shape kSmallestPhone{"360x640", 360, 640};
-const Shape kWindowShapes[] = {kSmallestPhone, kShapes[0], kShapes[3], kShapes[6]};
+const Shape kWindowShapes[] = {kSmallestPhone, kShapes[0], kShapes[3], kShapes[6], {"1080x1920", 1080, 1920}};
 const char* const kLanguages[] = {"English", "German", "Thai", "Arabic", "Japanese"};
 
 void PrintTo(const WindowCase& w, std::ostream* out) { *out << w.name; }

@@ -54,11 +54,11 @@ void BuildTreasureWindow() {
     // The next treasure, what it brings and what it costs.
     treasure.NextNameTxt = &UiText(Ui("NextName", zone, {860, 56}, {0.5f, 1}, {0, -42}), 42);
     treasure.NextBonusTxt = &UiText(Ui("NextBonus", zone, {860, 50}, {0.5f, 1}, {0, -94}), 40, kGold);
-    const StoneRow price = Stones("Price", zone, -178);
+    const StoneRow price = Stones("Price", zone, -194);
     treasure.stone = price.fields;
     treasure.stoneCostTxt = price.counts;
     treasure.UnlockZone = &zone;
-    treasure.UnlockBtn = &W::PictureButton("UnlockBtn", zone, {420, 140}, {0.5f, 0}, {0, 78}, "btn_green",
+    treasure.UnlockBtn = &W::PictureButton("UnlockBtn", zone, {420, 140}, {0.5f, 0}, {0, 70}, "btn_green",
                                            LUSTRA_HANDLER(TreasureManager, treasure, BtnUnlock));
     W::KeyLabel("BtnUnlock", *treasure.UnlockBtn, {380, 90}, {0.5f, 0.5f}, {0, 4}, 52);
 
