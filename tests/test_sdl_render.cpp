@@ -250,6 +250,34 @@ TEST_F(SdlBoard, DrawingFromPreparedSizesChangesNoPixel) {
     EXPECT_GT(textures.sizedCopies(), tintedCopies) << "the untinted drawings were scaled again";
 }
 
+// Frames drawn over the kept layer of what held still (the backdrop, the slots, jewels at rest) have the very
+// pixels of the same frames drawn whole by a renderer that has drawn nothing before, while the jewels pulse, their
+// coins rise and a window slides in over them.
+TEST_F(SdlBoard, FramesDrawnOverTheKeptLayerHaveThePixelsOfFramesDrawnWhole) {
+    Engine::Sdl::OffscreenView view(rt());
+    ASSERT_TRUE(view.isOpen());
+    auto& buy = *Quillon::Lustra::MainUIManager::instance->StartBtn->GetComponent<Engine::Button>();
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(Engine::Input::Click(buy));
+        Advance(0.3);
+    }
+    Advance(1.5);
+    bool layered = false;
+    for (int frame = 0; frame < 14; ++frame) {
+        if (frame == 8) Quillon::Lustra::MainUIManager::instance->ShowCauseInfo();
+        Advance(0.07);
+        const Pixels kept = view.Capture();
+        layered = layered || view.sceneRenderer()->keepsLayer();
+        Engine::Sdl::OffscreenView fresh(rt());
+        ASSERT_TRUE(fresh.isOpen());
+        const Pixels whole = fresh.Capture();
+        ASSERT_EQ(kept.argb.size(), whole.argb.size());
+        const auto first = std::mismatch(whole.argb.begin(), whole.argb.end(), kept.argb.begin()).first;
+        EXPECT_EQ(first, whole.argb.end()) << "frame " << frame << " differs at pixel " << (first - whole.argb.begin());
+    }
+    EXPECT_TRUE(layered) << "no frame was drawn over a kept layer";
+}
+
 // Columns of a text picture that hold ink, as runs of [first, last] separated by blank columns.
 std::vector<std::pair<int, int>> InkSpans(const SDL_Surface& s) {
     std::vector<std::pair<int, int>> spans;

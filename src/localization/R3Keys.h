@@ -188,4 +188,14 @@
     KEY(TreasureName17)                \
     KEY(TreasureName18)                \
     KEY(TreasureName19)                \
-    KEY(TreasureName20)
+    KEY(TreasureName20)                \
+    KEY(TipShareNoFolder)              \
+    KEY(TipShareNotSaved)              \
+    KEY(TitleSellJewel)                \
+    KEY(TxtSellBest)                   \
+    KEY(TxtSellPays)                   \
+    KEY(BtnKeep)                       \
+    KEY(TitleCollection)               \
+    KEY(TxtNextJewel)                  \
+    KEY(TxtFoundOn)                    \
+    KEY(TxtFoundCount)

@@ -483,4 +483,7 @@ mergeInto(LibraryManager.library, {
     opened.opener = null;  // the opened page cannot reach back into the game
     return 1;
   },
+  lustra_vibrate: function(milliseconds) {
+    if (typeof navigator.vibrate === 'function') navigator.vibrate(milliseconds);
+  },
 });
