@@ -351,9 +351,10 @@ const WindowCase kWindows[] = {
          Quillon::Lustra::SellConfirm::instance->Ask(*board.pillowsList.back());
      }},
 };
-// The smallest phone, where texts are held to their least size, then the shapes of the screen matrix.
+// The smallest phone, where texts are held to their least size, then the shapes of the screen matrix, and a
+// full-HD phone, where the windows are drawn at the size they were laid out for.
 const Shape kSmallestPhone{"360x640", 360, 640};
-const Shape kWindowShapes[] = {kSmallestPhone, kShapes[0], kShapes[3], kShapes[6]};
+const Shape kWindowShapes[] = {kSmallestPhone, kShapes[0], kShapes[3], kShapes[6], {"1080x1920", 1080, 1920}};
 const char* const kLanguages[] = {"English", "German", "Thai", "Arabic", "Japanese"};
 // The tall phone with its insets, the tablet and the wide monitor, in the language of the longest texts.
 const Shape kMoreWindowShapes[] = {kShapes[4], kShapes[5], kShapes[7]};
