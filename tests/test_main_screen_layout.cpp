@@ -293,6 +293,10 @@ TEST_F(MainScreenShapes, WideScreensComposeBoardAndConsoleAndTabletsGiveTheBoard
             EXPECT_LT(gap, 0.04f * static_cast<float>(shape.width))
                 << "band " << Show(band) << " panel " << Show(panel);
             EXPECT_NEAR(leftMargin, rightMargin, 2) << "band " << Show(band) << " panel " << Show(panel);
+            if (shape.width == 2560) {
+                // The board is as wide as the height lets it be; the console's panel takes the rest of the width.
+                EXPECT_LT(leftMargin, 0.04f * static_cast<float>(shape.width)) << "panel " << Show(panel);
+            }
             for (const char* counter : {"Coins", "Tickets", "SettingBtn"}) {
                 const Rect r = OnScreen(*rt().scene.Find(counter));
                 EXPECT_TRUE(r.x >= band.x - 0.5f && r.x + r.w <= band.x + band.w + 0.5f)
@@ -309,6 +313,61 @@ TEST_F(MainScreenShapes, WideScreensComposeBoardAndConsoleAndTabletsGiveTheBoard
             EXPECT_GT((right - left) / 768, 0.66f) << "the tablet's board spans " << left << " to " << right;
         }
     }
+}
+
+// The best buy stands beside the buy row where the console's row has room for it, inside the console's panel and
+// clear of the buy row's buttons; it buys the highest level the coins pay for, straight onto the board.
+TEST_F(MainScreenShapes, TheBestBuyStandsWhereTheConsoleHasRoomAndBuysTheBestJewel) {
+    const struct {
+        Shape shape;
+        bool room;
+    } cases[] = {{{1080, 1920}, false}, {{1080, 2400}, false}, {{768, 1024}, true},
+                 {{1280, 720}, false},  {{2560, 1080}, true},  {{1920, 1080}, false}};
+    const auto& prices = data().coinsPriceList;
+    GrowTo(6);
+    data().lastUnlock = 6;  // levels 1 to 4 on sale
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Name(c.shape));
+        ShowOn(c.shape);
+        data().coins = prices[2] + 1;  // enough for level 3, not for level 4
+        ui().ResetCoinsTxt();
+        Engine::GameObject& best = *rt().scene.Find("BestBuyBtn");
+        EXPECT_EQ(best.activeInHierarchy(), c.room);
+        if (!c.room) continue;
+        const Rect button = OnScreen(best), panel = OnScreen(*rt().scene.Find("Tray"));
+        EXPECT_TRUE(button.x >= panel.x && button.x + button.w <= panel.x + panel.w) << Show(button) << Show(panel);
+        for (const Engine::GameObject* other : {ui().StoneBtn, ui().SpeedBtn, ui().DeleteBtn}) {
+            const Rect r = OnScreen(*other);
+            EXPECT_TRUE(r.x + r.w <= button.x || button.x + button.w <= r.x) << other->name << " " << Show(r);
+        }
+        // It shows the jewel and the price it buys.
+        const auto& shown = *best.FindChild("Jewel")->GetComponent<Engine::Image>();
+        EXPECT_EQ(shown.sprite, Engine::Runtime::Get().resources.LoadSprite("jewel_03"));
+        const double price = prices[2];
+        int empty = 0;
+        for (int i = 0; i < 6; ++i) empty += LevelOn(i) == 0 && !Slot(i).GetBox();
+        ASSERT_TRUE(Press("BestBuyButton.BtnBestBuy"));
+        Advance(0.1);
+        int jewels = 0;
+        for (int i = 0; i < 6; ++i) jewels += LevelOn(i) == 3;
+        EXPECT_GE(jewels, 1) << "a level-3 jewel on the board, not in a box";
+        EXPECT_EQ(data().coins, 1) << "its price paid";
+        EXPECT_GT(prices[2], price);
+        // Nothing affordable: it buys nothing and says so.
+        ASSERT_TRUE(Press("BestBuyButton.BtnBestBuy"));
+        Advance(0.1);
+        int after = 0;
+        for (int i = 0; i < 6; ++i) after += LevelOn(i) == 0 && !Slot(i).GetBox();
+        EXPECT_EQ(after, empty - 1);
+        EXPECT_NE(Run("tips\n").find("Not enough coins"), std::string::npos);
+        for (int i = 0; i < 6; ++i)
+            if (LevelOn(i) == 3) Recover::instance->SetInPool(Slot(i).GetJewel()->gameObject());
+        data().SaveJewelAndBoxData();
+    }
+    // Only the first level on sale: it would buy what the green button buys, so it is not shown.
+    data().lastUnlock = 3;
+    ui().BtnCtrl();
+    EXPECT_FALSE(rt().scene.Find("BestBuyBtn")->activeInHierarchy());
 }
 
 // A phone's cut-out, rounded corners and home bar: the counters, the board and every button of the main screen
