@@ -370,6 +370,39 @@ TEST_F(MainScreenShapes, TheBestBuyStandsWhereTheConsoleHasRoomAndBuysTheBestJew
     EXPECT_FALSE(rt().scene.Find("BestBuyBtn")->activeInHierarchy());
 }
 
+// Windows stand in the middle of the safe area; one wider than the safe area is drawn smaller to fit it, while its
+// shade still darkens the whole screen.
+TEST_F(MainScreenShapes, WindowsFitTheSafeAreaAndTheirShadeCoversTheScreen) {
+    const struct {
+        Shape shape;
+        Engine::SafeArea insets;
+    } cases[] = {
+        {{1080, 1920}, {0, 260, 0, 140}}, {{1440, 3200}, {150, 40, 100, 40}}, {{2560, 1080}, {0, 130, 60, 330}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Name(c.shape));
+        ShowOn(c.shape);
+        rt().SetSafeArea(c.insets);
+        Advance(0.2);
+        ASSERT_TRUE(Press("MainUIManager.ShowJewelShop"));
+        Advance(1);
+        const Engine::GameObject& root = *rt().scene.Find("JewelShopWindow");
+        const Rect panel = OnScreen(*root.FindChild("Panel")), shade = OnScreen(root);
+        const Rect safe{static_cast<float>(c.insets.left), static_cast<float>(c.insets.top),
+                        static_cast<float>(c.shape.width - c.insets.left - c.insets.right),
+                        static_cast<float>(c.shape.height - c.insets.top - c.insets.bottom)};
+        EXPECT_GE(panel.x, safe.x - 0.5f) << Show(panel) << " in " << Show(safe);
+        EXPECT_LE(panel.x + panel.w, safe.x + safe.w + 0.5f) << Show(panel) << " in " << Show(safe);
+        EXPECT_NEAR(panel.Center().x, safe.Center().x, 1) << Show(panel) << " in " << Show(safe);
+        EXPECT_NEAR(panel.Center().y, safe.Center().y, 1) << Show(panel) << " in " << Show(safe);
+        EXPECT_TRUE(shade.x <= 0.5f && shade.y <= 0.5f &&
+                    shade.x + shade.w >= static_cast<float>(c.shape.width) - 0.5f &&
+                    shade.y + shade.h >= static_cast<float>(c.shape.height) - 0.5f)
+            << "the shade " << Show(shade);
+        ASSERT_TRUE(Press("JewelShop.UIHide"));
+        Advance(1);
+    }
+}
+
 // A phone's cut-out, rounded corners and home bar: the counters, the board and every button of the main screen
 // stay inside the insets the platform reports, at the start and when they change (a phone turned over).
 TEST_F(MainScreenShapes, CountersButtonsAndBoardStayInsideTheSafeArea) {
