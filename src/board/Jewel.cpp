@@ -235,9 +235,10 @@ void Jewel::Merge(Jewel& other, Pillow& target) {
     gameObject().SetPosition(target.gameObject().position());
     LeaveBoardForMerge();
     JewelAniMerge();
-    T::Scale(gameObject(), 1.0f, kMergeSeconds).OnComplete([this, mergeAt] {
+    const double bornEarnings = born.earnings;
+    T::Scale(gameObject(), 1.0f, kMergeSeconds).OnComplete([this, mergeAt, bornEarnings] {
         Recover::instance->SetInPool(gameObject());
-        BoardObjectManager::instance->ShowLustraEffect(mergeAt);
+        BoardObjectManager::instance->CelebrateMerge(mergeAt, bornEarnings);
         MainUIManager::instance->ResetEarningSpeedText();
     });
     if (data.lastUnlock < oldLevel + 1) {

@@ -110,6 +110,8 @@ enum class Key : uint8_t {
     missionLv,
     missionRLv,
     sellAsk,
+    foundDays,
+    ReduceMotion,
     count
 };
 using enum Key;
@@ -230,6 +232,11 @@ inline constexpr std::array<Row, static_cast<size_t>(Key::count)> kTable = {{
     {missionRLv, "missionRLv", Form::Integer, "0", 0, 4, {}, Saved::OnChange, 7},
     // The sale of one of the best jewels the player is asked to confirm: its slot + 1, else 0.
     {sellAsk, "sellAsk", Form::Integer, "0", 0, Range::Slots},
+    // The local day each jewel level was first reached, one entry a level; checked against the levels reached
+    // when parsed.
+    {foundDays, "foundDays", Form::Text, "", 0, 0, &GD::foundDayString, kEvery},
+    // The settings' switch that keeps the board still: no shakes, bursts or vibration. 0 or 1.
+    {ReduceMotion, "ReduceMotion", Form::Integer, "0", 0, 1},
 }};
 
 constexpr const Row& RowOf(Key key) { return kTable[static_cast<size_t>(key)]; }

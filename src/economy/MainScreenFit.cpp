@@ -39,6 +39,7 @@ constexpr float kRibbonAbove = 68;  // the title ribbon rises this far over the 
 // drawn this much larger than a phone's at that width.
 constexpr float kBestBuyRow = 1780;
 constexpr float kWideRowsLeast = 1.3f;
+constexpr float kGoalMargin = 14;  // around the next goal
 }  // namespace
 
 void MainScreenFit::Awake() { traySize = tray->size; }
@@ -108,7 +109,43 @@ void MainScreenFit::FitUpright(const Engine::Rect& safe) {
     PlaceTopRow(safe, safe.x, safe.w);
     const Engine::UiLayout& layout = Engine::Runtime::Get().layout;
     const Engine::Rect panel = layout.RectOf(*tray);
-    SetBand(safe.x, panel.y + panel.h, safe.x + safe.w, layout.RectOf(*topBar).y);
+    const float bottom = panel.y + panel.h;
+    SetBand(safe.x, bottom, safe.x + safe.w,
+            PlaceGoalUpright(safe.x, safe.x + safe.w, bottom, layout.RectOf(*topBar).y));
+}
+
+// The height the next goal takes off the top of the band when it stands over the board.
+float MainScreenFit::GoalStrip() const { return nextGoal ? nextGoal->size.y + 2 * kGoalMargin : 0; }
+
+// The goal's centre at (x, y) on the canvas.
+void MainScreenFit::PlaceGoal(float x, float y) {
+    const Engine::Rect safe = Engine::Runtime::Get().layout.SafeRect();
+    nextGoal->anchor = {0, 0};
+    nextGoal->pivot = {0.5f, 0.5f};
+    nextGoal->localPosition = {x - safe.x, y - safe.y, 0};
+}
+
+// Upright, the next goal stands between the level and the income where the console is that wide (a tablet), else in
+// the band's top left corner where the board leaves that much room at its side, else it takes a strip off the band's
+// top, over the board. The band's new top.
+float MainScreenFit::PlaceGoalUpright(float left, float right, float bottom, float top) {
+    if (!nextGoal) return top;
+    const Engine::UiLayout& layout = Engine::Runtime::Get().layout;
+    const Engine::Rect level = layout.RectOf(*levelBar), earned = layout.RectOf(*income);
+    if (earned.x - (level.x + level.w) >= nextGoal->size.x + 2 * kGoalMargin) {
+        PlaceGoal((level.x + level.w + earned.x) * 0.5f, level.Center().y);
+        return top;
+    }
+    const float pixels = layout.scaleFactor();
+    const float board = std::min(right - left, framing->WidthAt((top - bottom) * pixels, fittedSlots) / pixels);
+    const Engine::Vec2 goal = nextGoal->size;
+    const float y = top - kGoalMargin - goal.y * 0.5f;
+    if ((right - left - board) * 0.5f >= goal.x + 2 * kGoalMargin) {
+        PlaceGoal(left + kGoalMargin + goal.x * 0.5f, y);
+        return top;
+    }
+    PlaceGoal((left + right) * 0.5f, y);
+    return top - GoalStrip();
 }
 
 // One composed scene: the board as wide as the height under the counters lets it be, the console's panel beside it
@@ -116,7 +153,9 @@ void MainScreenFit::FitUpright(const Engine::Rect& safe) {
 // console's rows drawn large and wide enough for the best buy, the panel takes that width instead of side margins.
 void MainScreenFit::FitWide(const Engine::Rect& safe) {
     const Engine::UiLayout& layout = Engine::Runtime::Get().layout;
-    const float below = layout.RectOf(*topBar).y;
+    // The next goal takes a strip under the counters, over the board.
+    const float counters = layout.RectOf(*topBar).y;
+    const float below = counters - GoalStrip();
     const float high = below - safe.y;
     const float pixels = layout.scaleFactor();
     const float board = std::max(kTopRowLeast, framing->WidthAt(high * pixels, fittedSlots) / pixels);
@@ -150,9 +189,10 @@ void MainScreenFit::FitWide(const Engine::Rect& safe) {
     console->localPosition.x = panelRight - kPanelPadding * k - (safe.x + safe.w);
     // Centred in the height under the top bar.
     const Engine::Rect panel = layout.RectOf(*tray);
-    console->localPosition.y = (safe.y + below) * 0.5f - (panel.y + panel.h * 0.5f);
+    console->localPosition.y = (safe.y + counters) * 0.5f - (panel.y + panel.h * 0.5f);
     PlaceTopRow(safe, left, std::max(boardWidth, kTopRowLeast));
     SetBand(left, safe.y, left + boardWidth, below);
+    if (nextGoal) PlaceGoal(left + boardWidth * 0.5f, below + GoalStrip() * 0.5f);
 }
 
 // The counters' row from `left` (canvas units), `width` wide; the gear keeps its place beside the middle. A row

@@ -163,7 +163,13 @@
     KEY(TipSharePicture)               \
     KEY(TipShareText)                  \
     KEY(TipShareNoPicture)             \
+    KEY(TipShareNoFolder)              \
+    KEY(TipShareNotSaved)              \
     KEY(TitleSellJewel)                \
     KEY(TxtSellBest)                   \
     KEY(TxtSellPays)                   \
-    KEY(BtnKeep)
+    KEY(BtnKeep)                       \
+    KEY(TitleCollection)               \
+    KEY(TxtNextJewel)                  \
+    KEY(TxtFoundOn)                    \
+    KEY(TxtFoundCount)

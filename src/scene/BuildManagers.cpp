@@ -72,6 +72,7 @@ void BuildManagers() {
     factory.BoxObj = "BoxObj";
     factory.JewelObj = "JewelObj";
     factory.AddCoinAni = "AddCoinAni";
+    factory.MergePS = "MergePS";
     Manager<Recover>(root, "Recover");
     Manager<AligningFrameManager>(root, "AligningFrameManager");
     Manager<HomeController>(root, "HomeController");

@@ -17,6 +17,7 @@ void BuildMainScene() {
     SceneParts::BuildShop();
     SceneParts::BuildSpeed();
     SceneParts::BuildStats();
+    SceneParts::BuildCollection();
     SceneParts::BuildTreasure();
     SceneParts::BuildExtraBox();
     SceneParts::BuildLevelUp();

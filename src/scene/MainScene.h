@@ -14,6 +14,7 @@ void BuildHud();
 void BuildShop();
 void BuildSpeed();
 void BuildStats();
+void BuildCollection();
 void BuildTreasure();
 void BuildExtraBox();
 void BuildLevelUp();
