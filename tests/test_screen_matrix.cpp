@@ -227,6 +227,10 @@ protected:
     void SetUp() override {
         const auto& [shape, slots] = GetParam();
         Open(shape, slots, std::string(shape.name) + "_" + std::to_string(slots));
+        // The shop sells the first four levels: where the console has room, the best buy stands beside the buy row.
+        data().lastUnlock = 6;
+        ui().BtnCtrl();
+        Advance(0.2);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "board/AligningFrameManager.h"
 #include "board/BoardFraming.h"
 #include "core/CanvasFit.h"
+#include "economy/BestBuyButton.h"
 #include "economy/DockLayout.h"
 #include "economy/MainScreenFit.h"
 #include "economy/MainUIManager.h"
@@ -136,6 +137,23 @@ Engine::GameObject& BuyButton(const std::string& name, MainUIManager& ui, Engine
     return button;
 }
 
+// The best buy at the right end of the buy row, shown where the console is wide enough to hold it.
+void BuildBestBuy(Engine::GameObject& row) {
+    auto& best = row.AddComponent<BestBuyButton>();
+    Engine::GameObject& button = Ui("BestBuyBtn", row, {340, 170}, {1, 0.5f}, {-210, 4});
+    UiImage(button, "btn_green", true).type = Engine::Image::Type::Sliced;
+    UiButton(button, LUSTRA_HANDLER(BestBuyButton, best, BtnBestBuy));
+    best.button = &button;
+    best.jewelImg = &UiImage(Ui("Jewel", button, {120, 120}, {0, 0.5f}, {78, 6}), "jewel_01");
+    WindowKit::KeyLabel("BtnBestBuy", button, {190, 56}, {0.5f, 0.5f}, {65, 36}, 36);
+    UiImage(Ui("Coin", button, {50, 50}, {0.5f, 0.5f}, {0, -26}), "icon_coin");
+    best.priceTxt =
+        &UiText(Ui("Price", button, {130, 60}, {0.5f, 0.5f}, {98, -24}), 42, {1, 1, 1, 1}, Engine::Text::Align::Left);
+    best.priceTxt->bold = true;
+    best.priceTxt->outline = {0.05f, 0.3f, 0.05f, 0.9f};
+    button.SetActive(false);
+}
+
 Engine::GameObject& BuildBottom(Engine::GameObject& console, MainUIManager& ui) {
     ui.BottomBtns = &Ui("BottomBtns", console, {0, 200}, {0.5f, 0.5f}, {0, -390});
     // A tray under the buy row reaching past the bottom edge, so the row and the dock read as one console.
@@ -163,6 +181,7 @@ Engine::GameObject& BuildBottom(Engine::GameObject& console, MainUIManager& ui) 
     ui.speedTimeTxt->bold = true;
     timer.SetActive(false);
 
+    BuildBestBuy(*ui.BottomBtns);
     BuildInfoRow(*ui.BottomBtns, ui);
 
     // The sell spot lives in the board's world, kept on the sell button by the main screen.
