@@ -214,7 +214,7 @@ TEST_F(Collection, AMergeShowsItselfAndReducedMotionKeepsTheBoardStill) {
         const CoinPop& pop = *BoardObjectManager::instance->coinPop;
         EXPECT_TRUE(pop.gameObject().activeSelf()) << "the coin shows in both";
         EXPECT_EQ(pop.EarningsTxt->text, MainUIManager::JewelPerSecondText(Earnings(3)));
-        EXPECT_EQ(pop.AnimeObj->localScale.x == 1 && pop.AnimeObj->localPosition.y > 0, reduced)
+        EXPECT_EQ(pop.AnimeObj->localScale.x == 1 && pop.AnimeObj->localPosition.y > 0.4f, reduced)
             << "reduced motion shows the coin without its pop";
         EXPECT_EQ(activeBursts() > 0, !reduced);
         EXPECT_EQ(BoardObjectManager::instance->boardShake->Shaking(), !reduced);
