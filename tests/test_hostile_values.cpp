@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "GameHarness.h"
+#include "board/SellConfirm.h"
 #include "core/LoadingManager.h"
 #include "core/StoredKeys.h"
 #include "economy/BounsManager.h"
@@ -156,6 +157,12 @@ protected:
              [] {
                  const Quillon::Lustra::OfflineEarning& offer = *Quillon::Lustra::OfflineEarning::instance;
                  return offer.UIObj->activeSelf() ? offer.value : 0;
+             }},
+            // The sale question shown again, about a slot that holds a jewel.
+            {"sellAsk",
+             [] {
+                 const Quillon::Lustra::SellConfirm& confirm = *Quillon::Lustra::SellConfirm::instance;
+                 return confirm.IsShown() ? confirm.AskedSlot() + 1 : 0;
              }},
             {"adConsent",
              [this] {

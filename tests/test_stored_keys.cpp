@@ -160,6 +160,7 @@ TEST(StoredKeyFormat, NamesFormsAndDefaultsStayAsSavesHoldThem) {
         {"adConsent", F::Integer, "0"},
         {"AutoShowRate", F::Integer, "0"},
         {"InAppRate", F::Integer, "0"},
+        {"sellAsk", F::Integer, "0"},
         {"foundDays", F::Text, ""},
         {"ReduceMotion", F::Integer, "0"},
     };

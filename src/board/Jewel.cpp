@@ -8,6 +8,7 @@
 #include "board/HomeController.h"
 #include "board/PillowsManager.h"
 #include "board/Recover.h"
+#include "board/SellConfirm.h"
 #include "core/ConfigManager.h"
 #include "core/GameDataManager.h"
 #include "core/PlayerAction.h"
@@ -173,10 +174,12 @@ void Jewel::Drop() {
     Pillow* target = board.GetNearestPillow(at.x, at.y);
     if (!target || target == setPillow) {
         if (NearSellSpot() && MainUIManager::instance->DeleteBtn->activeInHierarchy()) {
-            gameObject().SetPosition(MainUIManager::instance->DeleteBtnPos->position());
-            setPillow->SetNormalBG();
-            SellJewel();
-            MissionManager::instance->AddMissionNum(MissionData::kSales);
+            if (SellConfirm::IsAmongTheBest(*this)) {
+                BackToZero();  // home while the player is asked
+                SellConfirm::instance->Ask(*setPillow);
+            } else {
+                SellOnTheSack();
+            }
         } else {
             BackToZero();
         }
@@ -278,6 +281,13 @@ void Jewel::JewelAniMerge() {
             T::MoveLocal(copy, home, 0.2).OnComplete([&copy] { copy.SetActive(false); });
         });
     }
+}
+
+void Jewel::SellOnTheSack() {
+    gameObject().SetPosition(MainUIManager::instance->DeleteBtnPos->position());
+    setPillow->SetNormalBG();
+    SellJewel();
+    MissionManager::instance->AddMissionNum(MissionData::kSales);
 }
 
 void Jewel::SellJewel() {

@@ -9,6 +9,7 @@
 #include "board/HomeController.h"
 #include "board/Jewel.h"
 #include "board/PillowsManager.h"
+#include "board/SellConfirm.h"
 #include "core/ConfigManager.h"
 #include "core/LoadingManager.h"
 #include "core/NumberText.h"
@@ -106,6 +107,7 @@ void GameDataManager::RunStartUp() {
     loading.ShowLoadingByNum(100);
     loading.AutoHideLoading();
     DailyRewardManager::instance->UIShow();
+    SellConfirm::instance->ShowStored();
     for (const int32_t level : pendingLevelUps) UIManager::instance->ShowLevelBonus(level);
 }
 

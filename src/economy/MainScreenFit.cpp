@@ -202,16 +202,24 @@ void MainScreenFit::PlaceTopRow(const Engine::Rect& safe, float left, float widt
     }
 }
 
+// Every window stands in the middle of the safe area, clear of a cut-out or a home bar, while its shade still
+// darkens the whole screen. A window that the safe area cannot hold is drawn smaller; on tablets and wide screens
+// windows grow with the room. The window is scaled about the safe area's middle, and its panels are anchored there.
 void MainScreenFit::FitWindows(const Engine::Rect& safe) {
+    const Engine::Vec2 canvas = Engine::Runtime::Get().layout.canvasSize();
+    const Engine::Vec2 middle{(safe.x + safe.w * 0.5f) / canvas.x, (safe.y + safe.h * 0.5f) / canvas.y};
     const bool grows = safe.w > safe.h * kWindowsGrowFrom;
     for (const UIManager::Window& window : UIManager::instance->windows) {
         const Engine::GameObject* panel = window.root->FindChild("Panel");
         if (!panel) continue;
-        const float k = grows ? std::clamp(std::min(kWindowShare * safe.w / panel->size.x,
-                                                    kWindowShare * safe.h / (panel->size.y + 2 * kRibbonAbove)),
-                                           1.0f, kWindowLargest)
-                              : 1.0f;
-        window.root->localScale = {k, k, 1};
+        const float fit = std::min(safe.w / panel->size.x, safe.h / (panel->size.y + 2 * kRibbonAbove));
+        const float k = std::min(fit, grows ? std::clamp(kWindowShare * fit, 1.0f, kWindowLargest) : 1.0f);
+        Engine::GameObject& root = *window.root;
+        root.anchor = root.pivot = middle;
+        // Drawn smaller, the shade is laid out larger by as much, so that it still covers the screen.
+        root.size = k < 1 ? Engine::Vec2{canvas.x / k, canvas.y / k} : Engine::Vec2{};
+        root.localScale = {k, k, 1};
+        for (Engine::GameObject* child : root.children()) child->anchor = middle;
     }
 }
 

@@ -12,8 +12,9 @@ const Engine::Color kSilhouette{0.08f, 0.02f, 0.16f, 0.95f};  // dark, over the 
 }  // namespace
 
 int NextJewelGoal::Level() const {
-    const int next = GameDataManager::instance->lastUnlock + 1;
-    return next <= static_cast<int>(ConfigManager::instance->JewelDataList.size()) ? next : 0;
+    // Checked before the step up: a damaged level far out of range must neither wrap nor index the table.
+    const int last = GameDataManager::instance->lastUnlock;
+    return last >= 0 && last < static_cast<int>(ConfigManager::instance->JewelDataList.size()) ? last + 1 : 0;
 }
 
 void NextJewelGoal::Refresh() {

@@ -163,6 +163,12 @@
     KEY(TipSharePicture)               \
     KEY(TipShareText)                  \
     KEY(TipShareNoPicture)             \
+    KEY(TipShareNoFolder)              \
+    KEY(TipShareNotSaved)              \
+    KEY(TitleSellJewel)                \
+    KEY(TxtSellBest)                   \
+    KEY(TxtSellPays)                   \
+    KEY(BtnKeep)                       \
     KEY(TitleCollection)               \
     KEY(TxtNextJewel)                  \
     KEY(TxtFoundOn)                    \

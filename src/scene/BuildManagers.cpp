@@ -1,6 +1,7 @@
 #include "board/AligningFrameManager.h"
 #include "board/BoardObjectManager.h"
 #include "board/HomeController.h"
+#include "board/IdleHint.h"
 #include "board/PillowsManager.h"
 #include "board/Recover.h"
 #include "core/CanvasFit.h"
@@ -78,6 +79,7 @@ void BuildManagers() {
     Manager<MainUIManager>(root, "MainUIManager");
     Manager<PlayerLevelManager>(root, "PlayerLevelManager");
     Manager<UIManager>(root, "UIManager");
+    Manager<IdleHint>(root, "IdleHint");
 }
 
 }  // namespace Quillon::Lustra::SceneParts

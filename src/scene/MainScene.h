@@ -34,6 +34,7 @@ void BuildDaily();
 void BuildGuides();
 void BuildServices();
 void BuildRate();
+void BuildSellConfirm();
 }  // namespace SceneParts
 
 }  // namespace Quillon::Lustra

@@ -11,6 +11,7 @@
 #include "platform/desktop/DesktopShare.h"
 #include "platform/desktop/InstallId.h"
 #include "platform/desktop/XdgAddressOpener.h"
+#include "platform/sqlite/SideFile.h"
 #include "platform/sqlite/SqliteAnalytics.h"
 #include "platform/sqlite/SqliteReminders.h"
 
@@ -19,7 +20,8 @@ namespace Engine::Desktop {
 // The desktop's stand-ins for the outside services.
 class DesktopServices {
 public:
-    DesktopServices(const std::string& databasePath, const WallClock& clock, Prefs& prefs);
+    // The analytics events and pending reminders go in the side file beside the save at `savePath`.
+    DesktopServices(const std::string& savePath, const WallClock& clock, Prefs& prefs);
     DesktopServices(const DesktopServices&) = delete;
     DesktopServices& operator=(const DesktopServices&) = delete;
 
@@ -35,6 +37,7 @@ public:
     void DeliverDueReminders();
 
 private:
+    Sqlite::SideFile side;
     Sqlite::SqliteAnalytics analytics;
     XdgAddressOpener addresses;
     InstallId deviceId;
