@@ -66,26 +66,15 @@ void BuildCollection() {
     W::CloseButton(window.panel, LUSTRA_HANDLER(JewelCollection, collection, UIHide));
     collection.countTxt = &UiText(Ui("Count", window.panel, {800, 60}, {0.5f, 1}, {0, -175}), 44, W::kSoft);
 
-    Engine::GameObject& holder =
-        Ui("CollectionHolder", window.panel, {kCells.pitch * kPerRow, kRowHeight * kRowsPerPage}, {0.5f, 1}, {0, -235});
-    holder.pivot = {0.5f, 1};
-    auto& list = holder.AddComponent<ListLayout>();
-    list.spacing = kRowHeight;
-    list.visibleRows = kRowsPerPage;
-    collection.CellHolder = &holder;
+    ListLayout& list =
+        W::PagedList("CollectionHolder", window.panel, kCells.pitch * kPerRow, kRowHeight, kRowsPerPage, -235);
+    collection.CellHolder = &list.gameObject();
 
-    Engine::GameObject& pages = Ui("Pages", window.panel, {900, 120}, {0.5f, 0}, {0, 85});
-    const W::Row arrows{2, 260};
-    const auto arrow = [&pages, &arrows](const std::string& name, int place, Handler handler,
-                                         const char* glyph) -> Engine::GameObject& {
-        Engine::GameObject& button = W::PictureButton(name, pages, {220, 110}, {0.5f, 0.5f}, {arrows.At(place), 0},
-                                                      "btn_blue", std::move(handler));
-        UiText(Ui("Arrow", button, {180, 100}), 64).text = glyph;
-        return button;
-    };
     // Each arrow shows while there is a page that way.
-    list.upButton = &arrow("PageUp", 0, LUSTRA_HANDLER(ListLayout, list, PageUp), "<");
-    list.downButton = &arrow("PageDown", 1, LUSTRA_HANDLER(ListLayout, list, PageDown), ">");
+    const W::Arrows arrows =
+        W::PageArrows(Ui("Pages", window.panel, {900, 120}, {0.5f, 0}, {0, 85}), list, 0, 260, 220);
+    list.upButton = &arrows.up;
+    list.downButton = &arrows.down;
 }
 
 }  // namespace Quillon::Lustra::SceneParts
