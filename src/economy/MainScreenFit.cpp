@@ -132,7 +132,10 @@ float MainScreenFit::PlaceGoalUpright(float left, float right, float bottom, flo
     if (!nextGoal) return top;
     const Engine::UiLayout& layout = Engine::Runtime::Get().layout;
     const Engine::Rect level = layout.RectOf(*levelBar), earned = layout.RectOf(*income);
-    if (earned.x - (level.x + level.w) >= nextGoal->size.x + 2 * kGoalMargin) {
+    const float k = console->localScale.x;  // in the row, as large as the row's own pills
+    nextGoal->localScale = {1, 1, 1};
+    if (earned.x - (level.x + level.w) >= (nextGoal->size.x + 2 * kGoalMargin) * k) {
+        nextGoal->localScale = {k, k, 1};
         PlaceGoal((level.x + level.w + earned.x) * 0.5f, level.Center().y);
         return top;
     }

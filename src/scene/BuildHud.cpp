@@ -195,6 +195,8 @@ Engine::GameObject& BuildNextGoal(Engine::GameObject& parent) {
     UiImage(pill, "counter_bg").type = Engine::Image::Type::Sliced;
     auto& goal = pill.AddComponent<NextJewelGoal>();
     goal.goalObj = &pill;
+    // A glow behind the jewel, so its silhouette reads on the dark pill.
+    UiImage(Ui("Glow", pill, {150, 150}, {0, 0.5f}, {62, 0}), "particle_glow").color = {1, 0.9f, 0.6f, 0.9f};
     goal.jewelIcon = &UiImage(Ui("Jewel", pill, {112, 112}, {0, 0.5f}, {62, 4}), "");
     WindowKit::KeyLabel("TxtNextJewel", pill, {300, 44}, {0.5f, 0.5f}, {52, 22}, 32, WindowKit::kSoft);
     goal.earningsTxt = &UiText(Ui("Earnings", pill, {300, 52}, {0.5f, 0.5f}, {52, -20}), 40, kGold);
@@ -216,10 +218,11 @@ void BuildHud() {
     // The counters and buttons of the main screen stand inside the edges the phone keeps for itself.
     fit.safeArea = &Fill("SafeArea", canvas);
     fit.topBar = &BuildTop(*fit.safeArea, ui);
-    fit.nextGoal = &BuildNextGoal(*fit.safeArea);
     fit.console = &Fill("Console", *fit.safeArea);
     fit.tray = &BuildBottom(*fit.console, ui);
     fit.dock = &BuildDock(*fit.console, ui);
+    // After the console, so it is drawn over the console's panel where it stands in the info row.
+    fit.nextGoal = &BuildNextGoal(*fit.safeArea);
     fit.levelBar = ui.BottomBtns->FindChild("LevelBar");
     fit.income = ui.BottomBtns->FindChild("Income");
     // An empty rectangle: the room the board may take, which the board camera frames.
