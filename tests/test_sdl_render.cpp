@@ -521,4 +521,44 @@ TEST(SdlTextRuns, ScriptsSplitIntoRunsInDisplayOrder) {
     EXPECT_EQ(Engine::Sdl::SplitText("one\ntwo").size(), 2u);
 }
 
+// Numbers, times and Latin names set apart (U+2068 … U+2069) in right-to-left text keep their own order as one
+// piece, with their signs on their own side and the spaces around them where the text has them.
+TEST(SdlTextRuns, IsolatedValuesStayWholeInRightToLeftText) {
+    using Engine::Sdl::Script;
+    struct Case {
+        const char* text;
+        std::vector<std::pair<std::string, Script>> runs;  // left to right on screen
+    };
+    const Case cases[] = {
+        {"ادمج \u206825\u2069 مرة", {{" مرة", Script::Arabic}, {"25", Script::Latin}, {"ادمج ", Script::Arabic}}},
+        // Without the marks the plus sign would stand with the Arabic word, on the far side of the time.
+        {"التعزيز \u2068+02:00\u2069", {{"+02:00", Script::Latin}, {"التعزيز ", Script::Arabic}}},
+        {"مدة الغياب: \u20685:12:33\u2069", {{"5:12:33", Script::Latin}, {"مدة الغياب: ", Script::Arabic}}},
+        {"الدخل \u2068200%\u2069", {{"200%", Script::Latin}, {"الدخل ", Script::Arabic}}},
+        {"كنز \u2068Sun Engine\u2069 جديد",
+         {{" جديد", Script::Arabic}, {"Sun Engine", Script::Latin}, {"كنز ", Script::Arabic}}},
+        {"\u2068x2\u2069 سرعة", {{" سرعة", Script::Arabic}, {"x2", Script::Latin}}},
+        // An Arabic value in an Arabic text reads on in the text's direction.
+        {"الكنز: \u2068بوصلة نحاسية\u2069", {{"بوصلة نحاسية", Script::Arabic}, {"الكنز: ", Script::Arabic}}},
+        // To the text around it an isolate is a neutral: between a Latin word and an Arabic one it reads in the
+        // text's direction, as a browser lays it out.
+        {"كنز Sun \u206812\u2069 جديد",
+         {{" جديد", Script::Arabic},
+          {"12", Script::Latin},
+          {" ", Script::Arabic},
+          {"Sun", Script::Latin},
+          {"كنز ", Script::Arabic}}},
+        // A stray closing mark is not drawn; an opening one without its end runs to the end of the line.
+        {"\u2069عدد \u206812 x", {{"12 x", Script::Latin}, {"عدد ", Script::Arabic}}},
+        {"Income \u2068200%\u2069", {{"Income ", Script::Latin}, {"200%", Script::Latin}}},
+    };
+    for (const Case& c : cases) {
+        const auto lines = Engine::Sdl::SplitText(c.text);
+        ASSERT_EQ(lines.size(), 1u) << c.text;
+        std::vector<std::pair<std::string, Script>> got;
+        for (const auto& run : lines[0].runs) got.push_back({run.utf8, run.script});
+        EXPECT_EQ(got, c.runs) << c.text;
+    }
+}
+
 }  // namespace

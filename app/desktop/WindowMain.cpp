@@ -75,6 +75,7 @@ int RunWindow(const Arguments& arguments, const std::string& assetDir) {
         return 4;
     }
     Engine::Sdl::SdlAudio audio(assetDir + "/sounds");
+    audio.Hold();  // the start-up's music is read once its first frame is on the screen
     DesktopPlatform platform(arguments.dataDir, arguments.clock);
     Engine::Sdl::SdlClipboard clipboard;
     platform.share().clipboard = &clipboard;
@@ -113,6 +114,7 @@ int RunWindow(const Arguments& arguments, const std::string& assetDir) {
             usable = true;
             StampFrame("usable");
         }
+        if (frame == 0) audio.Release();
         meter.Add(dt, Engine::Sdl::FramePacer::Now() - start, drawn);
         pacer.Wait(rt.targetFrameRate);
     }
