@@ -47,7 +47,7 @@ TEST(LanguageTables, CatalogueMatchesTheEnglishTableInOrder) {
     const auto english = ParseLanguageTable(ReadFile(TablePath(Language::English)));
     std::string names;
     for (const auto& [key, text] : english) names += (names.empty() ? "" : ",") + key;
-    EXPECT_EQ(english.size(), 161u);
+    EXPECT_EQ(english.size(), 171u);
     EXPECT_EQ(R3::strings::Names, names);
     EXPECT_EQ(R3::strings::TitleUnlcoked.key(), "TitleUnlcoked");
     EXPECT_EQ(R3::strings::TextExtraboxDetail.key(), "TextExtraboxDetail");
@@ -119,6 +119,27 @@ TEST(CompositeFormat, FillsPositionalPlaceholders) {
         {"open { and close }", {}, "open { and close }"},
     };
     for (const Case& c : cases) EXPECT_EQ(FormatComposite(c.pattern, c.arguments), c.expected) << c.pattern;
+}
+
+// Values set into a right-to-left text are isolated, so the renderers keep each one whole; left-to-right texts
+// stay as they are.
+TEST(CompositeFormat, IsolatesValuesInRightToLeftTexts) {
+    struct Case {
+        const char* pattern;
+        std::vector<std::string> arguments;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"ادمج {0} مرة", {"25"}, "ادمج \u206825\u2069 مرة"},
+        {"{0} :الدخل", {"200%"}, "\u2068200%\u2069 :الدخل"},  // the first letter decides, not the first value
+        {"مدة الغياب: {0} ({1})", {"5:12:33", "11:06:40"}, "مدة الغياب: \u20685:12:33\u2069 (\u206811:06:40\u2069)"},
+        {"Merge {0} times", {"25"}, "Merge 25 times"},
+        {"{0} ادمج", {"Lustra"}, "\u2068Lustra\u2069 ادمج"},
+        {"{0}", {"12"}, "12"},  // nothing to read in either direction
+    };
+    for (const Case& c : cases) EXPECT_EQ(FormatComposite(c.pattern, c.arguments), c.expected) << c.pattern;
+    EXPECT_TRUE(ReadsRightToLeft("\u2068Sun Engine\u2069 كنز"));
+    EXPECT_FALSE(ReadsRightToLeft("12 Coins كنز"));
 }
 
 TEST(LocalizedTables, SettingAKeyTwiceKeepsOnePair) {
@@ -249,7 +270,7 @@ TEST_F(LocalizationStore, ValidateDropsPairsOfUnknownKeys) {
     store().Validate();
     EXPECT_FALSE(store().LocalizedLanguages()[0].GetString("Stray"));
     EXPECT_TRUE(store().LocalizedLanguages()[0].GetString("BtnOk"));
-    EXPECT_EQ(store().GetStringMaxRange(), 161);
+    EXPECT_EQ(store().GetStringMaxRange(), 171);
 }
 
 }  // namespace
