@@ -12,6 +12,7 @@
 #include "platform/web/WebAddressOpener.h"
 #include "platform/web/WebAudio.h"
 #include "platform/web/WebBridge.h"
+#include "platform/web/WebHaptics.h"
 #include "platform/web/WebPage.h"
 #include "platform/web/WebPrefs.h"
 #include "platform/web/WebRenderer.h"
@@ -28,6 +29,7 @@ struct WebGame {
     Engine::SystemClock clock;
     Engine::Web::WebAudio audio{kAssets};
     Engine::Web::WebAddressOpener addresses;
+    Engine::Web::WebHaptics haptics;
     std::unique_ptr<Quillon::Lustra::Game> game;
     std::unique_ptr<Engine::Web::WebRenderer> renderer;
     Quillon::Lustra::WebProbe probe;
@@ -59,6 +61,7 @@ int main() {
     static WebGame page;
     Engine::PlatformServices services;
     services.addresses = &page.addresses;
+    services.haptics = &page.haptics;
     int width = 0, height = 0;
     Engine::Web::WebPage::CanvasSize(width, height);
     page.game = std::make_unique<Quillon::Lustra::Game>(

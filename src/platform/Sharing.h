@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 #include <string>
 
 namespace Engine {
@@ -8,9 +7,19 @@ namespace Engine {
 class ShareSheet {
 public:
     virtual ~ShareSheet() = default;
-    // Shares a PNG picture file. Where the platform keeps the shared picture when it keeps it in a place the
-    // player should be told about, an empty text when it does not, and nothing when the share failed.
-    virtual std::optional<std::string> SharePicture(const std::string& pngFile) = 0;
+    // What became of a shared picture.
+    struct PictureShare {
+        enum class Outcome {
+            Sent,        // handed to the system
+            Kept,        // kept in a place the player should be told about: `where`, the file
+            NoFolder,    // there is no folder the picture could be written to
+            NotWritten,  // the folder `where` did not take it (a full disk, a folder in the file's place)
+        };
+        Outcome outcome;
+        std::string where;
+    };
+    // Shares a PNG picture file.
+    virtual PictureShare SharePicture(const std::string& pngFile) = 0;
     virtual bool ShareText(const std::string& text) = 0;
 };
 

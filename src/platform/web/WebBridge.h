@@ -46,4 +46,6 @@ void lustra_page_banner(const char* text);
 void lustra_safe_insets(float* insets);
 
 int lustra_open_address(const char* address);
+// A short buzz of the device, where the browser can (navigator.vibrate); nothing elsewhere.
+void lustra_vibrate(int milliseconds);
 }
