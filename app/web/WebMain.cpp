@@ -15,7 +15,9 @@
 #include "platform/web/WebPage.h"
 #include "platform/web/WebPrefs.h"
 #include "platform/web/WebRenderer.h"
+#include "platform/web/WebShare.h"
 #include "scene/Game.h"
+#include "services/TipsManager.h"
 
 namespace {
 
@@ -28,6 +30,7 @@ struct WebGame {
     Engine::SystemClock clock;
     Engine::Web::WebAudio audio{kAssets};
     Engine::Web::WebAddressOpener addresses;
+    Engine::Web::WebShare share;
     std::unique_ptr<Quillon::Lustra::Game> game;
     std::unique_ptr<Engine::Web::WebRenderer> renderer;
     Quillon::Lustra::WebProbe probe;
@@ -59,6 +62,7 @@ int main() {
     static WebGame page;
     Engine::PlatformServices services;
     services.addresses = &page.addresses;
+    if (Engine::Web::WebShare::Available()) services.share = &page.share;
     int width = 0, height = 0;
     Engine::Web::WebPage::CanvasSize(width, height);
     page.game = std::make_unique<Quillon::Lustra::Game>(
@@ -89,3 +93,7 @@ int main() {
     });
     return 0;
 }
+
+// The browser could not share a picture the player asked to share (it could not be fetched, or the browser refused
+// it): the player hears so, as when the picture is missing.
+extern "C" EMSCRIPTEN_KEEPALIVE void lustra_share_failed() { Quillon::Lustra::ShowTipOf("TipShareNoPicture"); }

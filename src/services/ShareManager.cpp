@@ -22,7 +22,7 @@ void ShareManager::ShareImg() {
     const std::string name = row < rows.size() ? rows[row].shareImg : "";
     image = name.empty() ? nullptr : resources.LoadSprite(name);
     Engine::ShareSheet* sheet = Sheet();
-    if (!image || !sheet) {
+    if (!image || !sheet || !sheet->SharesPictures()) {
         ShowTipOf("TipShareNoPicture");
         return;
     }
@@ -42,8 +42,9 @@ std::string ShareManager::Invitation() const {
 
 void ShareManager::ShareString() {
     Engine::ShareSheet* sheet = Sheet();
-    if (!sheet || !sheet->ShareText(Invitation())) return;
-    ShowTipOf("TipShareText");
+    const Engine::SharedText went = sheet ? sheet->ShareText(Invitation()) : Engine::SharedText::Failed;
+    if (went == Engine::SharedText::Failed) return;
+    if (went == Engine::SharedText::Clipboard) ShowTipOf("TipShareText");  // a share sheet shows for itself
     if (OnShared) OnShared();
 }
 

@@ -51,10 +51,10 @@ std::optional<std::string> DesktopShare::SharePicture(const std::string& pngFile
     return target;
 }
 
-bool DesktopShare::ShareText(const std::string& text) {
-    if (!clipboard->SetText(text)) return false;
+SharedText DesktopShare::ShareText(const std::string& text) {
+    if (!clipboard->SetText(text)) return SharedText::Failed;
     shared.push_back("text " + text);
-    return true;
+    return SharedText::Clipboard;
 }
 
 }  // namespace Engine::Desktop

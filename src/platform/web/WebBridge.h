@@ -5,7 +5,8 @@
 extern "C" {
 // The canvas: its size in device pixels follows the page.
 void lustra_canvas_fit(int* width, int* height);
-double lustra_device_ratio();
+// A point of the page (CSS pixels from the window's corner) on the canvas, in device pixels: x, y.
+void lustra_page_point(double x, double y, float* point);
 void lustra_clear(float r, float g, float b);
 // Pictures by handle, decoded in the background; -1 for a file that is missing. The page is shown from the first
 // frame drawn with every picture decoded.
@@ -46,4 +47,15 @@ void lustra_page_banner(const char* text);
 void lustra_safe_insets(float* insets);
 
 int lustra_open_address(const char* address);
+
+// Sharing: what this browser can share (kShareSheet for texts through its share sheet, kShareClipboard for texts
+// through the clipboard, kShareFiles for pictures), then a picture or a text handed over (0 when it cannot be; for
+// a text, how it goes). The sheet opens after the call returns.
+int lustra_share_kinds();
+int lustra_share_picture(const char* path);
+int lustra_share_text(const char* text);
+}
+
+namespace Engine::Web {
+constexpr int kShareSheet = 1, kShareClipboard = 2, kShareFiles = 4;
 }
