@@ -55,10 +55,15 @@ for picture in "$ASSETS"/pictures/*.png "$ASSETS"/pictures/flags/*.png; do
   (($(jobs -r | wc -l) >= JOBS)) && wait -n
 done
 wait
+# The music and the longer effects as MP3 (the game plays an .mp3 beside a name before its .wav); the shortest
+# effects stay as they are.
 for sound in "$ASSETS"/sounds/*.wav; do
   name=$(basename "$sound" .wav)
   if [[ $name == bgm_* ]]; then
     [ "$PACK/sounds/$name.mp3" -nt "$sound" ] || lame --quiet -V 6 "$sound" "$PACK/sounds/$name.mp3"
+  elif [ "$(stat -c %s "$sound")" -gt 16384 ]; then
+    rm -f "$PACK/sounds/$name.wav"
+    [ "$PACK/sounds/$name.mp3" -nt "$sound" ] || lame --quiet -V 4 "$sound" "$PACK/sounds/$name.mp3"
   else
     cp "$sound" "$PACK/sounds/"
   fi
