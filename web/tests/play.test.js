@@ -48,6 +48,12 @@ function buy(page) {
   return press(page, BUY);
 }
 
+// Waits until a piece stands on board slot `slot`.
+function jewelOn(page, slot) {
+  return page.waitForFunction(i => Module.ccall('lustra_probe_slot', 'string', ['number'], [i]) !== '', slot,
+    {timeout: 10000, polling: 50});
+}
+
 // The mean colour and the spread of brightness of a square of the page's screenshot around a CSS point.
 async function patch(page, png, at, half = 12) {
   return page.evaluate(async ([data, p, r]) => {
@@ -321,12 +327,10 @@ describe('the data the first screens do not need', () => {
       // A new player's first minute: the tutorial's two purchases and its merge, then jewels bought and merged up
       // to the fourth level (a new-jewel dialog for each level, the first level-up with its bonus), a look into
       // the shop, the missions and the settings.
-      const jewelOn = slot => t.page.waitForFunction(i => Module.ccall('lustra_probe_slot', 'string', ['number'], [i]),
-        slot, {timeout: 10000, polling: 50});
       const buyOn = async (...slots) => {
         for (const slot of slots) {
           await buy(t.page);
-          await jewelOn(slot);
+          await jewelOn(t.page, slot);
         }
       };
       const merge = async (from, to) => {
@@ -495,8 +499,7 @@ describe('the phone\'s shape', () => {
         const dock = await h.probe.rect(t.page, 'MissionBtn');
         assert.ok(dock.right - dock.left >= 40, `a dock button takes a finger (${dock.right - dock.left} px)`);
         await buy(t.page);
-        await t.page.waitForFunction(() => Module.ccall('lustra_probe_slot', 'string', ['number'], [0]) !== '', null,
-          {timeout: 10000, polling: 50});
+        await jewelOn(t.page, 0);
         assert.deepEqual(t.problems, []);
       } finally {
         await t.close();
@@ -539,8 +542,7 @@ describe('sharing', () => {
         await boardReady(t.page);
         for (let slot = 0; slot < 2; ++slot) {
           await buy(t.page);
-          await t.page.waitForFunction(i => Module.ccall('lustra_probe_slot', 'string', ['number'], [i]) !== '', slot,
-            {timeout: 10000, polling: 50});
+          await jewelOn(t.page, slot);
         }
         await t.page.waitForTimeout(700);
         await touchDrag(t.page, await h.probe.point(t.page, 'slot', 1), await h.probe.point(t.page, 'slot', 0));
