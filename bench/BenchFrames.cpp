@@ -30,6 +30,8 @@ struct Frames {
     Engine::Sdl::OffscreenView& view;
     void One() {
         rt.Frame(1.0 / 60);
+        // Every frame drawn, as the recorded floor drew them: this measures what a drawn frame costs.
+        view.sceneRenderer()->Invalidate();
         view.sceneRenderer()->Draw();
         view.screenShown()->Present();
     }

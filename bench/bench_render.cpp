@@ -27,6 +27,7 @@ void FrameWithDrawing(benchmark::State& state) {
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): Google Benchmark's loop
         if (++frame % 60 == 0) game.MakeFlyAgain();
         rt.Frame(1.0 / 60);
+        view.sceneRenderer()->Invalidate();  // every frame drawn, still or not: this measures drawing
         view.sceneRenderer()->Draw();
         view.screenShown()->Present();  // as the window does; it also runs the drawing SDL has queued
     }

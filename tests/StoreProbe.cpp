@@ -88,6 +88,7 @@ StoredCounters CountersOf(const std::map<std::string, std::string>& prefs) {
     for (int k = 0; k < 7; ++k) c.missions[static_cast<size_t>(k)] = IntOf(prefs, "missionNum" + std::to_string(k));
     c.tickets = IntOf(prefs, "tickets");
     c.bonusOpen = IntOf(prefs, "bonusOpen");
+    c.sellAsk = IntOf(prefs, "sellAsk");
     return c;
 }
 

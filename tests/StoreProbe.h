@@ -14,6 +14,7 @@ struct StoredCounters {
     std::array<int64_t, 7> stones{};
     int64_t tickets = 0;
     int64_t bonusOpen = 0;  // the bonus gift left open: its raises + 1, or 0
+    int64_t sellAsk = 0;    // the sale question left open: its slot + 1, or 0
     std::string jewelString, boxString;
     int64_t pieces = 0;                 // slots holding a jewel or a box
     std::array<int64_t, 7> missions{};  // the missions' counters

@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/desktop/InstallId.h"
+#include "platform/sqlite/SideFile.h"
 #include "services/AnalyticsManager.h"
 #include "services/DataManager.h"
 
@@ -48,8 +49,8 @@ protected:
     std::vector<std::string> Column(const std::string& sql) {
         sqlite3* db = nullptr;
         std::vector<std::string> rows;
-        sqlite3_open_v2(Quillon::Lustra::HeadlessGame::StorePath(dir->str()).c_str(), &db, SQLITE_OPEN_READONLY,
-                        nullptr);
+        const std::string side = Engine::Sqlite::SideFile::Beside(Quillon::Lustra::HeadlessGame::StorePath(dir->str()));
+        sqlite3_open_v2(side.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
         sqlite3_stmt* stmt = nullptr;
         if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK)
             while (sqlite3_step(stmt) == SQLITE_ROW)

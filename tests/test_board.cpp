@@ -118,6 +118,10 @@ TEST_F(Board, DropRules) {
         const double coinsBefore = data().coins;
         if (c.target == SellShown || c.target == SellHidden) {
             DragTo(0, MainUIManager::instance->DeleteBtnPos->position());
+            // The only jewel is the player's best: its sale is asked first.
+            if (c.target == SellShown) {
+                EXPECT_TRUE(Press("SellConfirm.BtnSell"));
+            }
         } else if (c.target == OutOfReach) {
             DragTo(0, SlotAt(1) + Engine::Vec3{0.3f, 0, 0});
         } else {

@@ -208,7 +208,13 @@ TEST_F(Integrity, AnActionKilledRightAfterItIsKeptWhole) {
         const char* action;
         std::function<void()> act;
     } cases[] = {
-        {"sale", [&] { DragTo(0, ui().DeleteBtnPos->position()); }},
+        // The jewel is the best on the board: the sale is asked, then confirmed.
+        {"sale",
+         [&] {
+             DragTo(0, ui().DeleteBtnPos->position());
+             Advance(0.5);
+             ASSERT_TRUE(Press("SellConfirm.BtnSell"));
+         }},
         {"purchase", [&] { ASSERT_TRUE(Press("MainUIManager.BtnBuyStone")); }},
         {"boost",
          [&] {

@@ -89,9 +89,17 @@ std::string NextMove(const std::vector<Piece>& board, Play play, std::mt19937& r
         const auto [a, b] = pairs[std::uniform_int_distribution<size_t>(0, pairs.size() - 1)(rng)];
         return "drag " + std::to_string(a) + " " + std::to_string(b) + "\n";
     }
-    if (play == Play::Sales && !jewels.empty())
-        return "drag " + std::to_string(jewels[std::uniform_int_distribution<size_t>(0, jewels.size() - 1)(rng)]) +
-               " sell\n";
+    if (play == Play::Sales) {
+        // Selling one of the best jewels asks first: the last question is answered (or left open) before the next
+        // drag, so kills also fall while a question is shown.
+        static const char* const answers[] = {"press SellConfirm.BtnSell\n", "press SellConfirm.BtnSell\n",
+                                              "press SellConfirm.BtnKeep\n", ""};
+        std::string move = answers[std::uniform_int_distribution<int>(0, 3)(rng)];
+        if (!jewels.empty())
+            move += "drag " + std::to_string(jewels[std::uniform_int_distribution<size_t>(0, jewels.size() - 1)(rng)]) +
+                    " sell\n";
+        return move;
+    }
     if (play == Play::BuysAndMerges && freeSlot) return "press MainUIManager.BtnBuyStone\n";
     return "";
 }
@@ -247,6 +255,10 @@ protected:
         }
         if (more) Fail("stones rose but the sold jewel is back", when, detail);
         if (fewer) Fail("a jewel is gone but its stones are not stored", when, detail);
+        // A question still open is about a jewel still on the board.
+        if (after.sellAsk > 0 &&
+            (static_cast<size_t>(after.sellAsk) > is.size() || is[static_cast<size_t>(after.sellAsk - 1)] == 0))
+            Fail("a sale question is stored without its jewel", when, detail);
     }
 
     // The bonus gift only: a gift is taken whole (the same stones of every kind, a whole number of base gifts),
@@ -504,6 +516,8 @@ std::vector<PendingCase> PendingCases() {
          "press BounsManager.UIHide\n",
          "stone0"},
         {"the free rubies", {}, kVideo + "press MainUIManager.ShowAds\nvideo earn\nadvance 0.5\n", "", "tickets"},
+        // The best jewel (level 8, slot 7) dropped on the sack: the sale is asked before it pays.
+        {"the sale question", {}, "advance 1\ndrag 7 sell\n", "press SellConfirm.BtnSell\n", "stone0"},
     };
 }
 

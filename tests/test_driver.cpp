@@ -56,7 +56,7 @@ TEST(Driver, FreshStoreStateEventsAndRestart) {
     EXPECT_EQ(state["levelTargetExp"], 10) << state;
     const Json empty = {{"jewel", 0}, {"box", 0}};
     EXPECT_EQ(state["board"], Json::array({empty, empty, empty, empty})) << state;
-    EXPECT_EQ(state["windows"], Json::array({"LoadingManager"})) << state;
+    EXPECT_EQ(state["windows"], Json::array()) << state;  // the loading window closed with the start-up
     EXPECT_EQ(lines[1], "firstLoad10");
     EXPECT_EQ(lines[15], "firstLoad100");
 

@@ -53,8 +53,9 @@ TEST_F(Fly, ASaleFliesItsStonesFromTheSellButton) {
     EXPECT_TRUE(Flying().empty()) << "every icon is back in the pool";
     EXPECT_GE(Recover::instance->FlyAniPool->childCount(), 4u);
 
-    // Dropping a jewel on the sell button sends its own row's stones.
+    // Dropping a jewel on the sell button sends its own row's stones (three better jewels: no question first).
     Place(15, 0);
+    for (int slot = 1; slot <= 3; ++slot) Place(16, slot);
     DragTo(0, ui().DeleteBtnPos->position());
     const JewelData& row = ConfigManager::instance->JewelDataList[14];
     size_t expected = 0;

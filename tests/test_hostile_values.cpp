@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "GameHarness.h"
+#include "board/SellConfirm.h"
 #include "core/LoadingManager.h"
 #include "core/StoredKeys.h"
 #include "economy/BounsManager.h"
@@ -139,6 +140,12 @@ protected:
                  const SettingManager& s = *SettingManager::instance;
                  return s.noticeBtn->sprite == s.noticeon ? 1 : 0;
              }},
+            {"ReduceMotion",
+             [] {
+                 const SettingManager& s = *SettingManager::instance;
+                 const bool reduced = SettingManager::MotionReduced();
+                 return (s.motionBtn->sprite == s.motionoff) == reduced ? reduced : -1;
+             }},
             {"bonusOpen",
              [] {
                  const Quillon::Lustra::BounsManager& bonus = *Quillon::Lustra::BounsManager::instance;
@@ -150,6 +157,12 @@ protected:
              [] {
                  const Quillon::Lustra::OfflineEarning& offer = *Quillon::Lustra::OfflineEarning::instance;
                  return offer.UIObj->activeSelf() ? offer.value : 0;
+             }},
+            // The sale question shown again, about a slot that holds a jewel.
+            {"sellAsk",
+             [] {
+                 const Quillon::Lustra::SellConfirm& confirm = *Quillon::Lustra::SellConfirm::instance;
+                 return confirm.IsShown() ? confirm.AskedSlot() + 1 : 0;
              }},
             {"adConsent",
              [this] {
@@ -181,6 +194,16 @@ protected:
             const double value = found->second();
             EXPECT_TRUE(std::isfinite(value) && value >= key.min && value <= key.max)
                 << key.name << " holds " << value << ", outside [" << key.min << ", " << key.max << "], " << context;
+        }
+        // The found days: one a jewel level, each a day a date can show, none for a level never reached.
+        const auto& days = data().foundDays;
+        EXPECT_EQ(days.size(), static_cast<size_t>(Keys::Loaded().jewelRows)) << context;
+        for (size_t i = 0; i < days.size(); ++i) {
+            EXPECT_TRUE(days[i] >= 0 && days[i] <= 2932896)
+                << "level " << i + 1 << " found on day " << days[i] << ", " << context;
+            if (static_cast<int>(i) >= data().bestUnlock) {
+                EXPECT_EQ(days[i], 0) << "level " << i + 1 << ", " << context;
+            }
         }
     }
 

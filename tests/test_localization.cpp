@@ -47,7 +47,7 @@ TEST(LanguageTables, CatalogueMatchesTheEnglishTableInOrder) {
     const auto english = ParseLanguageTable(ReadFile(TablePath(Language::English)));
     std::string names;
     for (const auto& [key, text] : english) names += (names.empty() ? "" : ",") + key;
-    EXPECT_EQ(english.size(), 161u);
+    EXPECT_EQ(english.size(), 171u);
     EXPECT_EQ(R3::strings::Names, names);
     EXPECT_EQ(R3::strings::TitleUnlcoked.key(), "TitleUnlcoked");
     EXPECT_EQ(R3::strings::TextExtraboxDetail.key(), "TextExtraboxDetail");
@@ -121,11 +121,32 @@ TEST(CompositeFormat, FillsPositionalPlaceholders) {
     for (const Case& c : cases) EXPECT_EQ(FormatComposite(c.pattern, c.arguments), c.expected) << c.pattern;
 }
 
+// Values set into a right-to-left text are isolated, so the renderers keep each one whole; left-to-right texts
+// stay as they are.
+TEST(CompositeFormat, IsolatesValuesInRightToLeftTexts) {
+    struct Case {
+        const char* pattern;
+        std::vector<std::string> arguments;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"ادمج {0} مرة", {"25"}, "ادمج \u206825\u2069 مرة"},
+        {"{0} :الدخل", {"200%"}, "\u2068200%\u2069 :الدخل"},  // the first letter decides, not the first value
+        {"مدة الغياب: {0} ({1})", {"5:12:33", "11:06:40"}, "مدة الغياب: \u20685:12:33\u2069 (\u206811:06:40\u2069)"},
+        {"Merge {0} times", {"25"}, "Merge 25 times"},
+        {"{0} ادمج", {"Lustra"}, "\u2068Lustra\u2069 ادمج"},
+        {"{0}", {"12"}, "12"},  // nothing to read in either direction
+    };
+    for (const Case& c : cases) EXPECT_EQ(FormatComposite(c.pattern, c.arguments), c.expected) << c.pattern;
+    EXPECT_TRUE(ReadsRightToLeft("\u2068Sun Engine\u2069 كنز"));
+    EXPECT_FALSE(ReadsRightToLeft("12 Coins كنز"));
+}
+
 TEST(LocalizedTables, SettingAKeyTwiceKeepsOnePair) {
     LocalizedLanguage table;
     table.SetString("BtnOk", "OK");
     table.SetString("BtnOk", "Fine");
-    ASSERT_EQ(table.m_localizedStrings.size(), 1u);
+    ASSERT_EQ(table.LocalizedStrings().size(), 1u);
     EXPECT_EQ(table.GetString("BtnOk"), "Fine");
     EXPECT_FALSE(table.GetString("btnok")) << "keys compare with their letter case";
 }
@@ -164,13 +185,28 @@ TEST_F(LocalizationStore, StartsInEnglishWithEveryLanguageLoaded) {
         "English");
 }
 
+// A start reads the table of the language it shows, and another table only when its language is chosen, exactly as
+// its file has it.
+TEST_F(LocalizationStore, ATableIsReadWhenItsLanguageIsFirstShown) {
+    for (const LocalizedLanguage& table : store().LocalizedLanguages())
+        EXPECT_EQ(table.TextsRead(), table.Language() == Language::English) << NameOf(table.Language());
+    ASSERT_TRUE(ISILocalization::ChangeLanguage(Language::Thai));
+    const auto& tables = store().LocalizedLanguages();
+    const auto thai = std::find_if(tables.begin(), tables.end(),
+                                   [](const LocalizedLanguage& t) { return t.Language() == Language::Thai; });
+    ASSERT_NE(thai, tables.end());
+    EXPECT_TRUE(thai->TextsRead());
+    EXPECT_EQ(thai->LocalizedStrings(), ParseLanguageTable(ReadFile(TablePath(Language::Thai))));
+    EXPECT_EQ(std::count_if(tables.begin(), tables.end(), [](const LocalizedLanguage& t) { return t.TextsRead(); }), 2);
+}
+
 TEST_F(LocalizationStore, MissingKeysHaveNoTextAndNoFallback) {
     EXPECT_FALSE(ISILocalization::GetValueOf("NoSuchKey"));
     EXPECT_FALSE(ISILocalization::GetFormatedValueOf("NoSuchKey", {"1"}));
     EXPECT_FALSE(ISILocalization::GetValueOf("btnok"));
     // A key only English has is not shown in English while French is current.
-    store().LocalizedLanguages()[1].m_localizedStrings.erase(
-        store().LocalizedLanguages()[1].m_localizedStrings.begin());
+    store().LocalizedLanguages()[1].LocalizedStrings().erase(
+        store().LocalizedLanguages()[1].LocalizedStrings().begin());
     ASSERT_TRUE(ISILocalization::ChangeLanguage(Language::French));
     EXPECT_FALSE(ISILocalization::GetValueOf("AppName"));
     std::string level = TextIn(Language::French, "TxtLevelNum");
@@ -234,7 +270,7 @@ TEST_F(LocalizationStore, ValidateDropsPairsOfUnknownKeys) {
     store().Validate();
     EXPECT_FALSE(store().LocalizedLanguages()[0].GetString("Stray"));
     EXPECT_TRUE(store().LocalizedLanguages()[0].GetString("BtnOk"));
-    EXPECT_EQ(store().GetStringMaxRange(), 161);
+    EXPECT_EQ(store().GetStringMaxRange(), 171);
 }
 
 }  // namespace

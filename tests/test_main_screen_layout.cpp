@@ -244,7 +244,8 @@ TEST_F(MainScreenShapes, WideAndTallScreensFitFromTheStart) {
 }
 
 // With every feature button of the dock shown at once (the bonus offer's among them) the dock tightens so no two
-// touch, every one stays in the console, and they keep their order; without the bonus the dock keeps its full step.
+// touch, every one stays in the console, and they keep their order; without the bonus it loosens to what its seven
+// places need.
 TEST_F(MainScreenShapes, EveryDockButtonShownAtOnceStaysApart) {
     std::vector<Engine::GameObject*> dock;
     for (Engine::GameObject* group : {ui().LeftBtns, ui().rewardBtn->parent()})
@@ -274,7 +275,8 @@ TEST_F(MainScreenShapes, EveryDockButtonShownAtOnceStaysApart) {
     Advance(0.1);
     const float full =
         rt().layout.RectOf(*ui().rewardBtn).Center().x - rt().layout.RectOf(*ui().rewardBtn->parent()).Center().x;
-    EXPECT_FLOAT_EQ(full, -340) << "the video button two full places in from the right";
+    // Seven places (the collection's is always shown) over the 880 units between the groups' first places.
+    EXPECT_FLOAT_EQ(full, -2 * 880.0f / 6) << "the video button two places in from the right, not tightened further";
 }
 
 // The two copies of a merging jewel part and meet again over the merge slot, a corner slot too.

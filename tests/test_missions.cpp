@@ -129,6 +129,7 @@ TEST_F(Missions, EachEventCountsItsMissionsOnceAtItsMoment) {
          [this] { SellSpotReady(); },
          [this] {
              Place(3, 0);
+             for (int slot = 1; slot <= 3; ++slot) Place(4, slot);  // not one of the best: sold without a question
              Advance(0.5);
              DragTo(0, ui().DeleteBtnPos->position());
          },

@@ -3,6 +3,7 @@
 // that hides the whole screen or under an opaque drawing; nine slices that tile their box.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -53,12 +54,30 @@ public:
         calls.push_back({"picture", names.at(d.picture.id), d.dst, d.tint, d.part});
     }
     void Fill(const Rect& box, Color colour, float) override { calls.push_back({"fill", "", box, colour, {}}); }
+    // With `layers`, a kept layer as a backend keeps one: the drawings between BeginLayer and EndLayer go into it.
+    bool layers = false;
+    bool BeginLayer() override {
+        if (layers) calls.push_back({"layer", "begin", {}, {}, {}});
+        return layers;
+    }
+    void EndLayer() override { calls.push_back({"layer", "end", {}, {}, {}}); }
+    bool DrawLayer() override {
+        if (layers) calls.push_back({"layer", "copy", {}, {}, {}});
+        return layers;
+    }
 
     // The names of the pictures drawn, in order; fills as "fill".
     std::vector<std::string> Order() const {
         std::vector<std::string> out;
         for (const Call& c : calls)
-            if (c.kind != "clear") out.push_back(c.kind == "fill" ? "fill" : c.name);
+            if (c.kind != "clear" && c.kind != "layer") out.push_back(c.kind == "fill" ? "fill" : c.name);
+        return out;
+    }
+    // Every call in order: pictures by name, "clear", "fill", and "layer begin" / "layer end" / "layer copy".
+    std::vector<std::string> All() const {
+        std::vector<std::string> out;
+        for (const Call& c : calls)
+            out.push_back(c.kind == "picture" ? c.name : c.name.empty() ? c.kind : c.kind + " " + c.name);
         return out;
     }
     std::vector<Call> Drawn(const std::string& name) const {
@@ -119,6 +138,12 @@ protected:
         Engine::SceneWalk walk(rt(), canvas);
         walk.Draw();
         return canvas;
+    }
+    // A frame of a walk that goes on from frame to frame, as a window's does.
+    std::vector<std::string> Frame(Engine::SceneWalk& walk, bool drawn = true) {
+        canvas.calls.clear();
+        EXPECT_EQ(walk.Draw(), drawn);
+        return canvas.All();
     }
 
     RecordingCanvas canvas;
@@ -264,6 +289,85 @@ TEST_F(SceneWalk, NineSlicesTileTheirBoxOnWholePixels) {
         EXPECT_NEAR(slices[0].box.w, corner, 1.01f);
         EXPECT_EQ(slices[0].part->w, std::min(static_cast<int>(c.border), 32));
         panel.SetActive(false);
+    }
+}
+
+// A frame that would show just what the last one drawn showed is not drawn: nothing reaches the canvas. Anything
+// that changes what shows draws the whole frame again, and so does a frame the backend asks for (its screen lost
+// the pixels); a change hidden under an opaque drawing changes nothing shown.
+TEST_F(SceneWalk, AStillFrameIsNotDrawnAgain) {
+    rt().mainCamera->backdrop = Picture("backdrop", 540, 960);
+    Engine::GameObject& panel = Box("panel", {400, 300});
+    auto& label = panel.AddComponent<Engine::Text>();
+    label.text = "12";
+    Engine::GameObject& jewel = Box("jewel", {50, 50}, {0, 200});
+    Engine::GameObject& hidden = Box("hidden", {50, 50}, {0, -300});
+    Box("wall", {300, 200}, {0, -300});
+    canvas.opaque.insert("wall");
+    Engine::SceneWalk walk(rt(), canvas);
+    const std::vector<std::string> whole = Frame(walk);
+    EXPECT_EQ(whole, (std::vector<std::string>{"clear", "backdrop", "panel", "text 12", "jewel", "wall"}));
+    EXPECT_TRUE(Frame(walk, false).empty());
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"a jewel moves", [&] { jewel.localPosition.y += 1; }, true},
+        {"a jewel grows",
+         [&] {
+             jewel.localScale = {1.1f, 1.1f, 1};
+         },
+         true},
+        {"a text changes", [&] { label.text = "13"; }, true},
+        {"a fade", [&] { panel.GetComponent<Engine::Image>()->color.a = 0.9f; }, true},
+        {"the backend asks", [&] { walk.Invalidate(); }, true},
+        {"a move under the wall", [&] { hidden.localPosition.x += 3; }, false},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        EXPECT_EQ(Frame(walk, c.drawn).empty(), !c.drawn) << c.what;
+        EXPECT_TRUE(Frame(walk, false).empty()) << "after " << c.what;
+    }
+}
+
+// The drawings from the bottom up that held still since the last frame are composed once into the backend's
+// opaque layer; the frames after copy it and draw only what lies over it. A change inside the layer makes it
+// again of what still holds; a backend without layers is handed every drawing of every frame.
+TEST_F(SceneWalk, WhatHoldsStillIsDrawnFromOneKeptLayer) {
+    rt().mainCamera->backdrop = Picture("backdrop", 540, 960);
+    Engine::GameObject& slot = Box("slot", {100, 100}, {0, -200});
+    Engine::GameObject& jewel = Box("jewel", {50, 50}, {0, 200});
+    const auto pulse = [&] { jewel.localScale.x += 0.01f; };
+    for (const bool layers : {true, false}) {
+        canvas.layers = layers;
+        Engine::SceneWalk walk(rt(), canvas);
+        slot.GetComponent<Engine::Image>()->color = {1, 1, 1, 1};
+        const std::vector<std::string> whole{"clear", "backdrop", "slot", "jewel"};
+        EXPECT_EQ(Frame(walk), whole);
+        pulse();
+        if (!layers) {
+            EXPECT_EQ(Frame(walk), whole);
+            pulse();
+            EXPECT_EQ(Frame(walk), whole);
+            continue;
+        }
+        EXPECT_EQ(Frame(walk),
+                  (std::vector<std::string>{"layer begin", "clear", "backdrop", "slot", "layer end", "jewel"}));
+        pulse();
+        EXPECT_EQ(Frame(walk), (std::vector<std::string>{"layer copy", "jewel"}));
+        slot.GetComponent<Engine::Image>()->color = {1, 1, 1, 0.5f};
+        pulse();
+        EXPECT_EQ(Frame(walk),
+                  (std::vector<std::string>{"layer begin", "clear", "backdrop", "layer end", "slot", "jewel"}));
+        pulse();
+        EXPECT_EQ(Frame(walk), (std::vector<std::string>{"layer copy", "slot", "jewel"}));
+        pulse();
+        // The slot has held still for two frames: the layer takes it in again.
+        EXPECT_EQ(Frame(walk),
+                  (std::vector<std::string>{"layer begin", "clear", "backdrop", "slot", "layer end", "jewel"}));
     }
 }
 

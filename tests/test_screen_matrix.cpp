@@ -16,6 +16,8 @@
 #include "board/BoardFraming.h"
 #include "board/BoardObjectManager.h"
 #include "board/HomeController.h"
+#include "board/PillowsManager.h"
+#include "board/SellConfirm.h"
 #include "economy/BounsManager.h"
 #include "economy/CoinsAniManager.h"
 #include "economy/Lustra.h"
@@ -338,11 +340,24 @@ const WindowCase kWindows[] = {
     {"MissionReward", "MissionRewardAnime", {}, 1, [] { Quillon::Lustra::MissionRewardAnime::instance->UIShow(30); }},
     // The top level's jewel, with its best badge.
     {"NewJewel", "Lustra", {}, 49, [] { Quillon::Lustra::Lustra::instance->ShowLustra(48); }},
+    // The question before one of the best jewels is sold: the top level's, which pays the most stones.
+    {"SellConfirm",
+     "SellConfirm",
+     {},
+     1,
+     [] {
+         auto& board = *Quillon::Lustra::PillowsManager::instance;
+         Quillon::Lustra::BoardObjectManager::instance->SpawnAJewel(49, *board.pillowsList.back(), false);
+         Quillon::Lustra::SellConfirm::instance->Ask(*board.pillowsList.back());
+     }},
 };
 // The smallest phone, where texts are held to their least size, then the shapes of the screen matrix.
 const Shape kSmallestPhone{"360x640", 360, 640};
 const Shape kWindowShapes[] = {kSmallestPhone, kShapes[0], kShapes[3], kShapes[6]};
 const char* const kLanguages[] = {"English", "German", "Thai", "Arabic", "Japanese"};
+// The tall phone with its insets, the tablet and the wide monitor, in the language of the longest texts.
+const Shape kMoreWindowShapes[] = {kShapes[4], kShapes[5], kShapes[7]};
+const char* const kMoreLanguages[] = {"German"};
 
 void PrintTo(const WindowCase& w, std::ostream* out) { *out << w.name; }
 
@@ -377,6 +392,14 @@ TEST_P(WindowMatrix, EveryTextStaysInsideItsPanel) {
     Box panelBox = ScreenBox(*panel);
     const Box ribbon = ScreenBox(*panel->FindChild("Header"));
     panelBox.Add(ribbon.left, ribbon.top), panelBox.Add(ribbon.right, ribbon.bottom);
+    // The window stands in the middle of the safe area, clear of the cut-out, the corners and the home bar.
+    const Engine::SafeArea insets = rt().layout.safeArea();
+    const Box safe{insets.left, insets.top, rt().screenWidth() - 1 - insets.right,
+                   rt().screenHeight() - 1 - insets.bottom};
+    EXPECT_TRUE(panelBox.Inside(safe, 0)) << "the window " << panelBox << " leaves the safe area " << safe;
+    const Box body = ScreenBox(*panel);
+    EXPECT_NEAR(body.left + body.right, safe.left + safe.right, 3) << body << " is not centred in " << safe;
+    EXPECT_NEAR(body.top + body.bottom, safe.top + safe.bottom, 3) << body << " is not centred in " << safe;
     const auto inks = TextInk(*root);
     Capture();  // every text drawn again, at the size it is shown at
     for (const auto& [text, ink] : inks) {
@@ -447,13 +470,20 @@ INSTANTIATE_TEST_SUITE_P(Languages, MissionRows, ::testing::Range(0, Quillon::Lo
                                  static_cast<Quillon::Localization::Language>(test.param));
                          });
 
+std::string WindowCaseName(const ::testing::TestParamInfo<WindowMatrix::ParamType>& test) {
+    return std::string(std::get<0>(test.param).name) + "_" + std::get<1>(test.param).name + "_" +
+           std::get<2>(test.param);
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, WindowMatrix,
                          ::testing::Combine(::testing::ValuesIn(kWindowShapes), ::testing::ValuesIn(kWindows),
                                             ::testing::ValuesIn(kLanguages)),
-                         [](const auto& test) {
-                             return std::string(std::get<0>(test.param).name) + "_" + std::get<1>(test.param).name +
-                                    "_" + std::get<2>(test.param);
-                         });
+                         WindowCaseName);
+
+INSTANTIATE_TEST_SUITE_P(MoreShapes, WindowMatrix,
+                         ::testing::Combine(::testing::ValuesIn(kMoreWindowShapes), ::testing::ValuesIn(kWindows),
+                                            ::testing::ValuesIn(kMoreLanguages)),
+                         WindowCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenMatrix,
                          ::testing::Combine(::testing::ValuesIn(kShapes), ::testing::ValuesIn(kSlotCounts)),

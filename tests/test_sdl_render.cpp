@@ -250,6 +250,34 @@ TEST_F(SdlBoard, DrawingFromPreparedSizesChangesNoPixel) {
     EXPECT_GT(textures.sizedCopies(), tintedCopies) << "the untinted drawings were scaled again";
 }
 
+// Frames drawn over the kept layer of what held still (the backdrop, the slots, jewels at rest) have the very
+// pixels of the same frames drawn whole by a renderer that has drawn nothing before, while the jewels pulse, their
+// coins rise and a window slides in over them.
+TEST_F(SdlBoard, FramesDrawnOverTheKeptLayerHaveThePixelsOfFramesDrawnWhole) {
+    Engine::Sdl::OffscreenView view(rt());
+    ASSERT_TRUE(view.isOpen());
+    auto& buy = *Quillon::Lustra::MainUIManager::instance->StartBtn->GetComponent<Engine::Button>();
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(Engine::Input::Click(buy));
+        Advance(0.3);
+    }
+    Advance(1.5);
+    bool layered = false;
+    for (int frame = 0; frame < 14; ++frame) {
+        if (frame == 8) Quillon::Lustra::MainUIManager::instance->ShowCauseInfo();
+        Advance(0.07);
+        const Pixels kept = view.Capture();
+        layered = layered || view.sceneRenderer()->keepsLayer();
+        Engine::Sdl::OffscreenView fresh(rt());
+        ASSERT_TRUE(fresh.isOpen());
+        const Pixels whole = fresh.Capture();
+        ASSERT_EQ(kept.argb.size(), whole.argb.size());
+        const auto first = std::mismatch(whole.argb.begin(), whole.argb.end(), kept.argb.begin()).first;
+        EXPECT_EQ(first, whole.argb.end()) << "frame " << frame << " differs at pixel " << (first - whole.argb.begin());
+    }
+    EXPECT_TRUE(layered) << "no frame was drawn over a kept layer";
+}
+
 // Columns of a text picture that hold ink, as runs of [first, last] separated by blank columns.
 std::vector<std::pair<int, int>> InkSpans(const SDL_Surface& s) {
     std::vector<std::pair<int, int>> spans;
@@ -441,6 +469,46 @@ TEST(SdlTextRuns, ScriptsSplitIntoRunsInDisplayOrder) {
         EXPECT_EQ(got, c.runs) << c.text;
     }
     EXPECT_EQ(Engine::Sdl::SplitText("one\ntwo").size(), 2u);
+}
+
+// Numbers, times and Latin names set apart (U+2068 … U+2069) in right-to-left text keep their own order as one
+// piece, with their signs on their own side and the spaces around them where the text has them.
+TEST(SdlTextRuns, IsolatedValuesStayWholeInRightToLeftText) {
+    using Engine::Sdl::Script;
+    struct Case {
+        const char* text;
+        std::vector<std::pair<std::string, Script>> runs;  // left to right on screen
+    };
+    const Case cases[] = {
+        {"ادمج \u206825\u2069 مرة", {{" مرة", Script::Arabic}, {"25", Script::Latin}, {"ادمج ", Script::Arabic}}},
+        // Without the marks the plus sign would stand with the Arabic word, on the far side of the time.
+        {"التعزيز \u2068+02:00\u2069", {{"+02:00", Script::Latin}, {"التعزيز ", Script::Arabic}}},
+        {"مدة الغياب: \u20685:12:33\u2069", {{"5:12:33", Script::Latin}, {"مدة الغياب: ", Script::Arabic}}},
+        {"الدخل \u2068200%\u2069", {{"200%", Script::Latin}, {"الدخل ", Script::Arabic}}},
+        {"كنز \u2068Sun Engine\u2069 جديد",
+         {{" جديد", Script::Arabic}, {"Sun Engine", Script::Latin}, {"كنز ", Script::Arabic}}},
+        {"\u2068x2\u2069 سرعة", {{" سرعة", Script::Arabic}, {"x2", Script::Latin}}},
+        // An Arabic value in an Arabic text reads on in the text's direction.
+        {"الكنز: \u2068بوصلة نحاسية\u2069", {{"بوصلة نحاسية", Script::Arabic}, {"الكنز: ", Script::Arabic}}},
+        // To the text around it an isolate is a neutral: between a Latin word and an Arabic one it reads in the
+        // text's direction, as a browser lays it out.
+        {"كنز Sun \u206812\u2069 جديد",
+         {{" جديد", Script::Arabic},
+          {"12", Script::Latin},
+          {" ", Script::Arabic},
+          {"Sun", Script::Latin},
+          {"كنز ", Script::Arabic}}},
+        // A stray closing mark is not drawn; an opening one without its end runs to the end of the line.
+        {"\u2069عدد \u206812 x", {{"12 x", Script::Latin}, {"عدد ", Script::Arabic}}},
+        {"Income \u2068200%\u2069", {{"Income ", Script::Latin}, {"200%", Script::Latin}}},
+    };
+    for (const Case& c : cases) {
+        const auto lines = Engine::Sdl::SplitText(c.text);
+        ASSERT_EQ(lines.size(), 1u) << c.text;
+        std::vector<std::pair<std::string, Script>> got;
+        for (const auto& run : lines[0].runs) got.push_back({run.utf8, run.script});
+        EXPECT_EQ(got, c.runs) << c.text;
+    }
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 // Sharing: the best jewel's picture lands in the pictures folder with a tip saying where, the invitation goes to
 // the clipboard with a tip, and a missing picture shares nothing.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +16,7 @@
 #include "services/SettingManager.h"
 #include "services/ShareManager.h"
 #include "services/TipsManager.h"
+#include "test_store_kit.h"
 
 using namespace LustraTest;
 using namespace Quillon::Lustra;
@@ -27,8 +32,14 @@ protected:
     void TearDown() override { unsetenv("XDG_PICTURES_DIR"); }
     ShareManager& share() { return *ShareManager::instance; }
     std::vector<std::string>& tips() { return TipsManager::instance->shown; }
+    // The bytes of the picture that the best jewel of level 12 shares.
+    std::string Picture12() {
+        return StoreTest::ReadBytes(rt().resources.PicturePath(ConfigManager::instance->JewelDataList[11].shareImg));
+    }
     TempDir pictures;
 };
+
+namespace fs = std::filesystem;
 
 }  // namespace
 
@@ -93,9 +104,9 @@ namespace {
 class SheetOnly final : public Engine::ShareSheet {
 public:
     explicit SheetOnly(bool takesPictures) : pictures(takesPictures) {}
-    std::optional<std::string> SharePicture(const std::string& pngFile) override {
+    PictureShare SharePicture(const std::string& pngFile) override {
         shared.push_back("picture " + pngFile);
-        return std::string();
+        return {PictureShare::Outcome::Sent, ""};
     }
     Engine::SharedText ShareText(const std::string& text) override {
         shared.push_back("text " + text);
@@ -136,5 +147,102 @@ TEST_F(Share, ASheetOfTheSystemIsNotToldAsTheClipboardAndTakesPicturesOnlyWhereI
         }
         for (const std::string& tip : tips()) EXPECT_EQ(tip.find("clipboard"), std::string::npos) << tip;
         rt().services.share = &game->share();
+    }
+}
+
+// Whatever was planted at the picture's name in the player's folder, the game writes through none of it: a link
+// or a second name is replaced by the picture, a FIFO never blocks the game, a folder is left as it was and the
+// player hears that the picture was not saved. No draft is left behind.
+TEST_F(Share, NothingPlantedAtThePicturesNameIsWrittenThrough) {
+    const std::string notes = "a list that is not the game's\n";
+    const struct {
+        const char* name;
+        std::function<void(const fs::path& target, const fs::path& outside)> plant;
+        bool saved;
+    } cases[] = {
+        {"an older picture", [](const fs::path& t, const fs::path&) { StoreTest::WriteBytes(t, "old"); }, true},
+        {"a link to a file elsewhere", [](const fs::path& t, const fs::path& o) { fs::create_symlink(o, t); }, true},
+        {"a link to nowhere", [](const fs::path& t, const fs::path& o) { fs::create_symlink(o / "gone", t); }, true},
+        {"a second name of a file elsewhere", [](const fs::path& t, const fs::path& o) { fs::create_hard_link(o, t); },
+         true},
+        {"a FIFO", [](const fs::path& t, const fs::path&) { ASSERT_EQ(mkfifo(t.c_str(), 0644), 0); }, true},
+        {"a folder",
+         [](const fs::path& t, const fs::path&) {
+             fs::create_directory(t);
+             StoreTest::WriteBytes(t / "kept.txt", "kept");
+         },
+         false},
+    };
+    data().lastUnlock = 12;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(pictures.path);
+        fs::create_directories(pictures.path);
+        const TempDir elsewhere;
+        const fs::path outside = elsewhere.path / "notes.txt";
+        StoreTest::WriteBytes(outside, notes);
+        const fs::path target = pictures.path / "lustra-share_12.png";
+        c.plant(target, outside);
+        game->share().shared.clear();
+        Advance(4);  // the last case's tip has gone
+        tips().clear();
+        const int shares = MissionData::GetBalance(MissionData::kDailyClaims);
+        share().ShareImg();
+        EXPECT_EQ(StoreTest::ReadBytes(outside), notes);
+        ASSERT_FALSE(tips().empty());
+        EXPECT_EQ(std::distance(fs::directory_iterator(pictures.path), fs::directory_iterator()), 1)
+            << "a draft was left behind";
+        if (c.saved) {
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target)));
+            EXPECT_EQ(StoreTest::ReadBytes(target), Picture12());
+            EXPECT_EQ(fs::hard_link_count(target), 1u);
+            EXPECT_EQ(tips().back(), "Picture saved to " + target.string());
+            EXPECT_EQ(MissionData::GetBalance(MissionData::kDailyClaims), shares + 1);
+        } else {
+            EXPECT_EQ(StoreTest::ReadBytes(target / "kept.txt"), "kept");
+            EXPECT_EQ(tips().back(), "The picture could not be saved in " + pictures.str());
+            EXPECT_TRUE(game->share().shared.empty());
+            EXPECT_EQ(MissionData::GetBalance(MissionData::kDailyClaims), shares) << "nothing was shared";
+        }
+    }
+}
+
+// With no folder to write the picture to, the player is told so instead of nothing happening.
+TEST_F(Share, WithNoFolderToWriteToThePlayerIsTold) {
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const struct {
+        const char* name;
+        std::function<void(const fs::path& base)> prepare;
+    } cases[] = {
+        {"no HOME and no pictures folder set",
+         [](const fs::path&) {
+             unsetenv("XDG_PICTURES_DIR");
+             unsetenv("HOME");
+         }},
+        {"a file in the folder's place",
+         [](const fs::path& base) {
+             StoreTest::WriteBytes(base / "Pictures", "a file");
+             setenv("XDG_PICTURES_DIR", (base / "Pictures").c_str(), 1);
+         }},
+        {"a folder inside a file",
+         [](const fs::path& base) {
+             StoreTest::WriteBytes(base / "file", "a file");
+             setenv("XDG_PICTURES_DIR", (base / "file" / "Pictures").c_str(), 1);
+         }},
+    };
+    data().lastUnlock = 12;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempDir base;
+        Advance(4);  // the last case's tip has gone
+        c.prepare(base.path);
+        tips().clear();
+        const int shares = MissionData::GetBalance(MissionData::kDailyClaims);
+        share().ShareImg();
+        if (!home.empty()) setenv("HOME", home.c_str(), 1);
+        ASSERT_FALSE(tips().empty());
+        EXPECT_EQ(tips().back(), "The picture could not be saved: there is no folder to put it in");
+        EXPECT_TRUE(game->share().shared.empty());
+        EXPECT_EQ(MissionData::GetBalance(MissionData::kDailyClaims), shares) << "nothing was shared";
     }
 }

@@ -22,30 +22,35 @@ class StartUp : public GameHarness {};
 
 TEST_F(StartUp, FirstLaunchThenLaterLaunchEvents) {
     EXPECT_EQ(DataManager::instance->requested, Expected("firstLoad"));
-    EXPECT_FALSE(prefs().HasKey("firstLoad"));  // set when the bar reaches 100
-    Advance(0.3);
-    EXPECT_EQ(prefs().GetInt("firstLoad", 0), 1);
+    EXPECT_EQ(prefs().GetInt("firstLoad", 0), 1);  // set when the bar reaches 100, with the start-up
     Restart();
     EXPECT_EQ(DataManager::instance->requested, Expected("loading"));
 }
 
-TEST_F(StartUp, TheBarEndsTheFrameAt96AndClosesAt100) {
+// Loading is done when the start-up reports 100, in its own frame: the bar is full, the window gone and the first
+// frame drawn after it takes presses.
+TEST_F(StartUp, TheBarIsFullAndTheWindowGoneWhenTheStartUpEnds) {
     LoadingManager& loading = *LoadingManager::instance;
+    EXPECT_EQ(loading.loadedPoint, 100);
+    EXPECT_EQ(loading.addPoint, 0);
+    EXPECT_EQ(loading.pointTxt->text, "100%");
+    EXPECT_FLOAT_EQ(loading.mainSlider->value, 1.0f);
+    EXPECT_FALSE(loading.UIObj->activeSelf());
+    EXPECT_TRUE(game->game().TakesPresses());
+    // A target short of 100 is still walked to a point every 0.05 seconds, the window shown meanwhile.
+    loading.InitLoading();
+    loading.loadedPoint = loading.endPoint = 0;
     EXPECT_FALSE(game->game().TakesPresses());  // the loading window covers the screen
-    EXPECT_EQ(loading.loadedPoint, 96);
-    EXPECT_EQ(loading.pointTxt->text, "96%");
-    EXPECT_FLOAT_EQ(loading.mainSlider->value, 0.96f);
-    EXPECT_TRUE(loading.UIObj->activeSelf());
-    const std::pair<double, int> steps[] = {{0.05, 97}, {0.05, 98}, {0.05, 99}};
+    loading.ShowLoadingByNum(3);
+    const std::pair<double, int> steps[] = {{0, 1}, {0.05, 2}, {0.05, 3}, {0.05, 3}};
     for (const auto& [seconds, point] : steps) {
         Advance(seconds);
         EXPECT_EQ(loading.loadedPoint, point);
         EXPECT_EQ(loading.pointTxt->text, std::to_string(point) + "%");
     }
-    Advance(0.05);
-    EXPECT_EQ(loading.loadedPoint, 100);
+    loading.ShowLoadingByNum(100);
+    EXPECT_EQ(loading.pointTxt->text, "100%");
     EXPECT_FALSE(loading.UIObj->activeSelf());
-    EXPECT_TRUE(game->game().TakesPresses());
 }
 
 // The browser's page fills the first part of the bar while it downloads the game; the start-up runs on from there
@@ -63,7 +68,6 @@ TEST_F(StartUp, TheBarRunsOnFromWhatTheDownloadFilled) {
     EXPECT_EQ(loading.pointTxt->text, "95%");
     EXPECT_FLOAT_EQ(loading.mainSlider->value, 0.95f);
     loading.ShowLoadingByNum(100);
-    Advance(0.05 * 50);
     EXPECT_EQ(loading.pointTxt->text, "100%");
     EXPECT_FALSE(loading.UIObj->activeSelf());
 }
@@ -71,8 +75,12 @@ TEST_F(StartUp, TheBarRunsOnFromWhatTheDownloadFilled) {
 TEST_F(StartUp, LoadingTextCyclesWhileShown) {
     LoadingManager& loading = *LoadingManager::instance;
     EXPECT_EQ(loading.loadingTxt->text, "Loading..");
-    // Hold the window open past its own hide, to watch the text cycle.
-    loading.CancelInvoke("BarStep");
+    // The window closed with the start-up; shown again with a bar that never fills, its text cycles until the
+    // 3-second fallback hides it.
+    Advance(0.5);  // the start-up's text animation ends, seeing the window closed
+    loading.InitLoading();
+    loading.AutoHideLoading();
+    EXPECT_EQ(loading.loadingTxt->text, "Loading..");
     const char* const cycle[] = {"Loading...", "Loading.", "Loading.."};
     for (const char* text : cycle) {
         Advance(0.5);

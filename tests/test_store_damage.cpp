@@ -8,6 +8,7 @@
 #include <random>
 
 #include "GameHarness.h"
+#include "StoreProbe.h"
 #include "test_store_kit.h"
 
 namespace fs = std::filesystem;
@@ -15,7 +16,8 @@ using namespace StoreTest;
 
 namespace {
 
-// A save as the game writes it: a short session, then the quit.
+// A save as the game writes it: a short session, then the quit; with a long board text, as a board of many
+// slots writes, so that the save spans several pages and a cut at a page's end loses some of them.
 const std::string& GoodStore() {
     static const std::string bytes = [] {
         LustraTest::TempDir dir;
@@ -28,6 +30,9 @@ const std::string& GoodStore() {
             game.Advance(1);
             game.runtime().Quit();
         }
+        std::string board = "0";
+        for (int slot = 1; slot < 8000; ++slot) board += ",0";
+        LustraTest::WritePrefs((dir.path / "lustra.db").string(), {{"boxString", board}});
         return ReadBytes(dir.path / "lustra.db");
     }();
     return bytes;

@@ -1,9 +1,10 @@
-// A leave or a quit pays for the one synced save it needs: the tables beside the save (pending reminders,
-// analytics events) ride on that sync and on the store's close, and still reach the file.
+// A leave or a quit pays for the one synced save it needs: the side file (pending reminders, analytics events)
+// never syncs, and still holds what was written. A first start pays for one finished empty save and one commit.
 #include <sqlite3.h>
 
 #include "GameHarness.h"
 #include "SyncCounter.h"
+#include "platform/sqlite/SideFile.h"
 
 using namespace LustraTest;
 
@@ -20,9 +21,11 @@ protected:
         game.reset();
         counter.Uninstall();
     }
-    int Rows(const char* table) {
+    std::string Save() const { return dir->str() + "/lustra.db"; }
+    int Rows(const char* table, const std::string& file = "") {
         sqlite3* db = nullptr;
-        sqlite3_open_v2((dir->str() + "/lustra.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        const std::string path = file.empty() ? Engine::Sqlite::SideFile::Beside(Save()) : file;
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
         sqlite3_stmt* count = nullptr;
         sqlite3_prepare_v2(db, (std::string("SELECT count(*) FROM ") + table).c_str(), -1, &count, nullptr);
         const int rows = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
@@ -33,6 +36,13 @@ protected:
 };
 
 }  // namespace
+
+// The new save is made whole under another name and moved into place (the game's own sync, not SQLite's); then
+// all that the start stores goes in one commit: the journal's first sync, its folder's, and the commit's.
+TEST_F(LeaveSyncs, AFirstStartStoresWhatItWritesInOneCommit) {
+    EXPECT_LE(counter.Syncs(), 3);
+    EXPECT_GT(Rows("prefs WHERE key = 'lastDay'", Save()), 0) << "the start's values are not on disk";
+}
 
 TEST_F(LeaveSyncs, ALeaveSyncsOnceWhileItSetsEightReminders) {
     Advance(2);

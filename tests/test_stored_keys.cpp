@@ -160,6 +160,9 @@ TEST(StoredKeyFormat, NamesFormsAndDefaultsStayAsSavesHoldThem) {
         {"adConsent", F::Integer, "0"},
         {"AutoShowRate", F::Integer, "0"},
         {"InAppRate", F::Integer, "0"},
+        {"sellAsk", F::Integer, "0"},
+        {"foundDays", F::Text, ""},
+        {"ReduceMotion", F::Integer, "0"},
     };
     for (int i = 0; i < 7; ++i) {
         const std::string n = std::to_string(i);

@@ -27,6 +27,7 @@ public:
     void DeliverDueReminders() { services->DeliverDueReminders(); }
     Engine::Desktop::DesktopReview& review() { return services->Review(); }
     Engine::Desktop::DesktopShare& share() { return services->Share(); }
+    Engine::Desktop::DesktopHaptics& haptics() { return services->Vibration(); }
 
     // The save file in `dataDir`, or in the default folder when it is empty; the folder is made if missing.
     static std::string StorePath(const std::string& dataDir);

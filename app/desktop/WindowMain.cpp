@@ -23,22 +23,23 @@ namespace {
 // seen with --verbose.
 class FrameMeter {
 public:
-    void Add(double frameSeconds, double workSeconds) {
+    void Add(double frameSeconds, double workSeconds, bool drawnFrame) {
         ++frames;
+        drawn += drawnFrame ? 1 : 0;
         elapsed += frameSeconds;
         work += workSeconds;
         worst = std::max(worst, workSeconds);
         if (elapsed < 5) return;
         char line[160];
         std::snprintf(line, sizeof line,
-                      "window: %.1f frames a second; busy %.2f ms a frame on average, %.2f ms at most",
-                      frames / elapsed, 1000 * work / frames, 1000 * worst);
+                      "window: %.1f frames a second, %.1f drawn; busy %.2f ms a frame on average, %.2f ms at most",
+                      frames / elapsed, drawn / elapsed, 1000 * work / frames, 1000 * worst);
         Engine::Log::Info(line);
         *this = FrameMeter();
     }
 
 private:
-    int frames = 0;
+    int frames = 0, drawn = 0;
     double elapsed = 0, work = 0, worst = 0;
 };
 
@@ -74,6 +75,7 @@ int RunWindow(const Arguments& arguments, const std::string& assetDir) {
         return 4;
     }
     Engine::Sdl::SdlAudio audio(assetDir + "/sounds");
+    audio.Hold();  // the start-up's music is read once its first frame is on the screen
     DesktopPlatform platform(arguments.dataDir, arguments.clock);
     Engine::Sdl::SdlClipboard clipboard;
     platform.share().clipboard = &clipboard;
@@ -87,9 +89,12 @@ int RunWindow(const Arguments& arguments, const std::string& assetDir) {
     Engine::Sdl::FramePacer pacer;
     double nextReminderCheck = 0;
     bool usable = false;  // a frame in which a press works has been presented
-    for (int presented = 0; arguments.frames == 0 || presented < arguments.frames; ++presented) {
+    for (int frame = 0; arguments.frames == 0 || frame < arguments.frames; ++frame) {
         const double start = Engine::Sdl::FramePacer::Now();
-        if (screen->PumpEvents(rt)) rt.SetScreenSize(screen->pixelWidth(), screen->pixelHeight());
+        const Engine::Sdl::Screen::Changes changes = screen->PumpEvents(rt);
+        if (changes.resized) rt.SetScreenSize(screen->pixelWidth(), screen->pixelHeight());
+        if (changes.targetsLost) renderer.LoseLayer();
+        if (changes.exposed) renderer.Invalidate();
         if (rt.quitRequested()) break;
         // A long stall (a dragged window, a debugger) counts as a tenth of a second, as a phone would see it.
         const double dt = std::min(0.1, start - last);
@@ -100,19 +105,23 @@ int RunWindow(const Arguments& arguments, const std::string& assetDir) {
             platform.DeliverDueReminders();
             nextReminderCheck = start + 1;
         }
-        renderer.Draw();
-        screen->Present();
-        if (presented == 0) StampFrame("first");
+        // A frame that shows just what the last one showed is neither drawn nor presented: the timers, pulses and
+        // counters above still ran, and the next change is drawn on its own frame.
+        const bool drawn = renderer.Draw();
+        if (drawn) screen->Present();
+        if (frame == 0) StampFrame("first");
         if (!usable && game.TakesPresses()) {
             usable = true;
             StampFrame("usable");
         }
-        meter.Add(dt, Engine::Sdl::FramePacer::Now() - start);
+        if (frame == 0) audio.Release();
+        meter.Add(dt, Engine::Sdl::FramePacer::Now() - start, drawn);
         pacer.Wait(rt.targetFrameRate);
     }
     rt.Quit();
     audio.LeaveDeviceToExit();  // the window's run ends the process
     if (arguments.screenshot.empty()) return 0;
+    renderer.Invalidate();
     renderer.Draw();  // the screenshot shows the scene as the quit left it
     return screen->SavePng(arguments.screenshot) ? 0 : 1;
 }

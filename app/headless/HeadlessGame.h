@@ -36,6 +36,7 @@ public:
     Engine::Sqlite::SqliteReminders& reminders() { return platform.reminders(); }
     Engine::Desktop::DesktopReview& review() { return platform.review(); }
     Engine::Desktop::DesktopShare& share() { return platform.share(); }
+    Engine::Desktop::DesktopHaptics& haptics() { return platform.haptics(); }
     // Runs game time in frames of 1/60 s, as a phone at full rate would.
     void Advance(double seconds);
 

@@ -12,6 +12,7 @@
 #include "platform/web/WebAddressOpener.h"
 #include "platform/web/WebAudio.h"
 #include "platform/web/WebBridge.h"
+#include "platform/web/WebHaptics.h"
 #include "platform/web/WebPage.h"
 #include "platform/web/WebPrefs.h"
 #include "platform/web/WebRenderer.h"
@@ -31,6 +32,7 @@ struct WebGame {
     Engine::Web::WebAudio audio{kAssets};
     Engine::Web::WebAddressOpener addresses;
     Engine::Web::WebShare share;
+    Engine::Web::WebHaptics haptics;
     std::unique_ptr<Quillon::Lustra::Game> game;
     std::unique_ptr<Engine::Web::WebRenderer> renderer;
     Quillon::Lustra::WebProbe probe;
@@ -63,6 +65,7 @@ int main() {
     Engine::PlatformServices services;
     services.addresses = &page.addresses;
     if (Engine::Web::WebShare::Available()) services.share = &page.share;
+    services.haptics = &page.haptics;
     int width = 0, height = 0;
     Engine::Web::WebPage::CanvasSize(width, height);
     page.game = std::make_unique<Quillon::Lustra::Game>(

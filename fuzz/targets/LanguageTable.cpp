@@ -14,7 +14,7 @@ int LanguageTable(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     const std::vector<std::string> arguments = {"12", "Lustra", "{0}"};
     LocalizedLanguage language(ParseLanguageTable(text));
-    for (const auto& [key, value] : language.m_localizedStrings) {
+    for (const auto& [key, value] : language.LocalizedStrings()) {
         Check(language.GetString(key).has_value(), "every parsed key is found", text);
         const std::string filled = FormatComposite(value, arguments);
         if (value.find_first_of("{}") == std::string::npos)

@@ -1,5 +1,7 @@
 #include "board/BoardObjectManager.h"
 
+#include "board/BoardShake.h"
+#include "board/CoinPop.h"
 #include "board/GiftBox.h"
 #include "board/HomeController.h"
 #include "board/Jewel.h"
@@ -7,7 +9,9 @@
 #include "board/Recover.h"
 #include "core/ConfigManager.h"
 #include "economy/CoinsAniManager.h"
+#include "platform/Haptics.h"
 #include "platform/Runtime.h"
+#include "services/SettingManager.h"
 
 namespace Quillon::Lustra {
 
@@ -65,7 +69,9 @@ Engine::GameObject& BoardObjectManager::GetPSFromPool(const std::string& name, i
     return effect;
 }
 
+// Bursts only show what happened, so reduced motion leaves every one of them out.
 void BoardObjectManager::PlayEffect(const std::string& name, int level, Engine::Vec3 at) {
+    if (SettingManager::MotionReduced()) return;
     Engine::GameObject& effect = GetPSFromPool(name, level);
     effect.localScale = {1, 1, 1};
     effect.SetParent(PSHolder);
@@ -78,6 +84,17 @@ void BoardObjectManager::ShowTicketEffect(float x, float y) { PlayEffect(TicketP
 void BoardObjectManager::ShowLustraEffect(Engine::Vec3 at) { PlayEffect(JewelPS[0], 0, at); }
 void BoardObjectManager::ShowOpenBoxEffect(Engine::Vec3 at, int tier) {
     PlayEffect(BoxPS[static_cast<size_t>(tier)], tier, at);
+}
+
+// A burst and a coin with what the new jewel pays, a shake of the board and a short buzz of the phone. Reduced
+// motion keeps the coin, standing still.
+void BoardObjectManager::CelebrateMerge(Engine::Vec3 at, double earnings) {
+    ShowLustraEffect(at);
+    if (!MergePS.empty()) PlayEffect(MergePS, 0, at);
+    if (coinPop) coinPop->Play(at, earnings);
+    if (SettingManager::MotionReduced()) return;
+    if (boardShake) boardShake->Shake();
+    if (Engine::Haptics* motor = Engine::Runtime::Get().services.haptics) motor->Vibrate(kMergeBuzzMilliseconds);
 }
 
 void BoardObjectManager::PlayAddCoinsAni(Engine::Vec3 at, double amount) {

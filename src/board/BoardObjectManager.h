@@ -11,6 +11,8 @@ namespace Quillon::Lustra {
 class Jewel;
 class GiftBox;
 class Pillow;
+class BoardShake;
+class CoinPop;
 
 // Makes pieces and effects from the pools, or from their templates when a pool is empty.
 class BoardObjectManager : public Engine::SingleInstance<BoardObjectManager> {
@@ -23,6 +25,10 @@ public:
     std::string BoxObj;
     std::string JewelObj;
     std::string AddCoinAni;
+    std::string MergePS;               // the burst about a jewel a merge has made
+    CoinPop* coinPop = nullptr;        // the coin that pops out of it
+    BoardShake* boardShake = nullptr;  // on the board
+    static constexpr int kMergeBuzzMilliseconds = 25;
 
     Jewel& SpawnAJewel(int jewelLevel, Pillow& trayCell, bool scaleUp);
     Jewel& GetJewelFromPool(int jewelLevel);
@@ -31,6 +37,8 @@ public:
     void ShowTicketEffect(float x, float y);
     void ShowLustraEffect(Engine::Vec3 at);
     void ShowOpenBoxEffect(Engine::Vec3 at, int tier);
+    // What a merge shows on the jewel it made once the pair has met (`earnings`: what that jewel pays a pulse).
+    void CelebrateMerge(Engine::Vec3 at, double earnings);
     Engine::GameObject& GetPSFromPool(const std::string& name, int level);
     void PlayAddCoinsAni(Engine::Vec3 at, double amount);
     Engine::SpriteRef GetSprite(const std::string& name) const;

@@ -8,6 +8,7 @@
 #include "board/HomeController.h"
 #include "board/PillowsManager.h"
 #include "board/Recover.h"
+#include "board/SellConfirm.h"
 #include "core/ConfigManager.h"
 #include "core/GameDataManager.h"
 #include "core/PlayerAction.h"
@@ -173,10 +174,12 @@ void Jewel::Drop() {
     Pillow* target = board.GetNearestPillow(at.x, at.y);
     if (!target || target == setPillow) {
         if (NearSellSpot() && MainUIManager::instance->DeleteBtn->activeInHierarchy()) {
-            gameObject().SetPosition(MainUIManager::instance->DeleteBtnPos->position());
-            setPillow->SetNormalBG();
-            SellJewel();
-            MissionManager::instance->AddMissionNum(MissionData::kSales);
+            if (SellConfirm::IsAmongTheBest(*this)) {
+                BackToZero();  // home while the player is asked
+                SellConfirm::instance->Ask(*setPillow);
+            } else {
+                SellOnTheSack();
+            }
         } else {
             BackToZero();
         }
@@ -232,9 +235,10 @@ void Jewel::Merge(Jewel& other, Pillow& target) {
     gameObject().SetPosition(target.gameObject().position());
     LeaveBoardForMerge();
     JewelAniMerge();
-    T::Scale(gameObject(), 1.0f, kMergeSeconds).OnComplete([this, mergeAt] {
+    const double bornEarnings = born.earnings;
+    T::Scale(gameObject(), 1.0f, kMergeSeconds).OnComplete([this, mergeAt, bornEarnings] {
         Recover::instance->SetInPool(gameObject());
-        BoardObjectManager::instance->ShowLustraEffect(mergeAt);
+        BoardObjectManager::instance->CelebrateMerge(mergeAt, bornEarnings);
         MainUIManager::instance->ResetEarningSpeedText();
     });
     if (data.lastUnlock < oldLevel + 1) {
@@ -277,6 +281,13 @@ void Jewel::JewelAniMerge() {
             T::MoveLocal(copy, home, 0.2).OnComplete([&copy] { copy.SetActive(false); });
         });
     }
+}
+
+void Jewel::SellOnTheSack() {
+    gameObject().SetPosition(MainUIManager::instance->DeleteBtnPos->position());
+    setPillow->SetNormalBG();
+    SellJewel();
+    MissionManager::instance->AddMissionNum(MissionData::kSales);
 }
 
 void Jewel::SellJewel() {

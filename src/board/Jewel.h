@@ -41,6 +41,8 @@ public:
     void GetCoins();
     void BackToZero();
     void SellJewel();
+    // Dropped on the sack: the sale, counted for the sales mission.
+    void SellOnTheSack();
     void JewelAniMerge();
     // The jewel a merge makes: on its slot at once, shown when the merge animation has run.
     void ArriveFromMerge(double delay);

@@ -9,6 +9,7 @@
 #include "board/HomeController.h"
 #include "board/Jewel.h"
 #include "board/PillowsManager.h"
+#include "board/SellConfirm.h"
 #include "core/ConfigManager.h"
 #include "core/LoadingManager.h"
 #include "core/NumberText.h"
@@ -35,6 +36,10 @@ namespace Quillon::Lustra {
 namespace {
 
 Engine::Prefs& Store() { return Engine::Runtime::Get().prefs; }
+
+// The last day a date can show (9999-12-31), in whole days since 1970.
+constexpr int32_t kLastDay = 2932896;
+constexpr double kSecondsADay = 86400;
 
 // A counter changed in 64 bits and kept in the int32 range, so no amount wraps round.
 int32_t Saturated(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
@@ -102,6 +107,7 @@ void GameDataManager::RunStartUp() {
     loading.ShowLoadingByNum(100);
     loading.AutoHideLoading();
     DailyRewardManager::instance->UIShow();
+    SellConfirm::instance->ShowStored();
     for (const int32_t level : pendingLevelUps) UIManager::instance->ShowLevelBonus(level);
 }
 
@@ -145,7 +151,11 @@ void GameDataManager::AnalysisAllPlayerData() {
     else
         SetExtraJewelExpList();
     pendingLevelUps = StoredLists::ParseInts(StoredKeys::ReadText(StoredKeys::pendingLevelUps));
+    foundDays = StoredLists::ParseInts(foundDayString);
     RepairStoredLists();
+    // A new game has found its first jewel today. A save from before the days were kept has no day for the levels it
+    // reached: the day of this start would be a date the player did not find them on.
+    if (LoadingManager::instance->firstLoad && foundDays[0] == 0) foundDays[0] = Today();
 }
 
 // Every stored list read by index is checked here against the table it indexes, so nothing is read past an end.
@@ -169,6 +179,10 @@ void GameDataManager::RepairStoredLists() {
         if (level >= 2 && level <= top && std::find(levels.begin(), levels.end(), level) == levels.end())
             levels.push_back(level);
     pendingLevelUps = levels;
+    // Found days: one a table row, each a day a date can show, and none for a level not reached yet.
+    foundDays.resize(JewelTable().size(), 0);
+    for (size_t i = 0; i < foundDays.size(); ++i)
+        if (foundDays[i] < 0 || foundDays[i] > kLastDay || static_cast<int32_t>(i) >= bestUnlock) foundDays[i] = 0;
 }
 
 void GameDataManager::SetJewelList() { jewelList = StoredLists::ParseInts(jewelString); }
@@ -204,6 +218,7 @@ void GameDataManager::SaveData() {
     SaveTicketsPriceData();
     SaveExtarJewelExpData();
     SaveJewelAndBoxData();
+    foundDayString = StoredLists::JoinInts(foundDays);
     speedUpSec = BoostTime::Remaining();  // the boost as it stands in this frame, not as last shown
     const Engine::PrefsBatch batch(Store());
     StoredKeys::SaveFields(*this);
@@ -360,8 +375,21 @@ void GameDataManager::ResetRubiesSpeedTime(const std::string& day) {
     StoredKeys::SaveField(StoredKeys::ticketsSpeedCount, *this);
 }
 
+// A level reached for the first time is found today; the day is stored with the merge that found it.
 void GameDataManager::BestUnlockAdd() {
-    if (lastUnlock > bestUnlock) bestUnlock = lastUnlock;
+    if (lastUnlock <= bestUnlock) return;
+    for (int level = bestUnlock + 1; level <= lastUnlock; ++level)
+        if (level >= 1 && static_cast<size_t>(level) <= foundDays.size())
+            foundDays[static_cast<size_t>(level - 1)] = Today();
+    bestUnlock = lastUnlock;
+}
+
+int32_t GameDataManager::FoundDay(int level) const {
+    return level >= 1 && static_cast<size_t>(level) <= foundDays.size() ? foundDays[static_cast<size_t>(level - 1)] : 0;
+}
+
+int32_t GameDataManager::Today() const {
+    return static_cast<int32_t>(std::clamp(std::floor(GetCurrentTime() / kSecondsADay), 0.0, double{kLastDay}));
 }
 
 void GameDataManager::DataExploit() {

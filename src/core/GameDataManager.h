@@ -50,6 +50,10 @@ public:
     // Levels reached whose bonus has not been claimed yet, oldest first; stored with the level itself, so a
     // bonus left open when the run ends is offered again at the next start.
     std::vector<int32_t> pendingLevelUps;
+    // The local day (whole days since 1970) each jewel level was first reached, one entry per table row; 0 where
+    // no day is known: a level not found yet, or found before the game kept the days.
+    std::vector<int32_t> foundDays;
+    std::string foundDayString;
 
     // Seconds of play between automatic full saves.
     static constexpr double kAutoSaveSeconds = 30;
@@ -108,6 +112,10 @@ public:
     void DetermineRubiesSpeedCount();
     void ResetRubiesSpeedTime(const std::string& day);
     void BestUnlockAdd();
+    // The day a jewel level was first reached, 0 when it is not known.
+    int32_t FoundDay(int level) const;
+    // Today's local day, in the count the found days use.
+    int32_t Today() const;
     bool IsLevelUpPending(int level) const;
     // A level reached waits for its bonus to be claimed; SaveLevelData stores the list with the level.
     void AddLevelUp(int level);

@@ -29,6 +29,12 @@ void LoadingManager::BarStep() {
     if (loadedPoint < startPoint) loadedPoint = startPoint;
     ++loadedPoint;
     --addPoint;
+    // Loading is done when its last step reports 100: the bar is full and the window goes at once, so the first
+    // frame after the start-up already takes presses.
+    if (endPoint == 100) {
+        loadedPoint = 100;
+        addPoint = 0;
+    }
     SetBar(loadedPoint);
     if (addPoint != 0 && loadedPoint < endPoint) Invoke("BarStep", 0.05, [this] { BarStep(); });
     if (loadedPoint == 100) {

@@ -109,6 +109,9 @@ enum class Key : uint8_t {
     missionNum,
     missionLv,
     missionRLv,
+    sellAsk,
+    foundDays,
+    ReduceMotion,
     count
 };
 using enum Key;
@@ -227,6 +230,13 @@ inline constexpr std::array<Row, static_cast<size_t>(Key::count)> kTable = {{
     {missionNum, "missionNum", Form::Integer, "0", 0, Range::kCounter, {}, Saved::OnChange, 7},
     {missionLv, "missionLv", Form::Integer, "0", 0, 5, {}, Saved::OnChange, 7},
     {missionRLv, "missionRLv", Form::Integer, "0", 0, 4, {}, Saved::OnChange, 7},
+    // The sale of one of the best jewels the player is asked to confirm: its slot + 1, else 0.
+    {sellAsk, "sellAsk", Form::Integer, "0", 0, Range::Slots},
+    // The local day each jewel level was first reached, one entry a level; checked against the levels reached
+    // when parsed.
+    {foundDays, "foundDays", Form::Text, "", 0, 0, &GD::foundDayString, kEvery},
+    // The settings' switch that keeps the board still: no shakes, bursts or vibration. 0 or 1.
+    {ReduceMotion, "ReduceMotion", Form::Integer, "0", 0, 1},
 }};
 
 constexpr const Row& RowOf(Key key) { return kTable[static_cast<size_t>(key)]; }

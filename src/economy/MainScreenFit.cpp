@@ -34,6 +34,7 @@ constexpr float kWindowsGrowFrom = 0.7f;  // width over height
 constexpr float kWindowShare = 0.94f;
 constexpr float kWindowLargest = 1.5f;
 constexpr float kRibbonAbove = 68;  // the title ribbon rises this far over the panel
+constexpr float kGoalMargin = 14;   // around the next goal
 }  // namespace
 
 void MainScreenFit::Awake() { traySize = tray->size; }
@@ -101,7 +102,43 @@ void MainScreenFit::FitUpright(const Engine::Rect& safe) {
     PlaceTopRow(safe, safe.x, safe.w);
     const Engine::UiLayout& layout = Engine::Runtime::Get().layout;
     const Engine::Rect panel = layout.RectOf(*tray);
-    SetBand(safe.x, panel.y + panel.h, safe.x + safe.w, layout.RectOf(*topBar).y);
+    const float bottom = panel.y + panel.h;
+    SetBand(safe.x, bottom, safe.x + safe.w,
+            PlaceGoalUpright(safe.x, safe.x + safe.w, bottom, layout.RectOf(*topBar).y));
+}
+
+// The height the next goal takes off the top of the band when it stands over the board.
+float MainScreenFit::GoalStrip() const { return nextGoal ? nextGoal->size.y + 2 * kGoalMargin : 0; }
+
+// The goal's centre at (x, y) on the canvas.
+void MainScreenFit::PlaceGoal(float x, float y) {
+    const Engine::Rect safe = Engine::Runtime::Get().layout.SafeRect();
+    nextGoal->anchor = {0, 0};
+    nextGoal->pivot = {0.5f, 0.5f};
+    nextGoal->localPosition = {x - safe.x, y - safe.y, 0};
+}
+
+// Upright, the next goal stands between the level and the income where the console is that wide (a tablet), else in
+// the band's top left corner where the board leaves that much room at its side, else it takes a strip off the band's
+// top, over the board. The band's new top.
+float MainScreenFit::PlaceGoalUpright(float left, float right, float bottom, float top) {
+    if (!nextGoal) return top;
+    const Engine::UiLayout& layout = Engine::Runtime::Get().layout;
+    const Engine::Rect level = layout.RectOf(*levelBar), earned = layout.RectOf(*income);
+    if (earned.x - (level.x + level.w) >= nextGoal->size.x + 2 * kGoalMargin) {
+        PlaceGoal((level.x + level.w + earned.x) * 0.5f, level.Center().y);
+        return top;
+    }
+    const float pixels = layout.scaleFactor();
+    const float board = std::min(right - left, framing->WidthAt((top - bottom) * pixels, fittedSlots) / pixels);
+    const Engine::Vec2 goal = nextGoal->size;
+    const float y = top - kGoalMargin - goal.y * 0.5f;
+    if ((right - left - board) * 0.5f >= goal.x + 2 * kGoalMargin) {
+        PlaceGoal(left + kGoalMargin + goal.x * 0.5f, y);
+        return top;
+    }
+    PlaceGoal((left + right) * 0.5f, y);
+    return top - GoalStrip();
 }
 
 // One composed scene: the board as wide as the height under the counters lets it be, the console's panel beside it
@@ -119,7 +156,9 @@ void MainScreenFit::FitWide(const Engine::Rect& safe) {
     const float dockBottom = DockRow(layout).y;
     tray->size = {kSideWidth + 2 * kPanelPadding, panelTop - dockBottom + kTrayBelowDock};
 
-    const float below = layout.RectOf(*topBar).y;
+    // The next goal takes a strip under the counters, over the board.
+    const float counters = layout.RectOf(*topBar).y;
+    const float below = counters - GoalStrip();
     const float high = below - safe.y;
     const float pixels = layout.scaleFactor();
     const float board = std::max(kTopRowLeast, framing->WidthAt(high * pixels, fittedSlots) / pixels);
@@ -138,9 +177,10 @@ void MainScreenFit::FitWide(const Engine::Rect& safe) {
     console->localPosition.x = panelRight - kPanelPadding * k - (safe.x + safe.w);
     // Centred in the height under the top bar.
     const Engine::Rect panel = layout.RectOf(*tray);
-    console->localPosition.y = (safe.y + below) * 0.5f - (panel.y + panel.h * 0.5f);
+    console->localPosition.y = (safe.y + counters) * 0.5f - (panel.y + panel.h * 0.5f);
     PlaceTopRow(safe, left, std::max(boardWidth, kTopRowLeast));
     SetBand(left, safe.y, left + boardWidth, below);
+    if (nextGoal) PlaceGoal(left + boardWidth * 0.5f, below + GoalStrip() * 0.5f);
 }
 
 // The counters' row from `left` (canvas units), `width` wide; the gear keeps its place beside the middle. A row
@@ -159,16 +199,24 @@ void MainScreenFit::PlaceTopRow(const Engine::Rect& safe, float left, float widt
     }
 }
 
+// Every window stands in the middle of the safe area, clear of a cut-out or a home bar, while its shade still
+// darkens the whole screen. A window that the safe area cannot hold is drawn smaller; on tablets and wide screens
+// windows grow with the room. The window is scaled about the safe area's middle, and its panels are anchored there.
 void MainScreenFit::FitWindows(const Engine::Rect& safe) {
+    const Engine::Vec2 canvas = Engine::Runtime::Get().layout.canvasSize();
+    const Engine::Vec2 middle{(safe.x + safe.w * 0.5f) / canvas.x, (safe.y + safe.h * 0.5f) / canvas.y};
     const bool grows = safe.w > safe.h * kWindowsGrowFrom;
     for (const UIManager::Window& window : UIManager::instance->windows) {
         const Engine::GameObject* panel = window.root->FindChild("Panel");
         if (!panel) continue;
-        const float k = grows ? std::clamp(std::min(kWindowShare * safe.w / panel->size.x,
-                                                    kWindowShare * safe.h / (panel->size.y + 2 * kRibbonAbove)),
-                                           1.0f, kWindowLargest)
-                              : 1.0f;
-        window.root->localScale = {k, k, 1};
+        const float fit = std::min(safe.w / panel->size.x, safe.h / (panel->size.y + 2 * kRibbonAbove));
+        const float k = std::min(fit, grows ? std::clamp(kWindowShare * fit, 1.0f, kWindowLargest) : 1.0f);
+        Engine::GameObject& root = *window.root;
+        root.anchor = root.pivot = middle;
+        // Drawn smaller, the shade is laid out larger by as much, so that it still covers the screen.
+        root.size = k < 1 ? Engine::Vec2{canvas.x / k, canvas.y / k} : Engine::Vec2{};
+        root.localScale = {k, k, 1};
+        for (Engine::GameObject* child : root.children()) child->anchor = middle;
     }
 }
 

@@ -25,6 +25,7 @@ public:
     Engine::GameObject* dock = nullptr;     // the row of feature buttons at the bottom
     Engine::GameObject* levelBar = nullptr;
     Engine::GameObject* income = nullptr;
+    Engine::GameObject* nextGoal = nullptr;   // the next goal, beside the board or over it
     Engine::GameObject* boardBand = nullptr;  // set here, framed by the board camera
     BoardFraming* framing = nullptr;          // tells how wide the board is at a height
 
@@ -42,6 +43,9 @@ private:
     void FitUpright(const Engine::Rect& safe);
     void FitWide(const Engine::Rect& safe);
     void SetBand(float left, float bottom, float right, float top);
+    float GoalStrip() const;
+    void PlaceGoal(float x, float y);
+    float PlaceGoalUpright(float left, float right, float bottom, float top);
     Engine::Vec2 traySize;
     int fittedSlots = 0;
     std::optional<float> gearX;

@@ -11,8 +11,10 @@
 #include "economy/AmountText.h"
 #include "economy/BoostTime.h"
 #include "economy/CauseInfo.h"
+#include "economy/JewelCollection.h"
 #include "economy/JewelShop.h"
 #include "economy/LevelUpBonus.h"
+#include "economy/NextJewelGoal.h"
 #include "economy/SpeedX2Dialog.h"
 #include "economy/TrimNumberText.h"
 #include "economy/UiPoint.h"
@@ -125,6 +127,10 @@ void MainUIManager::ResetBuyBtnLook() {
         label->color = affordable ? buyPriceColor1 : buyPriceColor2;
 }
 
+std::string MainUIManager::JewelPerSecondText(double earnings) {
+    return PerSecondText(Jewel::PerSecond(earnings * GameDataManager::instance->CoinRatio()));
+}
+
 std::string MainUIManager::PerSecondText(double perSecond) {
     // Only the figure is shortened: the label carries it inside the language's "per second" text.
     std::string figure;
@@ -144,6 +150,7 @@ void MainUIManager::ResetEarningSpeedText() {
     const std::string text = PerSecondText(Jewel::PerSecond(perPulse));
     earningPerSecTxt->text = text;
     CauseInfo::instance->earningPerSecondTxt->GetComponent<Engine::Text>()->text = text;
+    if (NextJewelGoal::instance) NextJewelGoal::instance->Refresh();
 }
 
 void MainUIManager::BtnCtrl() {
@@ -234,6 +241,7 @@ void MainUIManager::ShowJewelShop() {
 }
 
 void MainUIManager::ShowCauseInfo() { CauseInfo::instance->UIShow(); }
+void MainUIManager::ShowCollection() { JewelCollection::instance->UIShow(); }
 void MainUIManager::ShowMission() { MissionManager::instance->UIShow(); }
 void MainUIManager::ShowSpeedX2() { SpeedX2Dialog::instance->UIShow(); }
 void MainUIManager::BtnShowTreasureUI() { TreasureManager::instance->UIShow(); }

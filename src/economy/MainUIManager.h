@@ -64,6 +64,8 @@ public:
     // An income as every label shows it, per second in the language's "/sec" text: one decimal below 10 (a level-1
     // jewel pays 1.4 a second), whole and shortened from there.
     static std::string PerSecondText(double perSecond);
+    // What one jewel of these earnings a pulse pays a second at the income multiplier of now, in that form.
+    static std::string JewelPerSecondText(double earnings);
     void UpdateButtonState(bool showTime);
     void UpdateSpeedBtnTime();
     void BtnCtrl();
@@ -84,6 +86,7 @@ public:
     void BtnBuyStone();
     void ShowJewelShop();
     void ShowCauseInfo();
+    void ShowCollection();
     void ShowMission();
     void ShowSpeedX2();
     void BtnShowTreasureUI();

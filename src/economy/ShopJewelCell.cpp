@@ -17,10 +17,7 @@ void ShopJewelCell::SetJewelData(double levelEarnings) {
 }
 
 // What one jewel of the level pays a second at the income multiplier of now, as the main screen counts it.
-void ShopJewelCell::ShowEarnings() {
-    const double perPulse = earnings * GameDataManager::instance->CoinRatio();
-    earningsTxt->text = MainUIManager::PerSecondText(Jewel::PerSecond(perPulse));
-}
+void ShopJewelCell::ShowEarnings() { earningsTxt->text = MainUIManager::JewelPerSecondText(earnings); }
 
 void ShopJewelCell::SetBtnIndex() {
     if (!onSale) {

@@ -135,7 +135,7 @@ void ISILocalization::ReplaceLocalizedLanguage(const LocalizedLanguage& language
     bool matched = false;
     for (LocalizedLanguage& table : m_languages)
         if (table.Language() == language.Language()) {
-            table.m_localizedStrings = language.m_localizedStrings;
+            table.LocalizedStrings() = language.LocalizedStrings();
             matched = true;
         }
     if (!matched) m_languages.push_back(language);
@@ -155,7 +155,7 @@ void KeepKnown(LocalizedLanguage::Pairs<V>& pairs, const std::vector<std::string
 
 void ISILocalization::Validate() {
     for (LocalizedLanguage& table : m_languages) {
-        KeepKnown(table.m_localizedStrings, m_stringKeys);
+        KeepKnown(table.LocalizedStrings(), m_stringKeys);
         KeepKnown(table.m_localizedAudio, m_audiosKeys);
         KeepKnown(table.m_localizedSprites, m_spriteKeys);
     }

@@ -1,6 +1,7 @@
 #include "localization/LocalizedLanguage.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "localization/Locale.h"
 #include "platform/Runtime.h"
@@ -51,9 +52,20 @@ const std::string& LocalizedLanguage::LanguageDisplayName() {
     return m_languageDisplayName;
 }
 
+const LocalizedLanguage::Pairs<std::string>& LocalizedLanguage::LocalizedStrings() const {
+    if (m_readStrings) m_localizedStrings = std::exchange(m_readStrings, nullptr)();
+    return m_localizedStrings;
+}
+
+LocalizedLanguage::Pairs<std::string>& LocalizedLanguage::LocalizedStrings() {
+    std::as_const(*this).LocalizedStrings();
+    return m_localizedStrings;
+}
+
 std::optional<std::string> LocalizedLanguage::GetString(const std::string& key) const {
-    const auto found = Find(m_localizedStrings, key);
-    if (found == m_localizedStrings.end()) return std::nullopt;
+    const Pairs<std::string>& strings = LocalizedStrings();
+    const auto found = Find(strings, key);
+    if (found == strings.end()) return std::nullopt;
     return found->second;
 }
 
@@ -64,7 +76,7 @@ Engine::SpriteRef LocalizedLanguage::GetSprite(const std::string& key) const {
 }
 
 void LocalizedLanguage::SetString(const std::string& key, std::string value) {
-    Put(m_localizedStrings, key, std::move(value));
+    Put(LocalizedStrings(), key, std::move(value));
 }
 void LocalizedLanguage::SetAudio(const std::string& key, Engine::ClipRef value) {
     Put(m_localizedAudio, key, std::move(value));

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -18,6 +19,9 @@ public:
 
     LocalizedLanguage() = default;
     explicit LocalizedLanguage(Pairs<std::string> strings) : m_localizedStrings(std::move(strings)) {}
+    // A table whose texts are read the first time one is asked for: a start reads only the languages it shows.
+    explicit LocalizedLanguage(std::function<Pairs<std::string>()> readStrings)
+        : m_readStrings(std::move(readStrings)) {}
 
     // Authoring-tool state for filling a language's texts.
     int translationStep = 0;
@@ -43,11 +47,18 @@ public:
 
     void UpdateTranslationProgress(int totalSteps);
 
-    Pairs<std::string> m_localizedStrings;
+    // The texts, read first if they were not yet.
+    Pairs<std::string>& LocalizedStrings();
+    const Pairs<std::string>& LocalizedStrings() const;
+    bool TextsRead() const { return !m_readStrings; }
+
     Pairs<Engine::ClipRef> m_localizedAudio;
     Pairs<Engine::SpriteRef> m_localizedSprites;
 
 private:
+    // Read once, on the first need; the texts themselves stay what they were read as.
+    mutable Pairs<std::string> m_localizedStrings;
+    mutable std::function<Pairs<std::string>()> m_readStrings;
     Engine::SpriteRef m_flag;
     Localization::Language m_language = Language::English;
     std::string m_languageName, m_languageDisplayName, m_languageCode;

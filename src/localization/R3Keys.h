@@ -162,4 +162,14 @@
     KEY(TxtOfflineDetail)              \
     KEY(TipSharePicture)               \
     KEY(TipShareText)                  \
-    KEY(TipShareNoPicture)
+    KEY(TipShareNoPicture)             \
+    KEY(TipShareNoFolder)              \
+    KEY(TipShareNotSaved)              \
+    KEY(TitleSellJewel)                \
+    KEY(TxtSellBest)                   \
+    KEY(TxtSellPays)                   \
+    KEY(BtnKeep)                       \
+    KEY(TitleCollection)               \
+    KEY(TxtNextJewel)                  \
+    KEY(TxtFoundOn)                    \
+    KEY(TxtFoundCount)

@@ -25,6 +25,7 @@ struct PreparedPicture {
     bool opaque = false;        // every texel is fully opaque
     int solidInset = -1;        // every texel at least this far in from the edges is opaque; -1 when none is known
     int pixels = 0;             // a text's: the font size its fit drew it at
+    bool operator==(const PreparedPicture&) const = default;
 };
 
 // The look of a text: its letters drawn at `pixels`, lines lined up by `alignment`, wrapped and then shrunk (to
@@ -74,6 +75,12 @@ public:
     virtual void Draw(const PictureDraw& drawing) = 0;
     // A box of one colour turned counter-clockwise by `degrees` about its centre, blended.
     virtual void Fill(const Rect& box, Color colour, float degrees) = 0;
+    // A backend may keep an opaque layer: the drawings from BeginLayer to EndLayer go into it, and EndLayer and
+    // DrawLayer copy it onto the screen. BeginLayer is false, and DrawLayer too while there is no layer, for a
+    // backend that keeps none (or has lost it); the caller then draws without one.
+    virtual bool BeginLayer() { return false; }
+    virtual void EndLayer() {}
+    virtual bool DrawLayer() { return false; }
     // After the last drawing of a frame.
     virtual void EndFrame() {}
 };

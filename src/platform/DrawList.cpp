@@ -124,38 +124,95 @@ void DrawList::Fill(const Rect& box, Color colour, float degrees) {
 
 void DrawList::Cover(const PixelBox& solid) { items.push_back({Kind::Cover, {}, {}, {}, 0, {}, solid}); }
 
-void DrawList::Flush(Canvas& canvas) {
-    // From the front back: a drawing wholly inside a solid box drawn after it cannot show.
-    // A large fill or unscaled picture is drawn only in the parts no solid box covers: each of its pixels is
-    // blended on its own, so the parts draw just what the whole would.
+void DrawList::Clear(Color colour) { items.push_back({Kind::Clear, {}, {}, colour, 0, {}, {}}); }
+
+// From the front back: a drawing wholly inside a solid box drawn after it cannot show. A large fill or unscaled
+// picture is drawn only in the parts no solid box covers: each of its pixels is blended on its own, so the parts
+// draw just what the whole would.
+void DrawList::Cull() {
     constexpr int kLargeArea = 128 * 128;
     hiding.clear();
-    shown.assign(items.size(), {});
-    std::vector<bool> shows(items.size(), true);
+    frame.clear();
     for (size_t i = items.size(); i-- > 0;) {
         const Item& item = items[i];
-        shows[i] = item.kind == Kind::Cover ||
-                   std::none_of(hiding.begin(), hiding.end(), [&](const PixelBox& s) { return Inside(item.reach, s); });
+        bool shows =
+            item.kind == Kind::Clear || item.kind == Kind::Cover ||
+            std::none_of(hiding.begin(), hiding.end(), [&](const PixelBox& s) { return Inside(item.reach, s); });
+        std::vector<PixelBox> parts;
         const bool cuttable = item.kind == Kind::Box || (item.kind == Kind::Picture && item.picture.unscaled);
-        if (shows[i] && cuttable && item.reach.w * item.reach.h >= kLargeArea) {
-            shown[i] =
+        if (shows && cuttable && item.reach.w * item.reach.h >= kLargeArea) {
+            parts =
                 Uncovered(Exact(item.kind == Kind::Box ? item.box : item.picture.dst, item.kind == Kind::Box), hiding);
-            shows[i] = !shown[i].empty();
+            shows = !parts.empty();
         }
-        if (shows[i] && item.solid.w > 0 && item.solid.h > 0) hiding.push_back(item.solid);
+        if (shows && item.solid.w > 0 && item.solid.h > 0) hiding.push_back(item.solid);
+        if (shows && item.kind != Kind::Cover) frame.push_back({item, std::move(parts)});
     }
-    for (size_t i = 0; i < items.size(); ++i)
-        if (shows[i]) Draw(canvas, items[i], shown[i]);
-    items.clear();
+    std::reverse(frame.begin(), frame.end());
 }
 
-void DrawList::Draw(Canvas& canvas, const Item& item, const std::vector<PixelBox>& parts) {
-    if (parts.empty()) {
+bool DrawList::Flush(Canvas& canvas, bool force) {
+    Cull();
+    items.clear();
+    if (!force && frame.size() == last.size() && SameFor(frame, last) == frame.size()) return false;
+    for (size_t i = DrawLayer(canvas); i < frame.size(); ++i) Draw(canvas, frame[i]);
+    last.swap(frame);
+    return true;
+}
+
+// The drawings from the bottom up that stay as they were (the backdrop, the slots) are composed once into an
+// opaque layer the canvas keeps, and each frame copies that layer instead of blending them again. The layer is
+// made again when a drawing in it changes, or when more drawings over it held still since the last frame than
+// the frame before. Returns how many of the frame's drawings the layer drew.
+size_t DrawList::DrawLayer(Canvas& canvas) {
+    // The layer is opaque: it starts with a clear of the whole screen.
+    if (frame.empty() || frame.front().item.kind != Kind::Clear) {
+        layer.clear();
+        return 0;
+    }
+    const size_t steady = SameFor(frame, last), before = steadyBefore;
+    steadyBefore = steady;
+    const bool holds = !layer.empty() && SameFor(frame, layer) == layer.size();
+    const bool grew = steady > layer.size() && before >= steady;
+    if (holds && !grew && canvas.DrawLayer()) return layer.size();
+    // Worth a layer only with something over the clear.
+    layer.clear();
+    if (steady < 2 || !canvas.BeginLayer()) return 0;
+    for (size_t i = 0; i < steady; ++i) Draw(canvas, frame[i]);
+    canvas.EndLayer();
+    layer.assign(frame.begin(), frame.begin() + static_cast<std::ptrdiff_t>(steady));
+    return steady;
+}
+
+// Whether two drawings paint the same pixels: the same drawing to the bit, in the same parts.
+bool DrawList::Same(const Shown& a, const Shown& b) {
+    const auto same = [](const Rect& p, const Rect& q) { return p.x == q.x && p.y == q.y && p.w == q.w && p.h == q.h; };
+    const auto samePoint = [](const std::optional<Vec2>& p, const std::optional<Vec2>& q) {
+        return p.has_value() == q.has_value() && (!p || (p->x == q->x && p->y == q->y));
+    };
+    const Item &x = a.item, &y = b.item;
+    const PictureDraw &p = x.picture, &q = y.picture;
+    return x.kind == y.kind && same(x.box, y.box) && x.colour == y.colour && x.degrees == y.degrees &&
+           p.picture == q.picture && p.part == q.part && same(p.dst, q.dst) && p.tint == q.tint &&
+           p.degrees == q.degrees && samePoint(p.about, q.about) && p.flipX == q.flipX && p.flipY == q.flipY &&
+           a.parts == b.parts;
+}
+
+// How many drawings from the bottom up two frames share.
+size_t DrawList::SameFor(const std::vector<Shown>& a, const std::vector<Shown>& b) {
+    size_t n = 0;
+    while (n < a.size() && n < b.size() && Same(a[n], b[n])) ++n;
+    return n;
+}
+
+void DrawList::Draw(Canvas& canvas, const Shown& shown) {
+    const Item& item = shown.item;
+    if (shown.parts.empty()) {
         Draw(canvas, item);
         return;
     }
     const PixelBox whole = Exact(item.kind == Kind::Box ? item.box : item.picture.dst, item.kind == Kind::Box);
-    for (const PixelBox& part : parts) {
+    for (const PixelBox& part : shown.parts) {
         Item piece = item;
         const Rect at{static_cast<float>(part.x), static_cast<float>(part.y), static_cast<float>(part.w),
                       static_cast<float>(part.h)};
@@ -178,6 +235,9 @@ void DrawList::Draw(Canvas& canvas, const Item& item) {
         case Kind::Box:
         case Kind::Shape:
             canvas.Fill(item.box, item.colour, item.degrees);
+            break;
+        case Kind::Clear:
+            canvas.Clear(item.colour);
             break;
         case Kind::Cover:
             break;

@@ -6,20 +6,25 @@
 namespace Engine {
 
 // A frame's drawings, held until the frame is complete so that whatever a later opaque drawing hides entirely is
-// never drawn: under a stack of windows most of the lower ones is hidden, and blending them costs the most.
+// never drawn: under a stack of windows most of the lower ones is hidden, and blending them costs the most. A
+// frame whose drawings are those of the last frame drawn is not drawn at all: the screen shows it already.
 class DrawList {
 public:
+    // Paints the whole screen in one opaque colour, under everything added after it.
+    void Clear(Color colour);
     void Add(const PictureDraw& picture);
     // A box of one colour turned counter-clockwise by `degrees` about its centre, blended.
     void Fill(const Rect& box, Color colour, float degrees);
     // Marks `solid` as painted opaque by the drawings added next (the slices of one picture), which draw nothing
     // before them can show through.
     void Cover(const PixelBox& solid);
-    // Draws on `canvas`, in order, each held drawing that shows, and empties the list.
-    void Flush(Canvas& canvas);
+    // Draws on `canvas`, in order, each held drawing that shows, and empties the list. Draws nothing and returns
+    // false when what shows is the very same as in the last frame drawn, unless `force` (the screen lost it).
+    // A prepared picture's id stands for its pixels: what the last frame drew is kept until a frame without it.
+    bool Flush(Canvas& canvas, bool force = false);
 
 private:
-    enum class Kind { Picture, Box, Shape, Cover };
+    enum class Kind { Picture, Box, Shape, Cover, Clear };
     struct Item {
         Kind kind;
         PictureDraw picture;
@@ -29,12 +34,24 @@ private:
         PixelBox reach;  // every screen pixel the drawing may change
         PixelBox solid;  // screen pixels it paints opaque
     };
-    static void Draw(Canvas& canvas, const Item& item, const std::vector<PixelBox>& parts);
+    // A drawing that shows, with the parts of it that do (all of it when none).
+    struct Shown {
+        Item item;
+        std::vector<PixelBox> parts;
+    };
+    void Cull();
+    size_t DrawLayer(Canvas& canvas);
+    static void Draw(Canvas& canvas, const Shown& shown);
     static void Draw(Canvas& canvas, const Item& item);
+    static bool Same(const Shown& a, const Shown& b);
+    static size_t SameFor(const std::vector<Shown>& a, const std::vector<Shown>& b);
 
     std::vector<Item> items;
-    std::vector<PixelBox> hiding;              // solid boxes of the drawings after the one culled
-    std::vector<std::vector<PixelBox>> shown;  // of each drawing, the parts that show; all of it when none
+    std::vector<PixelBox> hiding;  // solid boxes of the drawings after the one culled
+    std::vector<Shown> frame;      // what shows of this frame, in order
+    std::vector<Shown> last;       // of the last frame drawn
+    std::vector<Shown> layer;      // the lower drawings the canvas keeps composed in its layer
+    size_t steadyBefore = 0;       // how many drawings from the bottom the last frame drawn shared with its own last
 };
 
 }  // namespace Engine

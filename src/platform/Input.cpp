@@ -37,6 +37,7 @@ bool Input::IsClickable(const Button& button) {
 
 bool Input::Click(Button& button) {
     if (!IsClickable(button)) return false;
+    ++clicks;
     button.Click();
     return true;
 }
@@ -45,6 +46,7 @@ void Input::Process() {
     std::vector<Event> events;
     events.swap(queue);
     for (const Event& e : events) {
+        ++handled;
         position = e.screen;
         if (e.kind == Kind::Down) Press(e.screen);
         if (e.kind == Kind::Up) Release(e.screen);

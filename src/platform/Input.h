@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/Math.h"
@@ -19,6 +20,8 @@ public:
 
     Vec2 mousePosition() const { return position; }
     bool held() const { return down; }
+    // Grows with every pointer event handled and every button clicked: the player is doing something.
+    uint64_t activity() const { return handled + clicks; }
     // Clicks a button through the same checks a click has. False when it is not shown or not interactable.
     static bool Click(Button& button);
     static bool IsClickable(const Button& button);
@@ -39,6 +42,8 @@ private:
     GameObject* PieceAt(Vec2 screen) const;
 
     std::vector<Event> queue;
+    uint64_t handled = 0;
+    static inline uint64_t clicks = 0;  // a click may come without a pointer (the automation driver's press)
     Vec2 position;
     bool down = false;
     Button* pressedButton = nullptr;

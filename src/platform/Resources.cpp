@@ -82,6 +82,11 @@ std::optional<std::string> Resources::LoadText(const std::string& name) const {
     return content.str();
 }
 
+bool Resources::HasText(const std::string& name) const {
+    std::error_code failed;
+    return std::filesystem::is_regular_file(root + "/" + name, failed);
+}
+
 std::string Resources::PicturePath(const std::string& name) const { return root + "/pictures/" + name + ".png"; }
 
 // The browser's package carries the music as MP3, which it decodes itself; everywhere else clips are WAV files.

@@ -21,6 +21,7 @@ public:
 
     // "tables/jewel.tsv" reads <root>/tables/jewel.tsv; none when absent.
     std::optional<std::string> LoadText(const std::string& name) const;
+    bool HasText(const std::string& name) const;
     // <root>/pictures/<name>.png; null (with one warning per name) when absent.
     SpriteRef LoadSprite(const std::string& name);
     std::string PicturePath(const std::string& name) const;

@@ -80,7 +80,7 @@ SceneWalk::Turn SceneWalk::TurnAbout(float degrees, Vec2 centre, const Rect& dst
     return {degrees, Vec2{centre.x - dst.x, centre.y - dst.y}, false, false};
 }
 
-void SceneWalk::Draw() {
+bool SceneWalk::Draw() {
     shownPixels.clear();
     // Under a window that hides the whole screen (the loading screen) nothing else needs drawing, or loading.
     const GameObject* cover = FrontCover();
@@ -99,8 +99,10 @@ void SceneWalk::Draw() {
             }
     const std::vector<float> dims = PlanShades(layers);
     for (size_t i = 0; i < layers.size(); ++i) DrawUi(*layers[i], {runtime.layout.Whole(), {}, dims[i]});
-    list.Flush(canvas);
+    const bool drawn = list.Flush(canvas, invalid);
+    invalid = false;
     canvas.EndFrame();
+    return drawn;
 }
 
 // The cover of a black shade over the whole screen, as each open window lays one; 0 for anything else.
@@ -158,7 +160,7 @@ const GameObject* SceneWalk::FrontCover() {
 void SceneWalk::DrawBackdrop() {
     const Camera* camera = runtime.mainCamera;
     const Color bg = camera ? camera->background : Color{0, 0, 0, 1};
-    canvas.Clear({bg.r, bg.g, bg.b, 1});
+    list.Clear({bg.r, bg.g, bg.b, 1});
     if (!camera || !camera->backdrop) return;
     // Cover the whole screen, keeping the picture's proportions and its centre.
     const auto sw = static_cast<float>(runtime.screenWidth()), sh = static_cast<float>(runtime.screenHeight());

@@ -15,11 +15,16 @@ class Runtime;
 
 // Draws one frame of the scene on a backend's canvas: the camera backdrop, the board world by drawing order, then
 // the interface canvas; stacked window shades drawn as one, nothing drawn under a window that hides the whole
-// screen, and no drawing that a later opaque one hides.
+// screen, and no drawing that a later opaque one hides. A frame that would draw just what the last one drew is not
+// drawn: a still screen costs no drawing, and the backend need not present it.
 class SceneWalk {
 public:
     SceneWalk(Runtime& game, Canvas& target) : runtime(game), canvas(target) {}
-    void Draw();
+    // Whether the frame was drawn: false when the screen shows it already.
+    bool Draw();
+    // The next frame is drawn whatever it holds: the screen lost its pixels (an exposure, a resize) or a picture
+    // it shows has changed under the same id (a picture the page has just decoded).
+    void Invalidate() { invalid = true; }
     // The pixel size each interface text was shown at in the last frame, after its fit (0 when it was not drawn).
     float ShownPixels(const Text& text) const {
         const auto found = shownPixels.find(&text);
@@ -64,6 +69,7 @@ private:
     std::map<const GameObject*, float> sliderFills;  // fill objects of sliders, with the slider's value
     std::map<const GameObject*, float> shades;       // the screen's shades, with the cover each is drawn at
     std::map<const Text*, float> shownPixels;
+    bool invalid = false;
 };
 
 }  // namespace Engine

@@ -6,6 +6,7 @@ class AddressOpener;
 class Advertising;
 class AnalyticsLogger;
 class DeviceId;
+class Haptics;
 class InAppReview;
 class ShareSheet;
 class Notifications;
@@ -20,6 +21,7 @@ struct PlatformServices {
     Notifications* notifications = nullptr;
     InAppReview* review = nullptr;
     ShareSheet* share = nullptr;
+    Haptics* haptics = nullptr;
 };
 
 }  // namespace Engine

@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 #include <string>
 
 namespace Engine {
@@ -12,9 +11,20 @@ enum class SharedText { Failed, Sheet, Clipboard };
 class ShareSheet {
 public:
     virtual ~ShareSheet() = default;
-    // Shares a PNG picture file. Where the platform keeps the shared picture when it keeps it in a place the
-    // player should be told about, an empty text when it does not, and nothing when the share failed.
-    virtual std::optional<std::string> SharePicture(const std::string& pngFile) = 0;
+    // What became of a shared picture.
+    struct PictureShare {
+        enum class Outcome {
+            Sent,        // handed to the system
+            Kept,        // kept in a place the player should be told about: `where`, the file
+            NoFolder,    // there is no folder the picture could be written to
+            NotWritten,  // the folder `where` did not take it (a full disk, a folder in the file's place)
+            Failed,      // the system could not take the picture
+        };
+        Outcome outcome;
+        std::string where;
+    };
+    // Shares a PNG picture file.
+    virtual PictureShare SharePicture(const std::string& pngFile) = 0;
     virtual SharedText ShareText(const std::string& text) = 0;
     // Whether pictures can be shared here at all (some browsers share only texts).
     virtual bool SharesPictures() const { return true; }

@@ -56,21 +56,27 @@ bool StaysWithPrevious(char32_t c) {
     }
 }
 
-// One line cut into the pieces a wrap may start a new line between; a space ends the piece it follows.
+// One line cut into the pieces a wrap may start a new line between; a space ends the piece it follows. An
+// isolated stretch (U+2066 to U+2068 up to its U+2069: a number or a name set into a right-to-left text) is never
+// cut, so each line keeps its marks in pairs.
 std::vector<std::string> Pieces(std::string_view line) {
     std::vector<std::string> pieces;
     std::string current;
     bool lastAnywhere = false;
+    int isolated = 0;
     for (size_t at = 0; at < line.size();) {
         size_t length = 1;
         const char32_t c = Decode(line, at, length);
+        if (c >= 0x2066 && c <= 0x2068) ++isolated;
+        if (c == 0x2069 && isolated > 0) --isolated;
         const bool anywhere = BreaksAnywhere(c);
-        if (!current.empty() && (anywhere || lastAnywhere) && !StaysWithPrevious(c) && current.back() != ' ') {
+        if (!current.empty() && isolated == 0 && (anywhere || lastAnywhere) && !StaysWithPrevious(c) &&
+            current.back() != ' ') {
             pieces.push_back(std::move(current));
             current.clear();
         }
         current.append(line.substr(at, length));
-        if (c == U' ') {
+        if (c == U' ' && isolated == 0) {
             pieces.push_back(std::move(current));
             current.clear();
         }

@@ -4,6 +4,7 @@
 
 #include "core/PlayerAction.h"
 #include "economy/PlayerLevelManager.h"
+#include "localization/CompositeFormat.h"
 #include "progression/MissionManager.h"
 #include "progression/MissionRewardAnime.h"
 #include "services/DataManager.h"
@@ -16,13 +17,6 @@ namespace {
 // The row's stage within the five, whatever a damaged store holds.
 size_t StageOf(int32_t rewardLevel) { return static_cast<size_t>(std::clamp(rewardLevel, 0, MissionData::kLastStage)); }
 
-std::string WithTarget(std::string text, int32_t target) {
-    const std::string mark = "{0}", value = std::to_string(target);
-    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
-        text.replace(at, mark.size(), value);
-    return text;
-}
-
 }  // namespace
 
 void MissionItem::SetInts() { missionInts = MissionData::Targets(MID); }
@@ -33,7 +27,8 @@ void MissionItem::updateMissionitem(int i) {
     MNum = MissionData::GetBalance(i);
     M_Rubies_Num = MissionData::missionGems[StageOf(MRlv)];
     MTag = missionInts[StageOf(MRlv)];
-    missionLable->text = WithTarget(MissionData::missionText[static_cast<size_t>(i)], MTag);
+    missionLable->text =
+        Localization::FormatComposite(MissionData::missionText[static_cast<size_t>(i)], {std::to_string(MTag)});
     gemNumTxt->text = std::to_string(M_Rubies_Num);
     SetIcon();
     SetBar(MNum, MTag);

@@ -1,6 +1,8 @@
 #include "board/AligningFrameManager.h"
 #include "board/BoardFraming.h"
 #include "board/BoardObjectManager.h"
+#include "board/BoardShake.h"
+#include "board/CoinPop.h"
 #include "board/HomeController.h"
 #include "board/PillowsManager.h"
 #include "board/Recover.h"
@@ -10,6 +12,32 @@
 namespace Quillon::Lustra::SceneParts {
 
 using namespace SceneKit;
+
+namespace {
+
+// The coin a merge throws out of its new jewel, with what the jewel pays a second beside it, over every piece.
+CoinPop& BuildCoinPop(Engine::GameObject& board) {
+    auto& scene = Rt().scene;
+    Engine::GameObject& root = scene.Create("CoinPop", &board);
+    auto& pop = root.AddComponent<CoinPop>();
+    pop.AnimeObj = &scene.Create("AnimeObj", &root);
+    WorldSprite("Coin", pop.AnimeObj, "icon_coin", {0.5f, 0.5f}, 121).localPosition = {-0.5f, 0, 0};
+    // The text is sized in its own units, a hundredth of a board unit each, as the coin amounts are.
+    Engine::GameObject& units = scene.Create("Units", pop.AnimeObj);
+    units.localScale = {0.01f, 0.01f, 1};
+    units.localPosition = {0.2f, 0, 0};
+    auto& text = scene.Create("Text", &units).AddComponent<Engine::Text>();
+    text.fontSize = 36;
+    text.bold = true;
+    text.color = {1.0f, 0.86f, 0.25f, 1};
+    text.outline = {0.35f, 0.16f, 0.0f, 1};
+    text.sortingOrder = 121;
+    pop.EarningsTxt = &text;
+    root.SetActive(false);
+    return pop;
+}
+
+}  // namespace
 
 void BuildBoard() {
     auto& scene = Rt().scene;
@@ -26,7 +54,10 @@ void BuildBoard() {
     slots.mainCamera = &camera;
     slots.pillowHolder = &scene.Create("PillowHolder", &board);
     framing.holder = slots.pillowHolder;
-    The<BoardObjectManager>().PSHolder = &scene.Create("PSHolder", &board);
+    auto& factory = The<BoardObjectManager>();
+    factory.PSHolder = &scene.Create("PSHolder", &board);
+    factory.boardShake = &board.AddComponent<BoardShake>();
+    factory.coinPop = &BuildCoinPop(board);
 
     auto& pools = The<Recover>();
     Engine::GameObject& poolRoot = scene.Create("Pools");

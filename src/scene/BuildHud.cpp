@@ -4,9 +4,11 @@
 #include "economy/DockLayout.h"
 #include "economy/MainScreenFit.h"
 #include "economy/MainUIManager.h"
+#include "economy/NextJewelGoal.h"
 #include "economy/PlayerLevelManager.h"
 #include "scene/MainScene.h"
 #include "scene/SceneKit.h"
+#include "scene/WindowKit.h"
 
 namespace Quillon::Lustra::SceneParts {
 
@@ -94,9 +96,12 @@ Engine::GameObject& BuildDock(Engine::GameObject& parent, MainUIManager& ui) {
     Engine::GameObject& shop = RoundButton("ShopBtn", *ui.LeftBtns, row, {0, y}, "icon_shop");
     ui.ShopImg = shop.FindChild("Icon");
     UiButton(shop, LUSTRA_HANDLER(MainUIManager, ui, ShowJewelShop));
-    ui.BuffBtn = &RoundButton("BuffBtn", *ui.LeftBtns, row, {kDockStep, y}, "icon_treasure");
+    // The collection is there from the start, beside the shop; the treasures and the extra box come later.
+    Engine::GameObject& collection = RoundButton("CollectionBtn", *ui.LeftBtns, row, {kDockStep, y}, "icon_collection");
+    UiButton(collection, LUSTRA_HANDLER(MainUIManager, ui, ShowCollection));
+    ui.BuffBtn = &RoundButton("BuffBtn", *ui.LeftBtns, row, {2 * kDockStep, y}, "icon_treasure");
     ui.TreasureTipsImg = &Badge(*ui.BuffBtn);
-    ui.ExtraBtn = &RoundButton("ExtraBtn", *ui.LeftBtns, row, {2 * kDockStep, y}, "icon_extrabox");
+    ui.ExtraBtn = &RoundButton("ExtraBtn", *ui.LeftBtns, row, {3 * kDockStep, y}, "icon_extrabox");
     ui.ExtraJewelTipsImg = &Badge(*ui.ExtraBtn);
 
     Engine::GameObject& right = Ui("RightBtns", dock, column, {1, 0}, {-100, -110});
@@ -111,7 +116,7 @@ Engine::GameObject& BuildDock(Engine::GameObject& parent, MainUIManager& ui) {
     auto& places = dock.AddComponent<DockLayout>();
     places.leftGroup = ui.LeftBtns;
     places.rightGroup = &right;
-    places.left = {&shop, ui.BuffBtn, ui.ExtraBtn};
+    places.left = {&shop, &collection, ui.BuffBtn, ui.ExtraBtn};
     places.right = {&missions, &stats, ui.rewardBtn};
     places.step = kDockStep;
     return dock;
@@ -165,6 +170,19 @@ Engine::GameObject& BuildBottom(Engine::GameObject& console, MainUIManager& ui) 
     return tray;
 }
 
+// The next goal: the next jewel of the run over what it pays a second, in a pill the screen fit places over the board.
+Engine::GameObject& BuildNextGoal(Engine::GameObject& parent) {
+    Engine::GameObject& pill = Ui("NextGoal", parent, {440, 104});
+    UiImage(pill, "counter_bg").type = Engine::Image::Type::Sliced;
+    auto& goal = pill.AddComponent<NextJewelGoal>();
+    goal.goalObj = &pill;
+    goal.jewelIcon = &UiImage(Ui("Jewel", pill, {112, 112}, {0, 0.5f}, {62, 4}), "");
+    WindowKit::KeyLabel("TxtNextJewel", pill, {300, 44}, {0.5f, 0.5f}, {52, 22}, 32, WindowKit::kSoft);
+    goal.earningsTxt = &UiText(Ui("Earnings", pill, {300, 52}, {0.5f, 0.5f}, {52, -20}), 40, kGold);
+    goal.earningsTxt->bold = true;
+    return pill;
+}
+
 }  // namespace
 
 void BuildHud() {
@@ -179,6 +197,7 @@ void BuildHud() {
     // The counters and buttons of the main screen stand inside the edges the phone keeps for itself.
     fit.safeArea = &Fill("SafeArea", canvas);
     fit.topBar = &BuildTop(*fit.safeArea, ui);
+    fit.nextGoal = &BuildNextGoal(*fit.safeArea);
     fit.console = &Fill("Console", *fit.safeArea);
     fit.tray = &BuildBottom(*fit.console, ui);
     fit.dock = &BuildDock(*fit.console, ui);

@@ -14,7 +14,8 @@ using Localization::ISILocalization;
 
 namespace {
 
-// The store with every shipped table (assets/lang/<Language>.tsv) and the catalogue's keys.
+// The store with every shipped table (assets/lang/<Language>.tsv) and the catalogue's keys. A table's file is read
+// when its texts are first asked for: at a start, the languages shown; the others at a change of language.
 Engine::GameObject& LocalizationStore(Engine::Scene& scene) {
     Engine::GameObject& object = scene.Create(ISILocalization::TemplateName);
     auto& store = object.AddComponent<ISILocalization>();
@@ -24,12 +25,17 @@ Engine::GameObject& LocalizationStore(Engine::Scene& scene) {
     store.SpriteKeys().push_back(Localization::R3::sprites::ImgLanguageFlag);
     for (int i = 0; i < Localization::kLanguageCount; ++i) {
         const auto language = static_cast<Localization::Language>(i);
-        const auto text = Rt().resources.LoadText("lang/" + Localization::NameOf(language) + ".tsv");
-        if (!text) {
+        const std::string file = "lang/" + Localization::NameOf(language) + ".tsv";
+        if (!Rt().resources.HasText(file)) {
             Engine::Log::Warning("no language table for " + Localization::NameOf(language));
             continue;
         }
-        Localization::LocalizedLanguage table(Localization::ParseLanguageTable(*text));
+        const Engine::Resources& resources = Rt().resources;
+        Localization::LocalizedLanguage table(std::function([&resources, file] {
+            const auto text = resources.LoadText(file);
+            if (!text) Engine::Log::Warning("cannot read the language table " + file);
+            return Localization::ParseLanguageTable(text.value_or(""));
+        }));
         table.SetLanguage(language);
         // Each language shows its own flag where the game names the current language.
         table.SetSprite(Localization::R3::sprites::ImgLanguageFlag, table.Flag());

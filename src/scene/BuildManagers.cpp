@@ -1,6 +1,7 @@
 #include "board/AligningFrameManager.h"
 #include "board/BoardObjectManager.h"
 #include "board/HomeController.h"
+#include "board/IdleHint.h"
 #include "board/PillowsManager.h"
 #include "board/Recover.h"
 #include "core/CanvasFit.h"
@@ -71,12 +72,14 @@ void BuildManagers() {
     factory.BoxObj = "BoxObj";
     factory.JewelObj = "JewelObj";
     factory.AddCoinAni = "AddCoinAni";
+    factory.MergePS = "MergePS";
     Manager<Recover>(root, "Recover");
     Manager<AligningFrameManager>(root, "AligningFrameManager");
     Manager<HomeController>(root, "HomeController");
     Manager<MainUIManager>(root, "MainUIManager");
     Manager<PlayerLevelManager>(root, "PlayerLevelManager");
     Manager<UIManager>(root, "UIManager");
+    Manager<IdleHint>(root, "IdleHint");
 }
 
 }  // namespace Quillon::Lustra::SceneParts

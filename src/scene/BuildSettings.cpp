@@ -34,13 +34,14 @@ void BuildSwitches(SettingManager& s, Engine::GameObject& panel) {
     };
     const Switch switches[] = {{"SoundBtn", LUSTRA_HANDLER(SettingManager, s, BtnSound), &SettingManager::soundBtn},
                                {"MusicBtn", LUSTRA_HANDLER(SettingManager, s, BtnMusic), &SettingManager::musicBtn},
-                               {"NoticeBtn", LUSTRA_HANDLER(SettingManager, s, BtnNotice), &SettingManager::noticeBtn}};
-    const W::Row row{3, 230};
-    for (int i = 0; i < 3; ++i) {
+                               {"NoticeBtn", LUSTRA_HANDLER(SettingManager, s, BtnNotice), &SettingManager::noticeBtn},
+                               {"MotionBtn", LUSTRA_HANDLER(SettingManager, s, BtnMotion), &SettingManager::motionBtn}};
+    const W::Row row{4, 200};
+    for (int i = 0; i < 4; ++i) {
         const Switch& sw = switches[i];
-        Engine::GameObject& button = Ui(sw.name, panel, {190, 190}, {0.5f, 1}, {row.At(i), -270});
+        Engine::GameObject& button = Ui(sw.name, panel, {180, 180}, {0.5f, 1}, {row.At(i), -270});
         UiImage(button, "btn_round", true);
-        s.*sw.image = &UiImage(Ui("Icon", button, {140, 140}), "");
+        s.*sw.image = &UiImage(Ui("Icon", button, {132, 132}), "");
         UiButton(button, sw.press);
     }
     s.soundon = Picture("icon_sound_on");
@@ -49,6 +50,8 @@ void BuildSwitches(SettingManager& s, Engine::GameObject& panel) {
     s.musicoff = Picture("icon_music_off");
     s.noticeon = Picture("icon_notice_on");
     s.noticeoff = Picture("icon_notice_off");
+    s.motionon = Picture("icon_motion_on");
+    s.motionoff = Picture("icon_motion_off");
 }
 
 // A wide picture button of the settings.

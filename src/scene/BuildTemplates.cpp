@@ -112,6 +112,8 @@ void BuildTemplates() {
     res.RegisterTemplate("BoxObj", BoxObj);
     res.RegisterTemplate("AddCoinAni", AddCoinAni);
     res.RegisterTemplate("CoinPS", Effect({"CoinPS", "particle_coin", {1, 0.85f, 0.3f, 1}, 14, 3.5f, 0.35f}));
+    // Gold stars thrown about a jewel a merge has made, wider than the merge's own sparks.
+    res.RegisterTemplate("MergePS", Effect({"MergePS", "particle_star", {1, 0.87f, 0.36f, 1}, 12, 2.4f, 0.28f}));
     res.RegisterTemplate("TicketPS", Effect({"TicketPS", "particle_ruby", {1, 0.3f, 0.45f, 1}, 14, 3.5f, 0.35f}));
     const Engine::Color tiers[] = {{0.85f, 0.6f, 0.35f, 1},
                                    {0.8f, 0.85f, 0.95f, 1},

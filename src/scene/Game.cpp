@@ -8,6 +8,9 @@ namespace Quillon::Lustra {
 Game::Game(const Engine::Platform& platform, int screenWidth, int screenHeight)
     : engine(std::make_unique<Engine::Runtime>(platform)) {
     engine->SetScreenSize(screenWidth, screenHeight);
+    // What the start-up stores (a first start's defaults, the day's reset, the offer on display...) goes to disk
+    // in one commit: nothing can be played before it, and a kill before it leaves the save as it was.
+    const Engine::PrefsBatch startUp(engine->prefs);
     BuildMainScene();
     engine->Frame(0);  // starts every component; the start-up sequence runs in this frame
 }

@@ -17,6 +17,7 @@ void BuildMainScene() {
     SceneParts::BuildShop();
     SceneParts::BuildSpeed();
     SceneParts::BuildStats();
+    SceneParts::BuildCollection();
     SceneParts::BuildTreasure();
     SceneParts::BuildExtraBox();
     SceneParts::BuildLevelUp();
@@ -27,6 +28,7 @@ void BuildMainScene() {
     SceneParts::BuildBonus();
     SceneParts::BuildDaily();
     SceneParts::BuildRate();
+    SceneParts::BuildSellConfirm();
     // The reward celebration shows over the window whose reward it is.
     SceneParts::BuildRewardAnime();
     SceneParts::BuildFly();

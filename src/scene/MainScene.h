@@ -14,6 +14,7 @@ void BuildHud();
 void BuildShop();
 void BuildSpeed();
 void BuildStats();
+void BuildCollection();
 void BuildTreasure();
 void BuildExtraBox();
 void BuildLevelUp();
@@ -33,6 +34,7 @@ void BuildDaily();
 void BuildGuides();
 void BuildServices();
 void BuildRate();
+void BuildSellConfirm();
 }  // namespace SceneParts
 
 }  // namespace Quillon::Lustra

@@ -27,6 +27,7 @@ void SettingManager::Start() {
     SetMusicBtn();
     SetSoundBtn();
     SetNoticeBtn();
+    SetMotionBtn();
 }
 
 void SettingManager::UIShow() {
@@ -71,6 +72,15 @@ void SettingManager::BtnNotice() {
     }
 }
 
+// The switch shows motion: on while the board moves, off once reduced.
+void SettingManager::BtnMotion() {
+    Keys::WriteInt(Keys::ReduceMotion, MotionReduced() ? 0 : 1);
+    SetMotionBtn();
+    SoundManager::instance->PlayButtonSound();
+}
+
+bool SettingManager::MotionReduced() { return Keys::ReadInt(Keys::ReduceMotion) == 1; }
+
 void SettingManager::OpenAddress(const std::string& key) const {
     const std::string address = deployment.Get(key);
     Engine::AddressOpener* opener = Engine::Runtime::Get().services.addresses;
@@ -102,5 +112,6 @@ void SettingManager::HideUmpBtn() { BtnUmp->SetActive(false); }
 void SettingManager::SetMusicBtn() { ShowSwitch(*musicBtn, Keys::Music, musicon, musicoff); }
 void SettingManager::SetSoundBtn() { ShowSwitch(*soundBtn, Keys::Sound, soundon, soundoff); }
 void SettingManager::SetNoticeBtn() { ShowSwitch(*noticeBtn, Keys::Notice, noticeon, noticeoff); }
+void SettingManager::SetMotionBtn() { motionBtn->sprite = MotionReduced() ? motionoff : motionon; }
 
 }  // namespace UniversalPlugins::CommonToolComponents

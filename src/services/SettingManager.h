@@ -10,13 +10,13 @@
 
 namespace UniversalPlugins::CommonToolComponents {
 
-// The settings window: sound, music and reminder switches (saved at once), the language picker, the
-// maker's pages, the rate-us entry and the privacy-options button.
+// The settings window: sound, music, reminder and reduced-motion switches (saved at once), the language picker,
+// the maker's pages, the rate-us entry and the privacy-options button.
 class SettingManager : public Engine::SingleInstance<SettingManager, Quillon::Lustra::WindowBehaviour> {
 public:
     Engine::GameObject* BtnUmp = nullptr;
-    Engine::Image *soundBtn = nullptr, *musicBtn = nullptr, *noticeBtn = nullptr;
-    Engine::SpriteRef soundon, soundoff, musicon, musicoff, noticeon, noticeoff;
+    Engine::Image *soundBtn = nullptr, *musicBtn = nullptr, *noticeBtn = nullptr, *motionBtn = nullptr;
+    Engine::SpriteRef soundon, soundoff, musicon, musicoff, noticeon, noticeoff, motionon, motionoff;
 
     // The deployment's web addresses: more_games, facebook, twitter, tiktok.
     Engine::DeploymentSettings deployment;
@@ -33,6 +33,9 @@ public:
     void BtnSound();
     void BtnMusic();
     void BtnNotice();
+    // Reduced motion: the board keeps still (no shakes, bursts or vibration); what the game decides is the same.
+    void BtnMotion();
+    static bool MotionReduced();
     void More();
     void Facebook();
     void Twitter();
@@ -45,6 +48,7 @@ public:
     void SetMusicBtn();
     void SetSoundBtn();
     void SetNoticeBtn();
+    void SetMotionBtn();
 
 private:
     void OpenAddress(const std::string& key) const;

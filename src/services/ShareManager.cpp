@@ -26,13 +26,31 @@ void ShareManager::ShareImg() {
         ShowTipOf("TipShareNoPicture");
         return;
     }
-    const std::optional<std::string> kept = sheet->SharePicture(resources.PicturePath(name));
-    if (!kept) return;  // the sheet could not take it: nothing was shared
-    if (!kept->empty()) {
-        const std::string text = Localization::ISILocalization::GetValueOf("TipSharePicture").value_or("{0}");
-        TipsManager::instance->ShowMessage(Localization::FormatComposite(text, {*kept}), 3);
+    using Outcome = Engine::ShareSheet::PictureShare::Outcome;
+    const Engine::ShareSheet::PictureShare share = sheet->SharePicture(resources.PicturePath(name));
+    switch (share.outcome) {
+        case Outcome::NoFolder:
+            ShowTipOf("TipShareNoFolder");
+            return;
+        case Outcome::NotWritten:
+            ShowTipWith("TipShareNotSaved", share.where);
+            return;
+        case Outcome::Failed:
+            ShowTipOf("TipShareNoPicture");
+            return;
+        case Outcome::Kept:
+            ShowTipWith("TipSharePicture", share.where);
+            break;
+        case Outcome::Sent:
+            break;
     }
     if (OnShared) OnShared();
+}
+
+// The path stays on screen a little longer than a plain tip: it is read, not glanced at.
+void ShareManager::ShowTipWith(const char* key, const std::string& path) {
+    const std::string text = Localization::ISILocalization::GetValueOf(key).value_or("{0}");
+    TipsManager::instance->ShowMessage(Localization::FormatComposite(text, {path}), 3);
 }
 
 std::string ShareManager::Invitation() const {

@@ -20,6 +20,9 @@ public:
     void ShareString();
     // The invitation: the ShareMsg text, then the Google Play and App Store links.
     std::string Invitation() const;
+
+private:
+    static void ShowTipWith(const char* key, const std::string& path);
 };
 
 }  // namespace Quillon::Lustra

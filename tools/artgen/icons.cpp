@@ -377,6 +377,41 @@ void level_badge(cairo_t* cr) {
 
 void sell(cairo_t* cr) { draw_sack(cr); }
 
+// A jewel with a burst about it: what the merges show, and what reduced motion leaves out.
+void bursting_gem(cairo_t* cr) {
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * pi / 4 + pi / 8, inner = 44, outer = 58;
+        cairo_move_to(cr, 64 + inner * std::cos(a), 66 + inner * std::sin(a));
+        cairo_line_to(cr, 64 + outer * std::cos(a), 66 + outer * std::sin(a));
+    }
+    thick_line(cr, gold_light, 6);
+    shadowed(cr, [](cairo_t* m) { gem_path(m, Cut::Round, {64, 66}, 34, 16); });
+    draw_gem(cr, Cut::Round, stone(Hue::Sapphire), {64, 66}, 34, 16);
+}
+
+void motion_on(cairo_t* cr) {
+    bursting_gem(cr);
+    sparkle(cr, 100, 26, 12);
+}
+
+void motion_off(cairo_t* cr) {
+    bursting_gem(cr);
+    strike(cr);
+}
+
+// An album page of four jewels, the collection's.
+void collection(cairo_t* cr) {
+    shadowed(cr, [](cairo_t* m) { rounded_rect(m, 14, 12, 100, 104, 10); });
+    rounded_rect(cr, 14, 12, 100, 104, 10);
+    paint_fill(cr, cream, paper_dark, {14, 12}, {114, 116}, 4);
+    const Cut cuts[] = {Cut::Round, Cut::Heart, Cut::Emerald, Cut::Pear};
+    const Hue hues[] = {Hue::Ruby, Hue::Emerald, Hue::Sapphire, Hue::Citrine};
+    for (int i = 0; i < 4; ++i) {
+        const Pt at{40.0 + (i % 2) * 48, 40.0 + (i / 2) * 48};
+        draw_gem(cr, cuts[i], stone(hues[i]), at, 19, 12);
+    }
+}
+
 struct Icon {
     const char* name;
     void (*draw)(cairo_t*);
@@ -411,6 +446,9 @@ const Icon icons[] = {
     {"bonus", pouch},
     {"sell", sell},
     {"level", level_badge},
+    {"motion_on", motion_on},
+    {"motion_off", motion_off},
+    {"collection", collection},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "Board.hpp"
 #include "board/Jewel.h"
 #include "board/PillowsManager.h"
+#include "board/SellConfirm.h"
 #include "core/ConfigManager.h"
 #include "core/GameDataManager.h"
 #include "economy/JewelShop.h"
@@ -270,6 +271,8 @@ bool Bot::Shop() {
 
 bool Bot::Sell(int slot) {
     const bool sold = s.Do("drag " + std::to_string(slot) + " sell");
+    // One of the best jewels is sold only once the player says so; the bot means it.
+    if (Quillon::Lustra::SellConfirm::instance->IsShown()) Press("SellConfirm.BtnSell");
     s.Advance(kLook);
     return sold && ReadBoard()[static_cast<size_t>(slot)].jewel == 0;
 }

@@ -51,26 +51,38 @@ bool Session::Do(const std::string& line) {
     return ok && err.str().empty();
 }
 
-const std::set<std::string>& Session::Buttons() const {
-    if (buttonsRead) return buttons;
+void Session::FindButtons() const {
     // Objects are never destroyed, so the buttons are searched for again only when the scene has grown.
     const auto& objects = game->runtime().scene.objects();
-    if (objects.size() != objectsSearched) {
-        allButtons.clear();
-        for (const auto& o : objects)
-            if (const auto* b = o->GetComponent<Engine::Button>()) allButtons.push_back(b);
-        objectsSearched = objects.size();
-    }
-    // What the player can press: shown, active, and not under a window.
-    const Engine::Input& input = game->runtime().input;
+    if (objects.size() == objectsSearched) return;
+    allButtons.clear();
+    for (const auto& o : objects)
+        if (const auto* b = o->GetComponent<Engine::Button>()) allButtons.push_back(b);
+    objectsSearched = objects.size();
+}
+
+// What the player can press: shown, active, and not under a window.
+bool Session::Pressable(const Engine::Button& b) const {
+    return Engine::Input::IsClickable(b) && game->runtime().input.IsInFront(b);
+}
+
+const std::set<std::string>& Session::Buttons() const {
+    if (buttonsRead) return buttons;
+    FindButtons();
     buttons.clear();
     for (const Engine::Button* b : allButtons)
-        if (Engine::Input::IsClickable(*b) && input.IsInFront(*b)) buttons.insert(b->handler);
+        if (Pressable(*b)) buttons.insert(b->handler);
     buttonsRead = true;
     return buttons;
 }
 
-bool Session::Shown(const std::string& handler) const { return Buttons().count(handler) > 0; }
+// Finding what lies in front walks the whole interface, so one question looks only at that handler's buttons.
+bool Session::Shown(const std::string& handler) const {
+    if (buttonsRead) return buttons.count(handler) > 0;
+    FindButtons();
+    return std::any_of(allButtons.begin(), allButtons.end(),
+                       [&](const Engine::Button* b) { return b->handler == handler && Pressable(*b); });
+}
 
 double Session::played() const { return playedBefore + (game ? clock() - openedAt : 0); }
 

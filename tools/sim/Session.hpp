@@ -43,6 +43,9 @@ public:
     double played() const;
 
 private:
+    void FindButtons() const;
+    bool Pressable(const Engine::Button& b) const;
+
     std::string dir, assets;
     int fps = 60;
     double nextClock = 0;     // the clock when the game was left

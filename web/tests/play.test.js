@@ -109,36 +109,12 @@ describe('Lustra on a phone browser', () => {
     await t.close();
   });
 
-  it('loads, shows the loading bar, then the board', async () => {
-    // The browser's frames are held back after the first, so the loading screen can be looked at. (Every wait
-    // here polls on a timer: one that waited for a frame would wait behind the held ones.)
-    await t.context.addInitScript(() => {
-      if (sessionStorage.getItem('held')) return;  // the first visit only, not the reload
-      sessionStorage.setItem('held', '1');
-      const gate = {allowed: 1, waiting: []};
-      const next = window.requestAnimationFrame.bind(window);
-      window.requestAnimationFrame = call => {
-        if (gate.allowed <= 0) return gate.waiting.push(call);
-        gate.allowed--;
-        return next(call);
-      };
-      window.allowFrames = count => {
-        gate.allowed = count;
-        gate.waiting.splice(0).forEach(call => window.requestAnimationFrame(call));
-      };
-    });
+  it('loads and shows the board in its first frame', async () => {
+    // The loading screen closes as soon as the start-up has run, in the game's own first frame, so the page's
+    // splash hands over to the board.
     await t.page.goto(t.url);
     await h.waitForFrames(t.page, 1);
-    assert.ok(await h.probe.shown(t.page, 'LoadingWindow'), 'the loading screen comes first');
-    await t.page.waitForTimeout(1500);  // its pictures decode meanwhile
-    await t.page.evaluate(() => window.allowFrames(1));
-    await t.page.waitForFunction(() => Module.firstFrameShownAt !== undefined, null, {timeout: 10000, polling: 50});
-    assert.ok(await h.probe.shown(t.page, 'LoadingWindow'), 'the page is shown on the loading screen');
-    const png = await t.page.screenshot({path: shot('loading')});
-    const bar = await h.probe.point(t.page, 'object', 'LoadingWindow/Bar');
-    const barPatch = await patch(t.page, png, bar, 6), above = await patch(t.page, png, {x: bar.x, y: bar.y - 60}, 6);
-    assert.ok(distance(barPatch, above) > 60, 'the loading bar stands out from the loading picture');
-    await t.page.evaluate(() => window.allowFrames(Infinity));
+    assert.ok(!(await h.probe.shown(t.page, 'LoadingWindow')), 'no loading screen once the game has started');
     await boardReady(t.page);
     assert.equal(await h.probe.point(t.page, 'slot', 0), null, 'a new game starts with an empty board');
   });

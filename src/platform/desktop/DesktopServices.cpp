@@ -2,11 +2,12 @@
 
 namespace Engine::Desktop {
 
-DesktopServices::DesktopServices(const std::string& databasePath, const WallClock& clock, Prefs& prefs)
-    : analytics(databasePath, clock),
+DesktopServices::DesktopServices(const std::string& savePath, const WallClock& clock, Prefs& prefs)
+    : side(Sqlite::SideFile::Beside(savePath)),
+      analytics(side, clock),
       deviceId(prefs),
       ads(prefs),
-      reminders(databasePath),
+      reminders(side),
       review(addresses),
       share(memoryClipboard),
       wallClock(clock) {}

@@ -6,10 +6,12 @@
 #include "platform/Services.h"
 #include "platform/desktop/DbusNotifier.h"
 #include "platform/desktop/DesktopAds.h"
+#include "platform/desktop/DesktopHaptics.h"
 #include "platform/desktop/DesktopReview.h"
 #include "platform/desktop/DesktopShare.h"
 #include "platform/desktop/InstallId.h"
 #include "platform/desktop/XdgAddressOpener.h"
+#include "platform/sqlite/SideFile.h"
 #include "platform/sqlite/SqliteAnalytics.h"
 #include "platform/sqlite/SqliteReminders.h"
 
@@ -18,19 +20,24 @@ namespace Engine::Desktop {
 // The desktop's stand-ins for the outside services.
 class DesktopServices {
 public:
-    DesktopServices(const std::string& databasePath, const WallClock& clock, Prefs& prefs);
+    // The analytics events and pending reminders go in the side file beside the save at `savePath`.
+    DesktopServices(const std::string& savePath, const WallClock& clock, Prefs& prefs);
     DesktopServices(const DesktopServices&) = delete;
     DesktopServices& operator=(const DesktopServices&) = delete;
 
-    PlatformServices Services() { return {&analytics, &addresses, &deviceId, &ads, &reminders, &review, &share}; }
+    PlatformServices Services() {
+        return {&analytics, &addresses, &deviceId, &ads, &reminders, &review, &share, &haptics};
+    }
     DesktopAds& Ads() { return ads; }
     Sqlite::SqliteReminders& Reminders() { return reminders; }
     DesktopReview& Review() { return review; }
     DesktopShare& Share() { return share; }
+    DesktopHaptics& Vibration() { return haptics; }
     // Shows the reminders due by the clock as desktop notifications (the window calls it while the game runs).
     void DeliverDueReminders();
 
 private:
+    Sqlite::SideFile side;
     Sqlite::SqliteAnalytics analytics;
     XdgAddressOpener addresses;
     InstallId deviceId;
@@ -40,6 +47,7 @@ private:
     DesktopReview review;
     MemoryClipboard memoryClipboard;
     DesktopShare share;
+    DesktopHaptics haptics;
     const WallClock& wallClock;
 };
 

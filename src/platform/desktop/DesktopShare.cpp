@@ -1,8 +1,15 @@
 #include "platform/desktop/DesktopShare.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <random>
 
 namespace Engine::Desktop {
 
@@ -28,7 +35,52 @@ std::string FromUserDirs(const std::string& home) {
     return "";
 }
 
+// A name for the picture's draft that nothing else in the folder uses yet.
+std::string DraftName(const std::string& name, std::mt19937& random) {
+    char suffix[9];
+    std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
+    return "." + name + "." + suffix;
+}
+
 }  // namespace
+
+// The folder is the player's, and anything may already sit at the picture's name: a link to another file, a second
+// name of another file, a folder or a FIFO. So nothing is ever opened at that name: the picture is written to a new
+// file of its own (created, never followed) and renamed over the name, which replaces a link or a second name
+// instead of writing through it.
+ShareSheet::PictureShare::Outcome DesktopShare::WriteInFolder(const std::string& folder, const std::string& name,
+                                                              const std::string& bytes) {
+    using Outcome = PictureShare::Outcome;
+    const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return Outcome::NoFolder;
+    std::mt19937 random(std::random_device{}());
+    std::string draft;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        draft = DraftName(name, random);
+        fd = openat(dir, draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) {
+        const int error = errno;
+        close(dir);
+        return error == EACCES || error == EROFS || error == EPERM ? Outcome::NoFolder : Outcome::NotWritten;
+    }
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    // On the disk before it takes the name, so that a crash never leaves an empty picture in place of the last one.
+    const bool whole = done == bytes.size() && fdatasync(fd) == 0;
+    close(fd);
+    const bool placed = whole && renameat(dir, draft.c_str(), dir, name.c_str()) == 0;
+    if (!placed) unlinkat(dir, draft.c_str(), 0);
+    close(dir);
+    return placed ? Outcome::Kept : Outcome::NotWritten;
+}
 
 std::optional<std::string> DesktopShare::PicturesFolder() {
     const std::string set = Env("XDG_PICTURES_DIR");
@@ -39,16 +91,21 @@ std::optional<std::string> DesktopShare::PicturesFolder() {
     return named.empty() ? home + "/Pictures" : named;
 }
 
-std::optional<std::string> DesktopShare::SharePicture(const std::string& pngFile) {
+ShareSheet::PictureShare DesktopShare::SharePicture(const std::string& pngFile) {
+    using Outcome = PictureShare::Outcome;
     const std::optional<std::string> folder = PicturesFolder();
-    if (!folder) return std::nullopt;
-    std::error_code error;
-    std::filesystem::create_directories(*folder, error);
-    const std::string target = *folder + "/lustra-" + std::filesystem::path(pngFile).filename().string();
-    std::filesystem::copy_file(pngFile, target, std::filesystem::copy_options::overwrite_existing, error);
-    if (error) return std::nullopt;
+    if (!folder) return {Outcome::NoFolder, ""};
+    std::error_code made;
+    std::filesystem::create_directories(*folder, made);
+    std::ifstream source(pngFile, std::ios::binary);
+    if (!source.is_open()) return {Outcome::NotWritten, *folder};
+    const std::string bytes((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
+    const std::string name = "lustra-" + std::filesystem::path(pngFile).filename().string();
+    const Outcome outcome = WriteInFolder(*folder, name, bytes);
+    if (outcome != Outcome::Kept) return {outcome, *folder};
+    const std::string target = *folder + "/" + name;
     shared.push_back("picture " + target);
-    return target;
+    return {Outcome::Kept, target};
 }
 
 SharedText DesktopShare::ShareText(const std::string& text) {

@@ -22,7 +22,7 @@ public:
 class DesktopShare final : public ShareSheet {
 public:
     explicit DesktopShare(Clipboard& board) : clipboard(&board) {}
-    std::optional<std::string> SharePicture(const std::string& pngFile) override;
+    PictureShare SharePicture(const std::string& pngFile) override;
     SharedText ShareText(const std::string& text) override;
 
     // The user's pictures folder: XDG_PICTURES_DIR, else the one named in user-dirs.dirs, else ~/Pictures.
@@ -31,6 +31,11 @@ public:
     Clipboard* clipboard;
     // "picture PATH" and "text TEXT", oldest first.
     std::vector<std::string> shared;
+
+private:
+    // Kept once `bytes` are in the file `name` of `folder`.
+    static PictureShare::Outcome WriteInFolder(const std::string& folder, const std::string& name,
+                                               const std::string& bytes);
 };
 
 }  // namespace Engine::Desktop

@@ -97,22 +97,61 @@ FontFace Match(FcConfig* config, const std::string& family, const char* language
     return face;
 }
 
+// The system's font folders and caches with none of its configuration's rule files: reading those (a hundred files
+// of XML) costs more than the rest of a start, and a family asked for by its full name needs none of their rules.
+FcConfig* FoldersOnly() {
+    static const char kFolders[] = R"(<?xml version="1.0"?>
+<fontconfig>
+  <dir>/usr/share/fonts</dir>
+  <dir>/usr/local/share/fonts</dir>
+  <dir prefix="xdg">fonts</dir>
+  <dir>~/.fonts</dir>
+  <cachedir>/var/cache/fontconfig</cachedir>
+  <cachedir prefix="xdg">fontconfig</cachedir>
+</fontconfig>
+)";
+    FcConfig* config = FcConfigCreate();
+    if (config && FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kFolders), FcFalse) &&
+        FcConfigBuildFonts(config))
+        return config;
+    if (config) FcConfigDestroy(config);
+    return nullptr;
+}
+
 }  // namespace
 
-FontLibrary::FontLibrary() : config(FcInitLoadConfigAndFonts()) {
+FontLibrary::FontLibrary() {
     if (!TTF_WasInit() && TTF_Init() != 0) Log::Error(std::string("text: cannot start SDL_ttf: ") + TTF_GetError());
 }
 
 FontLibrary::~FontLibrary() {
     for (auto& [key, open] : fonts) TTF_CloseFont(open.font);
-    FcConfigDestroy(config);
+    if (folders) FcConfigDestroy(folders);
+    if (system) FcConfigDestroy(system);
+}
+
+FontFace FontLibrary::Lookup(const std::string& family, const char* language, bool bold) {
+    if (!foldersTried) {
+        foldersTried = true;
+        folders = FoldersOnly();
+    }
+    if (folders) {
+        FontFace face = Match(folders, family, language, bold);
+        if (strcasecmp(face.family.c_str(), family.c_str()) == 0) return face;
+    }
+    return LookupInSystemConfiguration(family, language, bold);
+}
+
+FontFace FontLibrary::LookupInSystemConfiguration(const std::string& family, const char* language, bool bold) {
+    if (!system) system = FcInitLoadConfigAndFonts();
+    return Match(system, family, language, bold);
 }
 
 const FontFace& FontLibrary::FaceFor(Script script, CjkVariant variant, bool bold) {
     const FaceKey key{script, script == Script::Cjk ? variant : CjkVariant::SimplifiedChinese, bold};
     if (const auto found = faces.find(key); found != faces.end()) return found->second;
     const std::string family = FamilyOf(script, variant);
-    FontFace face = Match(config, family, LanguageOf(script, variant), bold);
+    FontFace face = Lookup(family, LanguageOf(script, variant), bold);
     if (strcasecmp(face.family.c_str(), family.c_str()) != 0)
         Log::Warning("font " + family + " is not installed (install fonts-noto-core and fonts-noto-cjk); using " +
                      (face.file.empty() ? std::string("nothing") : face.family + " from " + face.file));

@@ -19,7 +19,8 @@ struct FontFace {
 };
 
 // Finds the Noto family of each script through fontconfig and opens each face once, set to the size asked each
-// time: a face opened anew for every size a text shrinks to would hold its tables once per size.
+// time: a face opened anew for every size a text shrinks to would hold its tables once per size. Nothing is read
+// before the first text is drawn.
 class FontLibrary {
 public:
     FontLibrary();
@@ -36,6 +37,12 @@ public:
     // Whether the face for a script has a glyph for the character.
     bool Has(Script script, CjkVariant variant, bool bold, char32_t c);
 
+    // The installed face of a family: looked for in the system's font folders alone, and when it is not there,
+    // fontconfig's nearest match under the system's whole configuration, read then.
+    FontFace Lookup(const std::string& family, const char* language, bool bold);
+    // The face the system's whole configuration matches to the family.
+    FontFace LookupInSystemConfiguration(const std::string& family, const char* language, bool bold);
+
 private:
     using FaceKey = std::tuple<Script, CjkVariant, bool>;
     using FontKey = std::tuple<std::string, int, Script>;  // file, face, script
@@ -43,7 +50,9 @@ private:
         TTF_Font* font = nullptr;
         int pixels = 0, outline = 0;
     };
-    FcConfig* config;
+    FcConfig* folders = nullptr;
+    bool foldersTried = false;
+    FcConfig* system = nullptr;  // read only for a family the folders do not hold
     std::map<FaceKey, FontFace> faces;
     std::map<FontKey, OpenFont> fonts;
 };

@@ -15,12 +15,14 @@ OffscreenView::OffscreenView(Runtime& game) : runtime(game) {
 
 Pixels OffscreenView::Capture() {
     if (!isOpen()) return {};
+    renderer->Invalidate();
     renderer->Draw();
     return screen->Capture();
 }
 
 bool OffscreenView::SavePng(const std::string& file) {
     if (!isOpen()) return false;
+    renderer->Invalidate();
     renderer->Draw();
     return screen->SavePng(file);
 }

@@ -33,9 +33,49 @@ DrawTexture Texture(const PreparedPicture& p) { return {TextureOf(p), p.width, p
 SceneRenderer::SceneRenderer(SDL_Renderer* target, Runtime& game)
     : renderer(target), runtime(game), cache(target, game.resources), walk(game, *this) {}
 
-void SceneRenderer::Draw() {
+SceneRenderer::~SceneRenderer() { LoseLayer(); }
+
+void SceneRenderer::LoseLayer() {
+    if (layer) SDL_DestroyTexture(layer);
+    layer = nullptr;
+}
+
+// Only the software renderer blends every pixel on the processor, where copying one layer is much cheaper than
+// blending what it holds again. The layer has the screen's own pixel format, so blending into it is the very
+// arithmetic of blending onto the screen, and copying it is a plain copy.
+bool SceneRenderer::BeginLayer() {
+    if (!cache.scalesOnProcessor()) return false;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || SDL_GetRenderTarget(renderer)) return false;
+    if (layer && (w != layerWidth || h != layerHeight)) LoseLayer();
+    if (!layer) {
+        SDL_Window* window = SDL_RenderGetWindow(renderer);
+        const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+        if (format == SDL_PIXELFORMAT_UNKNOWN) return false;
+        layer = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!layer) return false;
+        layerWidth = w, layerHeight = h;
+        SDL_SetTextureBlendMode(layer, SDL_BLENDMODE_NONE);
+    }
+    if (SDL_SetRenderTarget(renderer, layer) == 0) return true;
+    LoseLayer();
+    return false;
+}
+
+void SceneRenderer::EndLayer() {
+    SDL_SetRenderTarget(renderer, nullptr);
+    DrawLayer();
+}
+
+bool SceneRenderer::DrawLayer() {
+    int w = 0, h = 0;
+    if (!layer || SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w != layerWidth || h != layerHeight) return false;
+    return SDL_RenderCopy(renderer, layer, nullptr, nullptr) == 0;
+}
+
+bool SceneRenderer::Draw() {
     cache.painter().cjkFallback = CjkVariantForLanguage(runtime.textLanguage);
-    walk.Draw();
+    return walk.Draw();
 }
 
 void SceneRenderer::Clear(Color colour) {

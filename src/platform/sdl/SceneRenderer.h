@@ -16,7 +16,13 @@ namespace Engine::Sdl {
 class SceneRenderer final : public Canvas {
 public:
     SceneRenderer(SDL_Renderer* target, Runtime& game);
-    void Draw();
+    ~SceneRenderer() override;
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+    // Draws the frame; false, with nothing drawn, when it would be the last one drawn (nothing to present).
+    bool Draw();
+    // The next frame is drawn whatever it holds (the window lost its pixels, or a screenshot reads them).
+    void Invalidate() { walk.Invalidate(); }
     Textures& textures() { return cache; }
     const SceneWalk& walker() const { return walk; }
 
@@ -28,10 +34,18 @@ public:
     void Steady(PictureDraw& drawing) override;
     void Draw(const PictureDraw& drawing) override;
     void Fill(const Rect& box, Color colour, float degrees) override;
+    bool BeginLayer() override;
+    void EndLayer() override;
+    bool DrawLayer() override;
     void EndFrame() override { cache.EndFrame(); }
+    // The layer's texture is gone with the renderer's targets (a lost device): the next frame makes it again.
+    void LoseLayer();
+    bool keepsLayer() const { return layer != nullptr; }
 
 private:
     SDL_Renderer* renderer;
+    SDL_Texture* layer = nullptr;  // the opaque layer, the size of the screen in the screen's own format
+    int layerWidth = 0, layerHeight = 0;
     Runtime& runtime;
     Textures cache;
     SceneWalk walk;

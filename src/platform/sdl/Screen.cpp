@@ -80,8 +80,8 @@ std::string Screen::rendererName() const {
     return SDL_GetRendererInfo(sdlRenderer, &info) == 0 ? info.name : "unknown";
 }
 
-bool Screen::PumpEvents(Runtime& runtime) {
-    bool resized = false;
+Screen::Changes Screen::PumpEvents(Runtime& runtime) {
+    Changes changes;
     // Window points to drawing pixels, for high-density screens.
     int windowW = 1, windowH = 1;
     SDL_GetWindowSize(window, &windowW, &windowH);
@@ -115,6 +115,10 @@ bool Screen::PumpEvents(Runtime& runtime) {
             case SDL_MOUSEMOTION:
                 runtime.input.PointerMove(pointer(e.motion.x, e.motion.y));
                 break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                changes.exposed = changes.targetsLost = true;
+                break;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) ToggleFullscreen();
                 break;
@@ -126,6 +130,10 @@ bool Screen::PumpEvents(Runtime& runtime) {
                     case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_SHOWN:
                         pause(false);
+                        changes.exposed = true;
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        changes.exposed = true;
                         break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
                         runtime.Focus(true);
@@ -134,7 +142,7 @@ bool Screen::PumpEvents(Runtime& runtime) {
                         runtime.Focus(false);
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
-                        resized = true;
+                        changes.resized = changes.exposed = true;
                         break;
                     default:
                         break;
@@ -144,7 +152,7 @@ bool Screen::PumpEvents(Runtime& runtime) {
                 break;
         }
     }
-    return resized;
+    return changes;
 }
 
 void Screen::ToggleFullscreen() {

@@ -43,8 +43,14 @@ public:
     bool vsync() const { return hasVsync; }
     std::string rendererName() const;
 
-    // Hands window events to the game: pointer, minimise and focus notices, closing. True when the size changed.
-    bool PumpEvents(Runtime& runtime);
+    // What the window's events since the last frame did to what it shows.
+    struct Changes {
+        bool resized = false;      // the drawing size changed
+        bool exposed = false;      // the window lost what it showed (uncovered, restored, resized): draw it again
+        bool targetsLost = false;  // the renderer lost the pixels of the textures drawn into
+    };
+    // Hands window events to the game: pointer, minimise and focus notices, closing.
+    Changes PumpEvents(Runtime& runtime);
     void ToggleFullscreen();
     // Reads the frame drawn so far (call before Present).
     Pixels Capture() const;

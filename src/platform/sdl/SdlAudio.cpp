@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/Log.h"
 #include "platform/sdl/SdlSystem.h"
 
@@ -79,14 +82,16 @@ std::shared_ptr<const Mixer::Clip> SdlAudio::Load(const std::string& name) {
     SDL_AudioCVT convert{};
     if (SDL_LoadWAV((soundDir + "/" + name + ".wav").c_str(), &wav, &data, &length) &&
         SDL_BuildAudioCVT(&convert, wav.format, wav.channels, wav.freq, AUDIO_S16SYS, 2, played.freq) >= 0) {
-        std::vector<Uint8> buffer(static_cast<size_t>(length) * static_cast<size_t>(std::max(convert.len_mult, 1)));
-        std::copy(data, data + length, buffer.begin());
-        convert.buf = buffer.data();
+        // Converted in the clip's own samples, which hold the file's bytes and room for what conversion adds.
+        const size_t room = static_cast<size_t>(length) * static_cast<size_t>(std::max(convert.len_mult, 1));
+        clip = std::make_shared<Mixer::Clip>((room + 1) / 2);
+        std::copy(data, data + length, reinterpret_cast<Uint8*>(clip->data()));
+        convert.buf = reinterpret_cast<Uint8*>(clip->data());
         convert.len = static_cast<int>(length);
-        if (SDL_ConvertAudio(&convert) == 0) {
-            const auto* samples = reinterpret_cast<const int16_t*>(buffer.data());
-            clip = std::make_shared<Mixer::Clip>(samples, samples + convert.len_cvt / 2);
-        }
+        if (SDL_ConvertAudio(&convert) == 0)
+            clip->resize(static_cast<size_t>(convert.len_cvt) / 2);
+        else
+            clip.reset();
     }
     SDL_FreeWAV(data);
     if (!clip) Log::Warning("sound: cannot load " + name + ": " + SDL_GetError());
@@ -96,13 +101,29 @@ std::shared_ptr<const Mixer::Clip> SdlAudio::Load(const std::string& name) {
 
 void SdlAudio::Play(int channel, const AudioClip& clip, bool loop) {
     if (!isOpen()) return;
-    const std::shared_ptr<const Mixer::Clip> samples = Load(clip.name);
+    if (!holding) {
+        Start(channel, clip.name, loop);
+        return;
+    }
+    // A source plays one clip at a time: a later play replaces what it held.
+    if (channel >= 0) std::erase_if(held, [channel](const HeldPlay& h) { return h.channel == channel; });
+    held.push_back({channel, clip.name, loop});
+}
+
+void SdlAudio::Release() {
+    holding = false;
+    for (const HeldPlay& play : std::exchange(held, {})) Start(play.channel, play.clip, play.loop);
+}
+
+void SdlAudio::Start(int channel, const std::string& clip, bool loop) {
+    const std::shared_ptr<const Mixer::Clip> samples = Load(clip);
     if (!samples) return;
     const DeviceLock lock(device);
     mixer.Play(MixerChannel(channel), samples, loop);
 }
 
 void SdlAudio::Stop(int channel) {
+    if (channel >= 0) std::erase_if(held, [channel](const HeldPlay& h) { return h.channel == channel; });
     if (const int voice = MixerChannel(channel); isOpen() && voice >= 0) {
         const DeviceLock lock(device);
         mixer.Stop(voice);
@@ -117,6 +138,8 @@ void SdlAudio::SetMute(int channel, bool mute) {
 }
 
 bool SdlAudio::IsPlaying(int channel) const {
+    if (std::any_of(held.begin(), held.end(), [channel](const HeldPlay& h) { return h.channel == channel; }))
+        return true;
     const auto found = sourceChannels.find(channel);
     if (!isOpen() || found == sourceChannels.end()) return false;
     const DeviceLock lock(device);

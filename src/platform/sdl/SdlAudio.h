@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Audio.h"
 #include "platform/sdl/Mixer.h"
@@ -27,15 +28,28 @@ public:
     // For the process's last moments: the sound stops at once and the device is left for the exit to close, as
     // closing it first sleeps while two buffers of silence drain.
     void LeaveDeviceToExit() { leaveDevice = true; }
+    // From Hold to Release, what is played is only noted, its clip not read: the window holds the start-up's
+    // music (megabytes read and converted) until its first frame is on the screen. Stopped before the release,
+    // a held clip never plays; a held clip counts as playing.
+    void Hold() { holding = true; }
+    void Release();
 
 private:
+    struct HeldPlay {
+        int channel;
+        std::string clip;
+        bool loop;
+    };
     static void Fill(void* self, Uint8* stream, int bytes);
     std::shared_ptr<const Mixer::Clip> Load(const std::string& name);
+    void Start(int channel, const std::string& clip, bool loop);
     int MixerChannel(int source);  // the reserved mixer voice of an audio source; -1 for one-shots
     std::string soundDir;
     SDL_AudioDeviceID device = 0;
     SDL_AudioSpec played{};  // the format the device plays
     bool leaveDevice = false;
+    bool holding = false;
+    std::vector<HeldPlay> held;
     Mixer mixer;
     std::map<std::string, std::shared_ptr<const Mixer::Clip>> clips;
     std::map<int, int> sourceChannels;

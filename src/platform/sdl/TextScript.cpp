@@ -55,50 +55,149 @@ std::optional<Script> ScriptOf(char32_t c) {
 
 bool IsDigit(char32_t c) { return In(c, '0', '9'); }
 
-TextLine SplitLine(std::string_view line) {
-    const auto points = Decode(line);
-    bool hasArabic = false;
-    for (const auto& p : points) hasArabic = hasArabic || ScriptOf(p.value) == Script::Arabic;
-    // The first letter sets the reading direction; digits are no letters.
-    const auto firstLetter =
-        std::find_if(points.begin(), points.end(), [](const CodePoint& p) { return ScriptOf(p.value).has_value(); });
-    const bool paragraphRightToLeft = firstLetter != points.end() && ScriptOf(firstLetter->value) == Script::Arabic;
+bool IsIsolateStart(char32_t c) { return In(c, 0x2066, 0x2068); }
+constexpr char32_t kPopIsolate = 0x2069;
 
-    struct Logical {
-        size_t begin, end;
-        Script script;
-    };
-    std::vector<Logical> runs;
-    std::optional<size_t> pendingStart;  // neutrals not yet given to a run
-    for (const auto& p : points) {
-        std::optional<Script> s = ScriptOf(p.value);
-        if (!s && hasArabic && IsDigit(p.value)) s = Script::Latin;  // numbers read left to right
-        if (!s) {
-            if (!pendingStart) pendingStart = p.begin;
+// A character, or a whole isolate (U+2066 left-to-right, U+2067 right-to-left, U+2068 first strong, up to its
+// U+2069): to the text around it an isolate is one neutral piece, laid out inside by its own direction.
+struct Token {
+    std::string_view utf8;         // the character, or the isolate's content without its marks
+    std::optional<Script> script;  // for a character: none for neutrals
+    bool isolate = false;
+    char32_t opener = 0;  // which isolate
+};
+
+std::vector<Token> Tokens(std::string_view line, bool hasArabic) {
+    const auto points = Decode(line);
+    std::vector<Token> tokens;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const CodePoint& p = points[i];
+        if (p.value == kPopIsolate) continue;  // a mark without its opener is not drawn
+        if (IsIsolateStart(p.value)) {
+            size_t depth = 1, close = i + 1;
+            for (; close < points.size(); ++close) {
+                if (IsIsolateStart(points[close].value)) ++depth;
+                if (points[close].value == kPopIsolate && --depth == 0) break;
+            }
+            const size_t contentEnd = close < points.size() ? points[close].begin : line.size();
+            tokens.push_back({line.substr(p.end, contentEnd - p.end), std::nullopt, true, p.value});
+            i = close;
             continue;
         }
-        if (!runs.empty() && runs.back().script == *s) {
-            runs.back().end = p.end;
-        } else if (runs.empty()) {
-            runs.push_back({pendingStart.value_or(p.begin), p.end, *s});
-        } else {
-            // Spaces and punctuation between two directions read in the paragraph's: in right-to-left text they
-            // stay with the Arabic side, so "25 مرة" keeps its space between the number and the word.
-            const bool toNext = (*s == Script::Arabic) == paragraphRightToLeft;
-            const bool previousKeeps = (runs.back().script == Script::Arabic) == paragraphRightToLeft;
-            const size_t start = pendingStart && (toNext && !previousKeeps) ? *pendingStart : p.begin;
-            if (pendingStart && start == p.begin) runs.back().end = p.begin;
-            runs.push_back({start, p.end, *s});
-        }
-        pendingStart.reset();
+        std::optional<Script> s = ScriptOf(p.value);
+        if (!s && hasArabic && IsDigit(p.value)) s = Script::Latin;  // numbers read left to right
+        tokens.push_back({line.substr(p.begin, p.end - p.begin), s});
     }
-    if (runs.empty() && pendingStart) runs.push_back({*pendingStart, line.size(), Script::Latin});
-    if (!runs.empty()) runs.back().end = line.size();
+    return tokens;
+}
+
+// The direction of the first letter outside isolates; digits are no letters.
+std::optional<bool> FirstStrongRightToLeft(std::string_view text) {
+    for (const Token& t : Tokens(text, false))
+        if (t.script) return *t.script == Script::Arabic;
+    return std::nullopt;
+}
+
+bool IsRightToLeft(Script s) { return s == Script::Arabic; }
+
+TextLine SplitLine(std::string_view line, std::optional<bool> forcedRightToLeft = std::nullopt) {
+    bool hasArabic = false;
+    for (const auto& p : Decode(line)) hasArabic = hasArabic || ScriptOf(p.value) == Script::Arabic;
+    const std::vector<Token> tokens = Tokens(line, hasArabic);
+    const bool paragraphRightToLeft = forcedRightToLeft.value_or(FirstStrongRightToLeft(line).value_or(false));
+
+    // Runs in reading order; an isolate is a unit of its own, already in display order inside.
+    struct Unit {
+        std::string utf8;
+        Script script;
+        bool rightToLeft;
+        std::vector<TextRun> isolated;
+        bool isolate = false;
+    };
+    std::vector<Unit> units;
+    std::string pending;  // neutrals not yet given to a unit
+    const auto neutralUnit = [&](bool rightToLeft) {
+        units.push_back({std::move(pending), rightToLeft ? Script::Arabic : Script::Latin, rightToLeft, {}});
+        pending.clear();
+    };
+    // Neutrals between two directions read in the paragraph's: in right-to-left text they stay with the Arabic
+    // side, so "25 مرة" keeps its space between the number and the word. They go to what follows only when that
+    // reads in the paragraph's direction and what precedes does not.
+    const auto settlePending = [&](bool nextRightToLeft) {
+        if (pending.empty() || units.empty()) return;
+        if (units.back().isolate) {
+            // Nothing joins an isolate: neutrals after one read with what follows when they can.
+            const bool reads = units.back().rightToLeft == nextRightToLeft ? nextRightToLeft : paragraphRightToLeft;
+            if (reads != nextRightToLeft) neutralUnit(reads);
+            return;
+        }
+        const bool toNext = nextRightToLeft == paragraphRightToLeft && units.back().rightToLeft != paragraphRightToLeft;
+        if (!toNext) units.back().utf8 += pending, pending.clear();
+    };
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        const Token& t = tokens[i];
+        if (t.isolate) {
+            // To its neighbours an isolate is a neutral: it reads in their direction when both agree.
+            const bool before = units.empty() ? paragraphRightToLeft : units.back().rightToLeft;
+            bool after = paragraphRightToLeft;
+            for (size_t k = i + 1; k < tokens.size(); ++k)
+                if (tokens[k].script) {
+                    after = IsRightToLeft(*tokens[k].script);
+                    break;
+                }
+            const bool placed = before == after ? before : paragraphRightToLeft;
+            settlePending(placed);
+            if (!pending.empty()) neutralUnit(placed);
+            const bool inside = t.opener == 0x2066   ? false
+                                : t.opener == 0x2067 ? true
+                                                     : FirstStrongRightToLeft(t.utf8).value_or(false);
+            units.push_back({"", Script::Latin, placed, SplitLine(t.utf8, inside).runs, true});
+            continue;
+        }
+        if (!t.script) {
+            pending += t.utf8;
+            continue;
+        }
+        const Script s = *t.script;
+        const bool continues = !units.empty() && !units.back().isolate && units.back().script == s;
+        if (!continues) {
+            settlePending(IsRightToLeft(s));
+            units.push_back({"", s, IsRightToLeft(s), {}});
+        }
+        units.back().utf8 += pending;
+        units.back().utf8 += t.utf8;
+        pending.clear();
+    }
+    if (!pending.empty()) {
+        if (units.empty() || units.back().isolate)
+            neutralUnit(units.empty() ? false : units.back().rightToLeft);
+        else
+            units.back().utf8 += pending;
+    }
+
+    // Display order: right-to-left units sit at an odd level, left-to-right ones at the even level above the
+    // paragraph's; each stretch at a level or higher is reversed, from the highest level down to 1.
+    const auto level = [&](const Unit& u) { return u.rightToLeft ? 1 : paragraphRightToLeft ? 2 : 0; };
+    for (int k = 2; k >= 1; --k)
+        for (size_t a = 0; a < units.size();) {
+            if (level(units[a]) < k) {
+                ++a;
+                continue;
+            }
+            size_t b = a;
+            while (b < units.size() && level(units[b]) >= k) ++b;
+            std::reverse(units.begin() + static_cast<std::ptrdiff_t>(a),
+                         units.begin() + static_cast<std::ptrdiff_t>(b));
+            a = b;
+        }
 
     TextLine out;
-    for (const auto& r : runs)
-        out.runs.push_back({std::string(line.substr(r.begin, r.end - r.begin)), r.script, r.script == Script::Arabic});
-    if (paragraphRightToLeft) std::reverse(out.runs.begin(), out.runs.end());
+    for (Unit& u : units) {
+        if (u.isolate)
+            out.runs.insert(out.runs.end(), u.isolated.begin(), u.isolated.end());
+        else if (!u.utf8.empty())
+            out.runs.push_back({std::move(u.utf8), u.script, IsRightToLeft(u.script)});
+    }
     return out;
 }
 

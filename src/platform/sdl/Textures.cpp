@@ -147,8 +147,8 @@ Color ColorOf(Uint32 p) {
 
 Textures::Textures(SDL_Renderer* r, Resources& res) : renderer(r), resources(res) {
     SDL_RendererInfo info;
-    scalesOnProcessor = r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
-                        SDL_RenderTargetSupported(r);
+    onProcessor = r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
+                  SDL_RenderTargetSupported(r);
 }
 
 Textures::~Textures() {
@@ -261,7 +261,7 @@ DrawTexture Textures::Text(const std::string& utf8, const TextStyle& style) {
 }
 
 DrawTexture Textures::Sized(const DrawTexture& from, const SDL_Rect& src, int width, int height, uint32_t tint) {
-    if (!scalesOnProcessor || !from.texture || width <= 0 || height <= 0) return {};
+    if (!onProcessor || !from.texture || width <= 0 || height <= 0) return {};
     const auto [at, fresh] = sized.try_emplace({from.texture, src.x, src.y, src.w, src.h, width, height, tint});
     SizedEntry& entry = at->second;
     // A size asked for again the next frame is likely to stay: a pulse in progress changes it every frame. A tint

@@ -55,6 +55,8 @@ public:
     void EndFrame();
 
     TextPainter& painter() { return textPainter; }
+    // The software renderer, which scales and blends every pixel of every drawing on the processor.
+    bool scalesOnProcessor() const { return onProcessor; }
     // How many sized copies are made and kept.
     size_t sizedCopies() const;
 
@@ -97,7 +99,7 @@ private:
     std::unordered_map<std::string, TextEntry> texts;
     std::map<SizedKey, SizedEntry> sized;
     std::vector<SizedKey> madeNow, madeBefore;  // copies first made this frame and the frame before
-    bool scalesOnProcessor = false;             // the software renderer, which scales every pixel of every drawing
+    bool onProcessor = false;                   // the software renderer, which scales every pixel of every drawing
     unsigned long frame = 0;
 };
 

@@ -4,18 +4,13 @@
 
 #include <stdexcept>
 
-#include "platform/sqlite/SideConnection.h"
+#include "platform/sqlite/SideFile.h"
 
 namespace Engine::Sqlite {
 
-SqliteAnalytics::SqliteAnalytics(const std::string& path, const WallClock& wallClock)
-    : clock(wallClock), db(OpenSideConnection(path)) {
+SqliteAnalytics::SqliteAnalytics(const SideFile& side, const WallClock& wallClock) : clock(wallClock), db(side.db()) {
     if (!db) return;
     const bool ready =
-        Exec(
-            "CREATE TABLE IF NOT EXISTS analytics_events(id INTEGER PRIMARY KEY, time REAL NOT NULL, "
-            "name TEXT NOT NULL, parameter TEXT NOT NULL, value REAL NOT NULL)") &&
-        Exec("CREATE TABLE IF NOT EXISTS analytics_user(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)") &&
         sqlite3_prepare_v2(db, "INSERT INTO analytics_events(time,name,parameter,value) VALUES(?1,?2,?3,?4)", -1,
                            &insertEvent, nullptr) == SQLITE_OK &&
         sqlite3_prepare_v2(
@@ -31,10 +26,7 @@ SqliteAnalytics::SqliteAnalytics(const std::string& path, const WallClock& wallC
 SqliteAnalytics::~SqliteAnalytics() {
     sqlite3_finalize(insertEvent);
     sqlite3_finalize(upsertUser);
-    sqlite3_close(db);
 }
-
-bool SqliteAnalytics::Exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
 void SqliteAnalytics::CheckAndFixDependencies(std::function<void(DependencyStatus)> done) {
     done(insertEvent ? DependencyStatus::Available : DependencyStatus::UnavailableOther);

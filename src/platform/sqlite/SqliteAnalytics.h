@@ -9,16 +9,19 @@ struct sqlite3_stmt;
 
 namespace Engine::Sqlite {
 
-// The desktop's analytics logger: events stay on this machine, in table `analytics_events` of the game's
-// own database (time, name, parameter, value); the user id and properties in `analytics_user`.
+class SideFile;
+
+// The desktop's analytics logger: events stay on this machine, in table `analytics_events` of the side file
+// (time, name, parameter, value; the newest SideFile::kMaxEvents kept); the user id and properties in
+// `analytics_user`.
 class SqliteAnalytics final : public AnalyticsLogger {
 public:
-    SqliteAnalytics(const std::string& path, const WallClock& clock);
+    SqliteAnalytics(const SideFile& side, const WallClock& clock);
     ~SqliteAnalytics() override;
     SqliteAnalytics(const SqliteAnalytics&) = delete;
     SqliteAnalytics& operator=(const SqliteAnalytics&) = delete;
 
-    // Available once both tables can be written; UnavailableOther when the database could not be opened.
+    // Available once both tables can be written; UnavailableOther when the side file could not be opened.
     void CheckAndFixDependencies(std::function<void(DependencyStatus)> done) override;
     void SetAnalyticsCollectionEnabled(bool enabled) override { collecting = enabled; }
     void SetUserProperty(const std::string& name, const std::string& value) override;
@@ -27,7 +30,6 @@ public:
     void LogEvent(const std::string& name, const std::string& parameter, double value) override;
 
 private:
-    bool Exec(const char* sql);
     void PutUser(const std::string& key, const std::string& value);
 
     const WallClock& clock;

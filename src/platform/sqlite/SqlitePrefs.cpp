@@ -1,11 +1,16 @@
 #include "platform/sqlite/SqlitePrefs.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/Log.h"
+#include "platform/sqlite/SideFile.h"
 #include "platform/sqlite/StoreFiles.h"
 #include "platform/sqlite/StoreIdentity.h"
 
@@ -15,6 +20,23 @@ namespace {
 bool Exists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::exists(path, ec);
+}
+
+// No save yet: no file, or the empty one a kill before the first write leaves, and no journal of either kind.
+bool IsNew(const std::string& path) {
+    std::error_code ec;
+    const bool empty = !Exists(path) || std::filesystem::file_size(path, ec) == 0;
+    return empty && !Exists(path + "-journal") && !Exists(path + "-wal");
+}
+
+// Puts the file's bytes on the disk; empty when done, else why not.
+std::string SyncFile(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return std::strerror(errno);
+    const int synced = fdatasync(fd);
+    const int error = errno;
+    close(fd);
+    return synced == 0 ? "" : std::strerror(error);
 }
 
 // An absolute path from the environment, or nothing: a relative one would depend on the current folder.
@@ -50,7 +72,10 @@ SqlitePrefs::SqlitePrefs(const std::string& file) : path(file) {
 void SqlitePrefs::Open() {
     const bool journal = Exists(path + "-journal");
     StoreIdentity identity{"", true};  // no file yet: a new store
-    if (Exists(path)) {
+    if (IsNew(path)) {
+        MakeNew();
+        identity = {};
+    } else if (Exists(path)) {
         // A journal beside the file may hold a newer first page than the file; SQLite then has the last word.
         if (const std::string problem = HeaderProblem(path, !journal && !Exists(path + "-wal")); !problem.empty())
             Fail(problem);
@@ -65,13 +90,65 @@ void SqlitePrefs::Open() {
     if (!identity.problem.empty()) Fail(identity.problem);
     if (identity.unfinished)
         if (const int result = FinishSchema(db); result != SQLITE_OK) FailSqlite(result);
-    UseWal();
+    UseWal(true);
     // From here on a write another program holds the file against fails at once and stays waiting in memory,
     // as on a full disk: no frame waits for the store.
     sqlite3_busy_timeout(db, 0);
     Prepare("SELECT value FROM prefs WHERE key=?1", selectStmt);
     Prepare("INSERT INTO prefs(key,value) VALUES(?1,?2) ON CONFLICT(key) DO UPDATE SET value=?2", upsertStmt);
     Prepare("DELETE FROM prefs WHERE key=?1", deleteStmt);
+    if (identity.sideTables) MoveOutSideTables();
+}
+
+// A new save is made whole under another name and put in place by a rename: the table, the game's id and the
+// write-ahead journal without a rollback journal or a sync of their own, then one sync of the finished file.
+// A kill before the rename leaves no save (the next start begins again), after it a finished empty save, so the
+// start's first commit is the first that pays for the journal's syncs.
+void SqlitePrefs::MakeNew() {
+    const std::string made = path + "-new";
+    std::error_code ec;
+    std::filesystem::remove(made, ec);  // left by a start killed while making it
+    const int opened = sqlite3_open_v2(made.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (opened != SQLITE_OK) FailSqlite(opened);
+    int result = sqlite3_exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
+    if (result == SQLITE_OK) result = FinishSchema(db);
+    if (result != SQLITE_OK) FailSqlite(result);
+    UseWal(false);
+    Close();
+    if (const std::string problem = SyncFile(made); !problem.empty()) Fail("cannot write it (" + problem + ")");
+    std::filesystem::rename(made, path, ec);
+    if (ec) Fail("cannot put it in place (" + ec.message() + ")");
+}
+
+// An older save kept the analytics events and the pending reminders in its own file: they move to the side
+// file, then leave the save in one commit. What cannot be read of them (damage) is dropped with them; when the
+// side file cannot be had they stay for the next start, unchecked and untouched.
+void SqlitePrefs::MoveOutSideTables() {
+    const SideFile side(SideFile::Beside(path));
+    if (!side.db()) return;
+    sqlite3_stmt* attach = nullptr;
+    const std::string sidePath = SideFile::Beside(path);
+    if (sqlite3_prepare_v2(db, "ATTACH ?1 AS side", -1, &attach, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(attach, 1, sidePath.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(attach);
+    }
+    sqlite3_finalize(attach);
+    sqlite3_exec(db, "PRAGMA side.synchronous=OFF", nullptr, nullptr, nullptr);
+    std::string drop = "BEGIN IMMEDIATE;";
+    for (const char* table : SideFile::kTables) {
+        // The same rows under the same ids: a move cut short and done again copies nothing twice.
+        const std::string copy = std::string("INSERT OR IGNORE INTO side.") + table + " SELECT * FROM main." + table;
+        if (sqlite3_exec(db, copy.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            Log::Warning(std::string("the save's old table ") + table +
+                         " cannot be read whole: what is left of it goes");
+        drop += std::string("DROP TABLE IF EXISTS main.") + table + ";";
+    }
+    sqlite3_exec(db, "DETACH side", nullptr, nullptr, nullptr);
+    if (sqlite3_exec(db, (drop + "COMMIT").c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Log::Warning("cannot take the old side tables out of the save " + path + ": " +
+                     SqliteReason(db, sqlite3_extended_errcode(db)) + "; they are left unread");
+        if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
 }
 
 // Who wrote the file, asked on a read-only connection that never checkpoints: a refused save keeps its
@@ -86,7 +163,7 @@ StoreIdentity SqlitePrefs::ReadOnlyIdentity() {
     return identity;
 }
 
-void SqlitePrefs::UseWal() {
+void SqlitePrefs::UseWal(bool synced) {
     sqlite3_stmt* mode = nullptr;
     int result = sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &mode, nullptr);
     if (result == SQLITE_OK) result = sqlite3_step(mode);
@@ -95,6 +172,7 @@ void SqlitePrefs::UseWal() {
     sqlite3_finalize(mode);
     if (result != SQLITE_ROW) FailSqlite(sqlite3_extended_errcode(db));
     if (!wal) Fail("cannot keep its write-ahead journal");
+    if (!synced) return;
     if ((result = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) != SQLITE_OK)
         FailSqlite(result);
 }

@@ -44,7 +44,10 @@ public:
 private:
     void Open();
     StoreIdentity ReadOnlyIdentity();
-    void UseWal();
+    void MakeNew();
+    void MoveOutSideTables();
+    // Every commit synced from here, unless `synced` is false (a file not yet in its place).
+    void UseWal(bool synced);
     void Prepare(const char* sql, sqlite3_stmt*& stmt);
     void Close();
     [[noreturn]] void Fail(const std::string& what) const;

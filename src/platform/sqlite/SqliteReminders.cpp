@@ -2,7 +2,7 @@
 
 #include <sqlite3.h>
 
-#include "platform/sqlite/SideConnection.h"
+#include "platform/sqlite/SideFile.h"
 
 namespace Engine::Sqlite {
 
@@ -15,15 +15,7 @@ std::string Column(sqlite3_stmt* row, int column) {
 
 }  // namespace
 
-SqliteReminders::SqliteReminders(const std::string& path) : db(OpenSideConnection(path)) {
-    if (!db) return;
-    sqlite3_exec(db,
-                 "CREATE TABLE IF NOT EXISTS pending_reminders(id INTEGER PRIMARY KEY, time REAL NOT NULL, "
-                 "channel TEXT NOT NULL, title TEXT NOT NULL, text TEXT NOT NULL)",
-                 nullptr, nullptr, nullptr);
-}
-
-SqliteReminders::~SqliteReminders() { sqlite3_close(db); }
+SqliteReminders::SqliteReminders(const SideFile& side) : db(side.db()) {}
 
 void SqliteReminders::RegisterChannel(const Channel& channel) { channels[channel.id] = channel; }
 

@@ -9,16 +9,17 @@ struct sqlite3;
 
 namespace Engine::Sqlite {
 
-// The desktop's notification service: the pending reminders live in table `pending_reminders` of the game's own
-// database (time, channel, title, text), so they outlast the run; the desktop shows those that fall due.
+class SideFile;
+
+// The desktop's notification service: the pending reminders live in table `pending_reminders` of the side file
+// (time, channel, title, text), so they outlast the run; the desktop shows those that fall due.
 class SqliteReminders final : public Notifications {
 public:
     struct Pending {
         double time;
         std::string channel, title, text;
     };
-    explicit SqliteReminders(const std::string& path);
-    ~SqliteReminders() override;
+    explicit SqliteReminders(const SideFile& side);
     SqliteReminders(const SqliteReminders&) = delete;
     SqliteReminders& operator=(const SqliteReminders&) = delete;
 

@@ -16,7 +16,7 @@ public:
     void RemoveAdded() const;
 
 private:
-    static constexpr std::array<const char*, 4> kSuffixes = {"", "-journal", "-wal", "-shm"};
+    static constexpr std::array<const char*, 5> kSuffixes = {"", "-journal", "-wal", "-shm", "-new"};
     std::string path;
     std::array<bool, kSuffixes.size()> existed{};
 };

@@ -2,12 +2,15 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <vector>
+
+#include "platform/sqlite/SideFile.h"
 
 namespace Engine::Sqlite {
 namespace {
@@ -70,12 +73,18 @@ std::string HeaderProblem(const std::string& path, bool headerIsCurrent) {
 
 StoreIdentity ReadIdentity(sqlite3* db) {
     int result = SQLITE_OK;
-    const auto check = Rows(db, "PRAGMA quick_check", result);
+    const auto objects = Rows(db, "SELECT type || ' ' || name FROM sqlite_master", result);
+    if (result != SQLITE_OK) return {SqliteReason(db, result)};
+    const auto holds = [&objects](const std::string& table) {
+        return std::find(objects.begin(), objects.end(), "table " + table) != objects.end();
+    };
+    const bool sideTables = std::any_of(SideFile::kTables.begin(), SideFile::kTables.end(), holds);
+    if (sideTables && !holds("prefs")) return {kNotOurs};
+    const auto check = Rows(db, sideTables ? "PRAGMA quick_check(prefs)" : "PRAGMA quick_check", result);
     if (result != SQLITE_OK) return {SqliteReason(db, result)};
     if (check != std::vector<std::string>{"ok"}) return {"it is damaged"};
     const auto id = Rows(db, "PRAGMA application_id", result);
     const auto version = Rows(db, "PRAGMA user_version", result);
-    const auto objects = Rows(db, "SELECT type || ' ' || name FROM sqlite_master", result);
     const auto shape = Rows(db, kShapeQuery, result);
     const bool ourTable = shape == kPrefsShape;
     const bool emptyTable = ourTable && Rows(db, "SELECT 1 FROM prefs LIMIT 1", result).empty();
@@ -87,7 +96,7 @@ StoreIdentity ReadIdentity(sqlite3* db) {
     if (number < 0) return {kNotOurs};
     if (number > static_cast<long>(kSchemaVersion)) return {kNewer};
     if (!ourTable) return {"it is not a Lustra save (its prefs table has another shape)"};
-    return {"", version[0] == "0"};
+    return {"", version[0] == "0", sideTables};
 }
 
 int FinishSchema(sqlite3* db) {

@@ -10,10 +10,12 @@ namespace Engine::Sqlite {
 // journal beside the file could hold a newer first page than the file's own.
 std::string HeaderProblem(const std::string& path, bool headerIsCurrent);
 
-// Who wrote an open database, read without writing anything.
+// Who wrote an open database, read without writing anything. Only the save's own table is checked for damage
+// when the file still holds the side tables of older versions: nothing in those may lock the player out.
 struct StoreIdentity {
     std::string problem;      // why it is not ours; empty when it is
     bool unfinished = false;  // new, or a first start cut short: the schema is still to be written
+    bool sideTables = false;  // an older save that still holds the side file's tables
 };
 StoreIdentity ReadIdentity(sqlite3* db);
 

@@ -47,6 +47,8 @@ void lustra_page_banner(const char* text);
 void lustra_safe_insets(float* insets);
 
 int lustra_open_address(const char* address);
+// A short buzz of the device, where the browser can (navigator.vibrate); nothing elsewhere.
+void lustra_vibrate(int milliseconds);
 
 // Sharing: what this browser can share (kShareSheet for texts through its share sheet, kShareClipboard for texts
 // through the clipboard, kShareFiles for pictures), then a picture or a text handed over (0 when it cannot be; for

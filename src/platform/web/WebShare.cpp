@@ -8,9 +8,10 @@ bool WebShare::Available() { return lustra_share_kinds() != 0; }
 
 bool WebShare::SharesPictures() const { return (lustra_share_kinds() & kShareFiles) != 0; }
 
-std::optional<std::string> WebShare::SharePicture(const std::string& pngFile) {
-    if (lustra_share_picture(pngFile.c_str()) == 0) return std::nullopt;
-    return std::string();  // the browser's sheet shows where it goes
+ShareSheet::PictureShare WebShare::SharePicture(const std::string& pngFile) {
+    // The browser's sheet shows where it goes.
+    if (lustra_share_picture(pngFile.c_str()) != 0) return {PictureShare::Outcome::Sent, ""};
+    return {PictureShare::Outcome::Failed, ""};
 }
 
 SharedText WebShare::ShareText(const std::string& text) {

@@ -10,7 +10,7 @@ class WebShare final : public ShareSheet {
 public:
     // Whether this browser can share anything at all; without, the game has no share service.
     static bool Available();
-    std::optional<std::string> SharePicture(const std::string& pngFile) override;
+    PictureShare SharePicture(const std::string& pngFile) override;
     SharedText ShareText(const std::string& text) override;
     bool SharesPictures() const override;
 };

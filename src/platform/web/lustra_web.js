@@ -84,7 +84,15 @@ mergeInto(LibraryManager.library, {
         '"Noto Sans CJK SC"', 'system-ui', 'sans-serif'];
       return order.join(',');
     },
+    // The direction of the first letter outside the isolated stretches (U+2066…U+2068 up to U+2069) the game sets
+    // numbers and names apart with; the canvas lays the stretches out itself.
     rightToLeft: function(text) {
+      let outside = text, before;
+      do {
+        before = outside;
+        outside = outside.replace(/[\u2066-\u2068][^\u2066-\u2069]*(\u2069|$)/g, '');
+      } while (outside !== before);
+      text = outside;
       const strong = /[\u0590-\u08FF\uFB1D-\uFDFF\uFE70-\uFEFF]|[A-Za-z\u00C0-\u024F\u0370-\u03FF\u0400-\u04FF]/.exec(text);
       return strong !== null && /[\u0590-\u08FF\uFB1D-\uFDFF\uFE70-\uFEFF]/.test(strong[0]);
     },
@@ -550,5 +558,8 @@ mergeInto(LibraryManager.library, {
     if (!opened) return 0;
     opened.opener = null;  // the opened page cannot reach back into the game
     return 1;
+  },
+  lustra_vibrate: function(milliseconds) {
+    if (typeof navigator.vibrate === 'function') navigator.vibrate(milliseconds);
   },
 });

@@ -1,0 +1,31 @@
+#include "economy/NextJewelGoal.h"
+
+#include "board/BoardObjectManager.h"
+#include "core/ConfigManager.h"
+#include "core/GameDataManager.h"
+#include "economy/MainUIManager.h"
+
+namespace Quillon::Lustra {
+
+namespace {
+const Engine::Color kSilhouette{0.62f, 0.5f, 0.85f, 0.85f};  // light, to read on the dark pill
+}  // namespace
+
+int NextJewelGoal::Level() const {
+    // Checked before the step up: a damaged level far out of range must neither wrap nor index the table.
+    const int last = GameDataManager::instance->lastUnlock;
+    return last >= 0 && last < static_cast<int>(ConfigManager::instance->JewelDataList.size()) ? last + 1 : 0;
+}
+
+void NextJewelGoal::Refresh() {
+    if (!goalObj) return;
+    const int level = Level();
+    goalObj->SetActive(level > 0);
+    if (level == 0) return;
+    const JewelData& row = ConfigManager::instance->JewelDataList[static_cast<size_t>(level - 1)];
+    BoardObjectManager::instance->GetImg(*jewelIcon, row.jewelImg);
+    jewelIcon->color = level <= GameDataManager::instance->bestUnlock ? Engine::Color{1, 1, 1, 1} : kSilhouette;
+    earningsTxt->text = MainUIManager::JewelPerSecondText(row.earnings);
+}
+
+}  // namespace Quillon::Lustra
