@@ -65,14 +65,15 @@ const probe = {
   frames: page => page.evaluate(() => Module.ccall('lustra_probe_frames', 'string', [], [])),
   shown: (page, name) => page.evaluate(n => Module.ccall('lustra_probe_shown', 'number', ['string'], [n]) === 1, name),
   // Where a button (by handler), an object (by name) or a board slot's piece (by index) is on the page, in CSS
-  // pixels from the window's corner (the game's canvas may be turned, on a phone held on its side); null when it
+  // pixels from the window's corner (the game's canvas may be turned, on a phone held on its side, and drawn with fewer pixels than the device's); null when it
   // is not shown.
   point: async (page, kind, arg) => {
     const at = await page.evaluate(([k, a]) => {
       const text = k === 'slot' ? Module.ccall('lustra_probe_slot', 'string', ['number'], [a])
         : Module.ccall('lustra_probe_' + k, 'string', ['string'], [a]);
       if (!text) return null;
-      const [x, y] = text.split(' ').map(v => Number(v) / window.devicePixelRatio);
+      const ratio = Module.canvasRatio || window.devicePixelRatio;
+      const [x, y] = text.split(' ').map(v => Number(v) / ratio);
       const box = Module.canvas.getBoundingClientRect(), turn = Module.pageTurn || 0;
       const [across, down] = turn === -90 ? [y, box.height - x] : turn === 90 ? [box.width - y, x] : [x, y];
       return {x: box.left + across, y: box.top + down};
@@ -84,7 +85,8 @@ const probe = {
   rect: async (page, name) => page.evaluate(n => {
     const text = Module.ccall('lustra_probe_rect', 'string', ['string'], [n]);
     if (!text) return null;
-    const [left, top, right, bottom] = text.split(' ').map(v => Number(v) / window.devicePixelRatio);
+    const ratio = Module.canvasRatio || window.devicePixelRatio;
+    const [left, top, right, bottom] = text.split(' ').map(v => Number(v) / ratio);
     return {left, top, right, bottom};
   }, name),
 };
