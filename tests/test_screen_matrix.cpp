@@ -20,6 +20,7 @@
 #include "board/SellConfirm.h"
 #include "economy/BounsManager.h"
 #include "economy/CoinsAniManager.h"
+#include "economy/JewelCollection.h"
 #include "economy/Lustra.h"
 #include "economy/OfflineEarning.h"
 #include "localization/Language.h"
@@ -227,6 +228,10 @@ protected:
     void SetUp() override {
         const auto& [shape, slots] = GetParam();
         Open(shape, slots, std::string(shape.name) + "_" + std::to_string(slots));
+        // The shop sells the first four levels: where the console has room, the best buy stands beside the buy row.
+        data().lastUnlock = 6;
+        ui().BtnCtrl();
+        Advance(0.2);
     }
 };
 
@@ -321,6 +326,16 @@ const WindowCase kWindows[] = {
     {"Picker", "TransManager", {"SettingManager.UIShow", "SettingManager.OpenTrans"}},
     {"Speed", "SpeedX2Dialog", {"MainUIManager.ShowSpeedX2"}},
     {"Stats", "CauseInfo", {"MainUIManager.ShowCauseInfo"}},
+    // Half the jewels found, each on a day, so every cell of the first page carries its three lines.
+    {"Collection",
+     "JewelCollection",
+     {},
+     24,
+     [] {
+         auto& data = *Quillon::Lustra::GameDataManager::instance;
+         for (int i = 0; i < data.bestUnlock; ++i) data.foundDays.at(static_cast<size_t>(i)) = data.Today();
+         Quillon::Lustra::JewelCollection::instance->UIShow();
+     }},
     {"Treasures", "TreasureManager", {"MainUIManager.BtnShowTreasureUI"}, 24},
     {"TreasureList", "TreasureList", {"MainUIManager.BtnShowTreasureUI", "TreasureManager.BtnDisplay"}, 24},
     {"Exploit", "ExploitManager", {"MainUIManager.BtnShowTreasureUI", "TreasureManager.BtnExploit"}, 24},
