@@ -362,10 +362,12 @@ TEST_F(SceneWalk, WhatHoldsStillIsDrawnFromOneKeptLayer) {
         pulse();
         EXPECT_EQ(Frame(walk),
                   (std::vector<std::string>{"layer begin", "clear", "backdrop", "layer end", "slot", "jewel"}));
+        for (int held = 1; held < Engine::DrawList::kGrowAfter; ++held) {
+            pulse();
+            EXPECT_EQ(Frame(walk), (std::vector<std::string>{"layer copy", "slot", "jewel"})) << held;
+        }
         pulse();
-        EXPECT_EQ(Frame(walk), (std::vector<std::string>{"layer copy", "slot", "jewel"}));
-        pulse();
-        // The slot has held still for two frames: the layer takes it in again.
+        // The slot has held still through enough frames drawn in a row: the layer takes it in again.
         EXPECT_EQ(Frame(walk),
                   (std::vector<std::string>{"layer begin", "clear", "backdrop", "slot", "layer end", "jewel"}));
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -212,7 +213,9 @@ TEST_F(SdlBoard, DrawingFromPreparedSizesChangesNoPixel) {
     const Case cases[] = {
         {"backdrop", Engine::Image::Type::Simple, {}, {}, 0, 0.5f, 1},
         {"panel", Engine::Image::Type::Sliced, {500, 300}, {-100, 300}, 0, 1, 1},
-        {"light_rays", Engine::Image::Type::Simple, {333, 333}, {120, -200}, 17, 0.8f, 1},
+        // Light rays turn from copies of their own (TurningRaysAreDrawnFromAFewTurnedCopies); this turned picture
+        // has no such symmetry.
+        {"frame_drag", Engine::Image::Type::Simple, {333, 333}, {120, -200}, 17, 0.8f, 1},
         {"jewel_07", Engine::Image::Type::Simple, {141, 141}, {-200, -400}, 0, 1, 1},
         {"bar_fill", Engine::Image::Type::Filled, {300, 40}, {0, 0}, 0, 1, 0.63f},
     };
@@ -264,7 +267,7 @@ TEST_F(SdlBoard, FramesDrawnOverTheKeptLayerHaveThePixelsOfFramesDrawnWhole) {
     Advance(1.5);
     bool layered = false;
     for (int frame = 0; frame < 14; ++frame) {
-        if (frame == 8) Quillon::Lustra::MainUIManager::instance->ShowCauseInfo();
+        if (frame == 8) Quillon::Lustra::MainUIManager::instance->ShowJewelShop();
         Advance(0.07);
         const Pixels kept = view.Capture();
         layered = layered || view.sceneRenderer()->keepsLayer();
@@ -276,6 +279,53 @@ TEST_F(SdlBoard, FramesDrawnOverTheKeptLayerHaveThePixelsOfFramesDrawnWhole) {
         EXPECT_EQ(first, whole.argb.end()) << "frame " << frame << " differs at pixel " << (first - whole.argb.begin());
     }
     EXPECT_TRUE(layered) << "no frame was drawn over a kept layer";
+}
+
+// Light rays of sixteen beams turn endlessly; they are drawn from twelve copies turned across a sixteenth of the
+// circle, at the step nearest their turn (within half a step, 0.94 degrees) and on the nearest whole pixel. Drawn so
+// at any turn, forwards, backwards or past a full circle, they differ from the rays turned as drawn only along
+// their beams' edges, and the copies stay twelve.
+TEST_F(SdlBoard, TurningRaysAreDrawnFromAFewTurnedCopies) {
+    Engine::Sdl::OffscreenView view(rt());
+    ASSERT_TRUE(view.isOpen());
+    Engine::GameObject& root = rt().scene.Create("RaysCanvas");
+    root.layer = Engine::Layer::UI;
+    Engine::GameObject& rays = rt().scene.Create("Rays", &root);
+    auto& image = rays.AddComponent<Engine::Image>();
+    image.sprite = rt().resources.LoadSprite("light_rays");
+    ASSERT_TRUE(image.sprite && image.sprite->coverage);
+    EXPECT_EQ(image.sprite->coverage->turns, 16);
+    rays.size = {333, 333};
+    rays.localPosition = {20, 100, 0};
+    view.Capture();  // the look is drawn once, as a turning picture is before its copies are made
+    const Engine::Rect box = rt().layout.ToScreen(rt().layout.RectOf(rays));
+    const Engine::Vec2 centre = box.Center();
+    const float reach = std::hypot(box.w, box.h) / 2 + 2;
+    for (const float degrees : {0.0f, 0.4f, 17.0f, 22.4f, 23.0f, 95.6f, -40.0f, 400.0f, 731.9f, 1000.1f}) {
+        rays.localRotation = degrees;
+        const Pixels kept = view.Capture();
+        Engine::Sdl::OffscreenView fresh(rt());
+        const Pixels turned = fresh.Capture();
+        ASSERT_EQ(kept.argb.size(), turned.argb.size());
+        long difference = 0, inside = 0, outside = 0;
+        for (int y = 0; y < kept.height; ++y)
+            for (int x = 0; x < kept.width; ++x) {
+                const bool near =
+                    std::hypot(static_cast<float>(x) - centre.x, static_cast<float>(y) - centre.y) <= reach;
+                inside += near ? 1 : 0;
+                const uint32_t a = kept.At(x, y), b = turned.At(x, y);
+                if (a == b) continue;
+                outside += near ? 0 : 1;
+                for (int shift = 0; shift < 24; shift += 8)
+                    difference +=
+                        std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF));
+            }
+        EXPECT_EQ(outside, 0) << degrees << " degrees: pixels changed beyond the rays";
+        EXPECT_LT(static_cast<double>(difference) / (3.0 * static_cast<double>(inside)), 2.0)
+            << degrees << " degrees: the rays are not where they turned to";
+    }
+    EXPECT_GT(view.sceneRenderer()->textures().turnedCopies(), 0u) << "the rays were turned as drawn";
+    EXPECT_LE(view.sceneRenderer()->textures().turnedCopies(), 12u);
 }
 
 // Columns of a text picture that hold ink, as runs of [first, last] separated by blank columns.

@@ -87,8 +87,9 @@ int main() {
             page.game->runtime().SetSafeArea(PageSafeArea());
         }
         page.game->Frame(dt);
-        page.renderer->Draw();
-        page.probe.FrameDrawn(emscripten_get_now() - start);
+        const bool drawn = page.renderer->Draw();
+        page.probe.FrameDrawn(emscripten_get_now() - start, drawn);
+        return drawn;
     });
     return 0;
 }

@@ -15,7 +15,7 @@ namespace Quillon::Lustra {
 namespace {
 
 struct FrameCost {
-    long frames = 0;
+    long frames = 0, drawn = 0;
     double busy = 0, worst = 0, firstFrameAt = 0;
 };
 FrameCost cost;
@@ -47,9 +47,10 @@ const Engine::GameObject* Named(const std::string& path) {
 
 }  // namespace
 
-void WebProbe::FrameDrawn(double milliseconds) {
+void WebProbe::FrameDrawn(double milliseconds, bool drawn) {
     if (cost.frames == 0) cost.firstFrameAt = emscripten_get_now();
     ++cost.frames;
+    cost.drawn += drawn ? 1 : 0;
     cost.busy += milliseconds;
     cost.worst = std::max(cost.worst, milliseconds);
 }
@@ -58,12 +59,13 @@ void WebProbe::FrameDrawn(double milliseconds) {
 
 extern "C" {
 
-// "frames busyMs worstMs firstFrameAtMs": frames drawn so far, their total and largest cost, and when the first one
-// was drawn (on the page's clock).
+// "frames busyMs worstMs firstFrameAtMs drawn": frames run so far, their total and largest cost, when the first one
+// was drawn (on the page's clock), and how many of them drew the canvas.
 EMSCRIPTEN_KEEPALIVE const char* lustra_probe_frames() {
     using Quillon::Lustra::cost;
     char text[128];
-    std::snprintf(text, sizeof text, "%ld %.3f %.3f %.1f", cost.frames, cost.busy, cost.worst, cost.firstFrameAt);
+    std::snprintf(text, sizeof text, "%ld %.3f %.3f %.1f %ld", cost.frames, cost.busy, cost.worst, cost.firstFrameAt,
+                  cost.drawn);
     Quillon::Lustra::answer = text;
     return Quillon::Lustra::answer.c_str();
 }

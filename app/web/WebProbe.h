@@ -6,7 +6,8 @@ namespace Quillon::Lustra {
 // call: frames drawn and their cost, whether a window is shown, where a button or a board piece is on screen.
 class WebProbe {
 public:
-    void FrameDrawn(double milliseconds);
+    // A frame of the game ran, taking `milliseconds`, and drew the canvas (or found it showing the frame already).
+    void FrameDrawn(double milliseconds, bool drawn);
 };
 
 }  // namespace Quillon::Lustra

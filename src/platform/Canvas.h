@@ -25,6 +25,7 @@ struct PreparedPicture {
     bool opaque = false;        // every texel is fully opaque
     int solidInset = -1;        // every texel at least this far in from the edges is opaque; -1 when none is known
     int pixels = 0;             // a text's: the font size its fit drew it at
+    int turns = 1;              // equal turns in a full circle that take the picture onto itself
     bool operator==(const PreparedPicture&) const = default;
 };
 

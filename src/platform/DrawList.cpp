@@ -154,7 +154,10 @@ void DrawList::Cull() {
 bool DrawList::Flush(Canvas& canvas, bool force) {
     Cull();
     items.clear();
-    if (!force && frame.size() == last.size() && SameFor(frame, last) == frame.size()) return false;
+    if (!force && frame.size() == last.size() && SameFor(frame, last) == frame.size()) {
+        heldOver = 0;
+        return false;
+    }
     for (size_t i = DrawLayer(canvas); i < frame.size(); ++i) Draw(canvas, frame[i]);
     last.swap(frame);
     return true;
@@ -162,21 +165,22 @@ bool DrawList::Flush(Canvas& canvas, bool force) {
 
 // The drawings from the bottom up that stay as they were (the backdrop, the slots) are composed once into an
 // opaque layer the canvas keeps, and each frame copies that layer instead of blending them again. The layer is
-// made again when a drawing in it changes, or when more drawings over it held still since the last frame than
-// the frame before. Returns how many of the frame's drawings the layer drew.
+// made again when a drawing in it changes, or when more drawings over it have held still through kGrowAfter
+// frames drawn one after the other (a window's turning rays over jewels at rest): making it costs a copy more, so
+// the coins that rise for a few frames after each beat do not pay for it. Returns how many drawings it drew.
 size_t DrawList::DrawLayer(Canvas& canvas) {
     // The layer is opaque: it starts with a clear of the whole screen.
     if (frame.empty() || frame.front().item.kind != Kind::Clear) {
         layer.clear();
         return 0;
     }
-    const size_t steady = SameFor(frame, last), before = steadyBefore;
-    steadyBefore = steady;
+    const size_t steady = SameFor(frame, last);
+    heldOver = steady > layer.size() ? heldOver + 1 : 0;
     const bool holds = !layer.empty() && SameFor(frame, layer) == layer.size();
-    const bool grew = steady > layer.size() && before >= steady;
-    if (holds && !grew && canvas.DrawLayer()) return layer.size();
+    if (holds && heldOver < kGrowAfter && canvas.DrawLayer()) return layer.size();
     // Worth a layer only with something over the clear.
     layer.clear();
+    heldOver = 0;
     if (steady < 2 || !canvas.BeginLayer()) return 0;
     for (size_t i = 0; i < steady; ++i) Draw(canvas, frame[i]);
     canvas.EndLayer();

@@ -22,6 +22,9 @@ public:
     // false when what shows is the very same as in the last frame drawn, unless `force` (the screen lost it).
     // A prepared picture's id stands for its pixels: what the last frame drew is kept until a frame without it.
     bool Flush(Canvas& canvas, bool force = false);
+    // Frames drawn one after the other in which more drawings than the layer holds stayed still, before the layer
+    // is made again to hold them.
+    static constexpr int kGrowAfter = 12;
 
 private:
     enum class Kind { Picture, Box, Shape, Cover, Clear };
@@ -51,7 +54,7 @@ private:
     std::vector<Shown> frame;      // what shows of this frame, in order
     std::vector<Shown> last;       // of the last frame drawn
     std::vector<Shown> layer;      // the lower drawings the canvas keeps composed in its layer
-    size_t steadyBefore = 0;       // how many drawings from the bottom the last frame drawn shared with its own last
+    int heldOver = 0;              // frames drawn in a row in which more than the layer held still
 };
 
 }  // namespace Engine

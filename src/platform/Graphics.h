@@ -17,6 +17,7 @@ struct PictureCoverage {
     std::optional<std::uint32_t> plain;  // the one colour (0xAARRGGBB, straight) of a picture that is that all over
     int solidInset = -1;                 // every pixel at least this far in from the edges is opaque; -1: none known
     bool half = false;                   // a copy halved as the renderer halves is saved under halves/
+    int turns = 1;                       // equal turns in a full circle that take the picture onto itself
 };
 
 // A picture from the resource store, by name. The backend owns its pixels.

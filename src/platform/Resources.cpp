@@ -1,5 +1,6 @@
 #include "platform/Resources.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -39,6 +40,9 @@ std::optional<PictureCoverage> ParseCoverage(const std::string& text) {
             ++fields;
         } else if (key == "half") {
             c.half = value == "1";
+        } else if (key == "turns" && !value.empty() && value.size() < 4 &&
+                   value.find_first_not_of("0123456789") == std::string::npos) {
+            c.turns = std::clamp(std::stoi(value), 1, 360);
         }
     }
     if (fields != 3) return std::nullopt;

@@ -53,13 +53,13 @@ Canvas::~Canvas() {
 Sink::Sink(std::filesystem::path root, const std::filesystem::path& manifest)
     : root_(std::move(root)), manifest_(manifest) {}
 
-void Sink::save(const std::string& name, const Canvas& canvas) {
+void Sink::save(const std::string& name, const Canvas& canvas, int turns) {
     if (cairo_status(canvas.cr()) != CAIRO_STATUS_SUCCESS)
         throw std::runtime_error(name + ": " + cairo_status_to_string(cairo_status(canvas.cr())));
     manifest_.written(name);
     const std::filesystem::path file = root_ / (name + ".png");
     std::filesystem::create_directories(file.parent_path());
-    write_png(canvas.surface(), file, coverage_text(canvas.surface(), false));
+    write_png(canvas.surface(), file, coverage_text(canvas.surface(), false, turns));
 }
 
 void Sink::save_with_half(const std::string& name, const Canvas& canvas) {

@@ -40,8 +40,10 @@ class Sink {
 public:
     // Only the pictures the manifest lists may be saved, and every one of them must be.
     Sink(std::filesystem::path root, const std::filesystem::path& manifest);
-    // Writes <root>/<name>.png; a "/" in the name makes a sub-folder. Throws on failure.
-    void save(const std::string& name, const Canvas& canvas);
+    // Writes <root>/<name>.png; a "/" in the name makes a sub-folder. Throws on failure. `turns` equal turns in a
+    // full circle take the picture onto itself (16 for light rays of sixteen beams), which the game may use to draw
+    // a turning picture from a few turned copies.
+    void save(const std::string& name, const Canvas& canvas, int turns = 1);
     // The same for an opaque full-screen backdrop, with halves/<name>.png beside it: the copy the game would make
     // for a screen of half the size, so a phone-sized window decodes a quarter of the pixels.
     void save_with_half(const std::string& name, const Canvas& canvas);

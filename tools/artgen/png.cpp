@@ -41,7 +41,7 @@ void rgb_row(std::vector<unsigned char>& row, const unsigned char* src, int widt
 
 }  // namespace
 
-std::string coverage_text(cairo_surface_t* surface, bool half) {
+std::string coverage_text(cairo_surface_t* surface, bool half, int turns) {
     cairo_surface_flush(surface);
     const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
     const int stride = cairo_image_surface_get_stride(surface);
@@ -74,7 +74,7 @@ std::string coverage_text(cairo_surface_t* surface, bool half) {
                       2 * inset < std::min(w, h) ? inset : -1);
     else
         std::snprintf(text, sizeof text, "opaque=%d plain=- inset=%d", opaque, 2 * inset < std::min(w, h) ? inset : -1);
-    return std::string(text) + (half ? " half=1" : "");
+    return std::string(text) + (half ? " half=1" : "") + (turns > 1 ? " turns=" + std::to_string(turns) : "");
 }
 
 void halve_opaque(cairo_surface_t* from, cairo_surface_t* to) {

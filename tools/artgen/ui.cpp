@@ -318,6 +318,7 @@ struct Part {
     const char* name;
     int w, h;
     void (*draw)(cairo_t*);
+    int turns = 1;  // equal turns in a full circle that take the picture onto itself
 };
 
 const Part parts[] = {
@@ -328,7 +329,7 @@ const Part parts[] = {
     {"frame_drag", 256, 256, frame_drag},
     {"sell_bag", 256, 256, sell_bag},
     {"sell_bag_glow", 256, 256, sell_bag_glow},
-    {"light_rays", 512, 512, light_rays},
+    {"light_rays", 512, 512, light_rays, 16},
     {"bar_bg", 512, 48, bar_bg},
     {"bar_fill", 512, 48, bar_fill},
     {"counter_bg", 384, 96, counter_bg},
@@ -345,6 +346,6 @@ void make_ui(Sink& sink) {
     for (const Part& part : parts) {
         const Canvas canvas(part.w, part.h);
         part.draw(canvas.cr());
-        sink.save(part.name, canvas);
+        sink.save(part.name, canvas, part.turns);
     }
 }

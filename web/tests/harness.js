@@ -64,12 +64,13 @@ async function openPhone(options = {}) {
 const probe = {
   frames: page => page.evaluate(() => Module.ccall('lustra_probe_frames', 'string', [], [])),
   shown: (page, name) => page.evaluate(n => Module.ccall('lustra_probe_shown', 'number', ['string'], [n]) === 1, name),
-  // Where a button (by handler), an object (by name) or a board slot's piece (by index) is, in CSS pixels; null
-  // when it is not shown.
+  // Where a button (by handler), an object (by name) or a board slot's piece (by index) is, in CSS pixels (the
+  // canvas may be drawn with fewer pixels than the device's); null when it is not shown.
   point: async (page, kind, arg) => {
     const [text, ratio] = await page.evaluate(([k, a]) => [k === 'slot'
       ? Module.ccall('lustra_probe_slot', 'string', ['number'], [a])
-      : Module.ccall('lustra_probe_' + k, 'string', ['string'], [a]), window.devicePixelRatio], [kind, arg]);
+      : Module.ccall('lustra_probe_' + k, 'string', ['string'], [a]), Module.canvasRatio || window.devicePixelRatio],
+    [kind, arg]);
     if (!text) return null;
     const [x, y] = text.split(' ').map(Number);
     return {x: x / ratio, y: y / ratio};

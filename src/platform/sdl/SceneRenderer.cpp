@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <cmath>
 
 #include "platform/ColorByte.h"
 #include "platform/Runtime.h"
@@ -23,7 +24,7 @@ uint32_t TintOf(Color c) {
 SDL_Texture* TextureOf(const PreparedPicture& p) { return reinterpret_cast<SDL_Texture*>(p.id); }
 
 PreparedPicture Prepared(const DrawTexture& t) {
-    return {reinterpret_cast<std::uintptr_t>(t.texture), t.width, t.height, t.opaque, t.solidInset, t.pixels};
+    return {reinterpret_cast<std::uintptr_t>(t.texture), t.width, t.height, t.opaque, t.solidInset, t.pixels, t.turns};
 }
 
 DrawTexture Texture(const PreparedPicture& p) { return {TextureOf(p), p.width, p.height, p.opaque, p.solidInset}; }
@@ -92,12 +93,43 @@ PreparedPicture SceneRenderer::Label(const std::string& utf8, const TextStyle& s
     return Prepared(cache.Text(utf8, style));
 }
 
+// A picture that a turn of a whole share of the circle takes onto itself (light rays) turns endlessly: it is drawn
+// from copies turned in twelve steps across that share, at the step nearest to its turn, upright and centred where
+// its own centre is. The turn is then the nearest step's (within half a step) and the place the nearest whole
+// pixel's: the only pixels that differ from turning it as it is drawn.
+bool SceneRenderer::Turned(PictureDraw& p, const PixelBox& part, int w, int h, uint32_t tint) {
+    constexpr int kSteps = 12;
+    if (p.picture.turns < 2 || p.flipX || p.flipY || w <= 0 || h <= 0) return false;
+    const Vec2 centre{p.dst.w / 2, p.dst.h / 2};
+    if (p.about && (std::abs(p.about->x - centre.x) > 0.01f || std::abs(p.about->y - centre.y) > 0.01f)) return false;
+    const double share = 360.0 / p.picture.turns, step = share / kSteps;
+    double within = std::fmod(static_cast<double>(p.degrees), share);
+    if (within < 0) within += share;
+    const double turn = static_cast<double>(std::lround(within / step) % kSteps) * step;
+    const int side = static_cast<int>(std::ceil(std::hypot(w, h))) + 2;
+    // SDL turns clockwise.
+    const DrawTexture ready =
+        cache.Turned(Texture(p.picture), {part.x, part.y, part.w, part.h}, w, h, tint, -turn, side);
+    if (!ready.texture) return false;
+    const float half = static_cast<float>(side) / 2;
+    const Vec2 at{p.dst.x + centre.x, p.dst.y + centre.y};
+    p.picture = Prepared(ready);
+    p.part.reset();
+    p.tint = {1, 1, 1, 1};
+    p.degrees = 0;
+    p.about.reset();
+    p.dst = {std::round(at.x - half), std::round(at.y - half), static_cast<float>(side), static_cast<float>(side)};
+    p.unscaled = true;
+    return true;
+}
+
 // The software renderer scales and tints the picture before it turns it, every frame; a drawing that keeps its
 // size and tint is drawn from a copy made so instead.
 void SceneRenderer::Steady(PictureDraw& p) {
     const PixelBox part = p.part.value_or(PixelBox{0, 0, p.picture.width, p.picture.height});
     const int w = static_cast<int>(p.dst.w), h = static_cast<int>(p.dst.h);
     const uint32_t tint = TintOf(p.tint);
+    if (p.degrees != 0 && Turned(p, part, w, h, tint)) return;
     if (w == part.w && h == part.h && tint == kUntinted) return;
     const DrawTexture ready = cache.Sized(Texture(p.picture), {part.x, part.y, part.w, part.h}, w, h, tint);
     if (!ready.texture) return;

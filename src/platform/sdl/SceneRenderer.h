@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/Canvas.h"
 #include "platform/SceneWalk.h"
 #include "platform/sdl/Textures.h"
@@ -43,6 +45,8 @@ public:
     bool keepsLayer() const { return layer != nullptr; }
 
 private:
+    bool Turned(PictureDraw& drawing, const PixelBox& part, int width, int height, uint32_t tint);
+
     SDL_Renderer* renderer;
     SDL_Texture* layer = nullptr;  // the opaque layer, the size of the screen in the screen's own format
     int layerWidth = 0, layerHeight = 0;

@@ -159,6 +159,7 @@ Textures::~Textures() {
     }
     for (auto& [key, entry] : texts) SDL_DestroyTexture(entry.picture.texture);
     for (auto& [key, entry] : sized) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : turned) SDL_DestroyTexture(entry.texture);
 }
 
 Textures::PictureLevels& Textures::Loaded(const Sprite& sprite) {
@@ -171,6 +172,7 @@ Textures::PictureLevels& Textures::Loaded(const Sprite& sprite) {
         picture.opaque = sprite.coverage->opaque;
         if (sprite.coverage->plain) picture.plain = ColorOf(*sprite.coverage->plain);
         picture.half = sprite.coverage->half;
+        picture.turns = sprite.coverage->turns;
         picture.levels.push_back({nullptr, sprite.width, sprite.height, picture.opaque});
         return picture;
     }
@@ -238,7 +240,9 @@ DrawTexture Textures::Picture(const Sprite& sprite, float width, float height) {
            static_cast<float>(levels[pick + 1].height) >= height)
         ++pick;
     if (!levels[pick].texture) UploadLevel(sprite.name, picture, pick);
-    return levels[pick];
+    DrawTexture chosen = levels[pick];
+    chosen.turns = picture.turns;
+    return chosen;
 }
 
 std::optional<Color> Textures::Plain(const Sprite& sprite) { return Loaded(sprite).plain; }
@@ -264,10 +268,11 @@ DrawTexture Textures::Sized(const DrawTexture& from, const SDL_Rect& src, int wi
     if (!onProcessor || !from.texture || width <= 0 || height <= 0) return {};
     const auto [at, fresh] = sized.try_emplace({from.texture, src.x, src.y, src.w, src.h, width, height, tint});
     SizedEntry& entry = at->second;
-    // A size asked for again the next frame is likely to stay: a pulse in progress changes it every frame. A tint
-    // is always drawn from a copy, so a tinted drawing looks the same on its first frame as on the next; a copy
-    // made for one frame only (a fade in progress) is dropped after it.
-    const bool steady = !fresh && entry.lastUsed + 1 == frame, tinted = tint != 0xFFFFFFFF;
+    // A size asked for again is likely to come back: it stays, or it is a step of a pulse that repeats every beat
+    // (a pulsing jewel is drawn from the copies of its sizes from its second beat on). A tint is always drawn from
+    // a copy, so a tinted drawing looks the same on its first frame as on the next; a copy made for one frame only
+    // (a fade in progress) is dropped after it.
+    const bool steady = !fresh && frame - entry.lastUsed <= kTextKeepFrames, tinted = tint != 0xFFFFFFFF;
     if (!entry.texture && (steady || tinted)) {
         entry.texture = MakeSized(from.texture, src, width, height, tint);
         if (fresh) madeNow.push_back(at->first);
@@ -277,10 +282,31 @@ DrawTexture Textures::Sized(const DrawTexture& from, const SDL_Rect& src, int wi
     return {entry.texture, width, height, from.opaque && tint >> 24 == 0xFF};
 }
 
-// Scales and tints on the renderer itself, as drawing the source this way would, so the copy has the same pixels;
-// drawn plainly, it blends in the renderer's fast loop instead of its slow tinting one.
-SDL_Texture* Textures::MakeSized(SDL_Texture* from, const SDL_Rect& src, int width, int height, uint32_t tint) {
-    SDL_Texture* made = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+DrawTexture Textures::Turned(const DrawTexture& from, const SDL_Rect& src, int width, int height, uint32_t tint,
+                             double clockwise, int side) {
+    if (!onProcessor || !from.texture || width <= 0 || height <= 0 || side <= 0) return {};
+    const SizedKey look{from.texture, src.x, src.y, src.w, src.h, width, height, tint};
+    looksNow.insert(look);
+    const TurnedKey key{look, std::lround(clockwise * 1000)};
+    auto found = turned.find(key);
+    if (found == turned.end()) {
+        // A look drawn for one frame only (a fade in progress) is turned as it is drawn.
+        if (!looksBefore.count(look)) return {};
+        SDL_Texture* made = MakeSized(from.texture, src, width, height, tint, clockwise, side);
+        if (!made) return {};
+        found = turned.emplace(key, SizedEntry{made, frame}).first;
+    }
+    found->second.lastUsed = frame;
+    return {found->second.texture, side, side, false};
+}
+
+// Scales, tints (and turns) on the renderer itself, as drawing the source this way would, so the copy has the same
+// pixels; drawn plainly, it blends in the renderer's fast loop instead of its slow tinting one.
+SDL_Texture* Textures::MakeSized(SDL_Texture* from, const SDL_Rect& src, int width, int height, uint32_t tint,
+                                 double clockwise, int side) {
+    const bool turn = side > 0;
+    SDL_Texture* made = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                          turn ? side : width, turn ? side : height);
     if (!made) return nullptr;
     SDL_Texture* target = SDL_GetRenderTarget(renderer);
     if (SDL_SetRenderTarget(renderer, made) != 0) {
@@ -291,8 +317,19 @@ SDL_Texture* Textures::MakeSized(SDL_Texture* from, const SDL_Rect& src, int wid
     SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(from, byte(16), byte(8), byte(0));
     SDL_SetTextureAlphaMod(from, byte(24));
-    const SDL_Rect whole{0, 0, width, height};
-    const bool copied = SDL_RenderCopy(renderer, from, &src, &whole) == 0;
+    bool copied = false;
+    if (turn) {
+        // Transparent around the turned picture, which lies centred in the square.
+        SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+        SDL_RenderClear(renderer);
+        const SDL_FRect at{static_cast<float>(side - width) / 2, static_cast<float>(side - height) / 2,
+                           static_cast<float>(width), static_cast<float>(height)};
+        copied = SDL_RenderCopyExF(renderer, from, &src, &at, clockwise, nullptr, SDL_FLIP_NONE) == 0;
+    } else {
+        const SDL_Rect whole{0, 0, width, height};
+        copied = SDL_RenderCopy(renderer, from, &src, &whole) == 0;
+    }
     SDL_SetRenderTarget(renderer, target);
     if (copied) return made;
     SDL_DestroyTexture(made);
@@ -310,6 +347,14 @@ void Textures::ForgetSizedOf(SDL_Texture* source) {
         SDL_DestroyTexture(it->second.texture);
         it = sized.erase(it);
     }
+    for (auto t = turned.begin(); t != turned.end();) {
+        if (std::get<0>(std::get<0>(t->first)) == source) {
+            SDL_DestroyTexture(t->second.texture);
+            t = turned.erase(t);
+        } else {
+            ++t;
+        }
+    }
 }
 
 void Textures::EndFrame() {
@@ -320,8 +365,18 @@ void Textures::EndFrame() {
         }
     madeBefore.swap(madeNow);
     madeNow.clear();
+    looksBefore.swap(looksNow);
+    looksNow.clear();
     ++frame;
     if (frame % 60 != 0) return;
+    for (auto it = turned.begin(); it != turned.end();) {
+        if (frame - it->second.lastUsed > kTextKeepFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = turned.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = sized.begin(); it != sized.end();) {
         if (frame - it->second.lastUsed > kTextKeepFrames) {
             SDL_DestroyTexture(it->second.texture);

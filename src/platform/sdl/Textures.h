@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -27,6 +28,7 @@ struct DrawTexture {
     bool opaque = false;
     int solidInset = -1;  // every texel at least this far in from the edges is opaque; -1 when none is known
     int pixels = 0;       // a text's: the font size its fit drew it at
+    int turns = 1;        // equal turns in a full circle that take the picture onto itself
 };
 
 // The renderer's textures: pictures by name with shrunk copies for small drawing, and rendered texts by look.
@@ -48,17 +50,24 @@ public:
     // The text drawn in `style`, kept while it is shown; none for empty text.
     DrawTexture Text(const std::string& utf8, const TextStyle& style);
     // The part `src` of a prepared texture scaled once to exactly `width` x `height` pixels and tinted by `tint`
-    // (0xAARRGGBB), for a drawing that keeps its size and tint from one frame to the next; none the first frame a
-    // look is asked for, or when the renderer scales and tints for free (the caller then lets the renderer do it).
+    // (0xAARRGGBB), for a drawing whose size and tint come back (a still one, a pulse's steps); none the first
+    // time a look is asked for, or when the renderer scales and tints for free (the caller then lets it do it).
     DrawTexture Sized(const DrawTexture& from, const SDL_Rect& src, int width, int height, uint32_t tint);
+    // The part `src` of a prepared texture scaled to `width` x `height`, tinted by `tint` and turned clockwise by
+    // `clockwise` degrees about its centre, as an upright square picture of `side` pixels centred where the
+    // drawing's centre is; made once for each turn, for a look (size and tint) that was also drawn the frame
+    // before, and kept while it is drawn. None otherwise, or when the renderer turns for free.
+    DrawTexture Turned(const DrawTexture& from, const SDL_Rect& src, int width, int height, uint32_t tint,
+                       double clockwise, int side);
     // Forgets texts and sized copies that have not been shown for a while (call once a frame).
     void EndFrame();
 
     TextPainter& painter() { return textPainter; }
     // The software renderer, which scales and blends every pixel of every drawing on the processor.
     bool scalesOnProcessor() const { return onProcessor; }
-    // How many sized copies are made and kept.
+    // How many sized copies are made and kept, and how many turned ones.
     size_t sizedCopies() const;
+    size_t turnedCopies() const { return turned.size(); }
 
 private:
     struct TextEntry {
@@ -77,6 +86,7 @@ private:
         bool measured = false;  // known from the art step: levels are sized, not decoded, until drawn
         bool halving = true;    // whether a smaller level may still follow (a measured picture)
         bool half = false;      // a halved copy is saved under halves/
+        int turns = 1;
     };
     // A sized copy: its source texture, the part of it, the size drawn and the tint.
     using SizedKey = std::tuple<SDL_Texture*, int, int, int, int, int, int, uint32_t>;
@@ -88,7 +98,8 @@ private:
     PictureLevels& Levels(const Sprite& sprite, float width, float height);
     SDL_Surface* DecodeLevel(const std::string& name, const PictureLevels& picture, size_t level);
     void UploadLevel(const std::string& name, PictureLevels& picture, size_t level);
-    SDL_Texture* MakeSized(SDL_Texture* from, const SDL_Rect& src, int width, int height, uint32_t tint);
+    SDL_Texture* MakeSized(SDL_Texture* from, const SDL_Rect& src, int width, int height, uint32_t tint,
+                           double clockwise = 0, int side = 0);
     void ForgetSizedOf(SDL_Texture* source);
 
     SDL_Renderer* renderer;
@@ -99,7 +110,11 @@ private:
     std::unordered_map<std::string, TextEntry> texts;
     std::map<SizedKey, SizedEntry> sized;
     std::vector<SizedKey> madeNow, madeBefore;  // copies first made this frame and the frame before
-    bool onProcessor = false;                   // the software renderer, which scales every pixel of every drawing
+    // Turned copies: the look (as a sized copy's key) with the turn in millidegrees.
+    using TurnedKey = std::tuple<SizedKey, long>;
+    std::map<TurnedKey, SizedEntry> turned;
+    std::set<SizedKey> looksNow, looksBefore;  // looks asked for turned this frame and the frame before
+    bool onProcessor = false;                  // the software renderer, which scales every pixel of every drawing
     unsigned long frame = 0;
 };
 

@@ -3,9 +3,19 @@
 #include <cstdint>
 
 extern "C" {
-// The canvas: its size in device pixels follows the page.
+// The canvas: its size in device pixels (times the scale below) follows the page.
 void lustra_canvas_fit(int* width, int* height);
+// Canvas pixels a CSS pixel.
 double lustra_device_ratio();
+// The canvas drawn with `scale` (at most 1) of the device's pixels, taking effect at the next fit.
+void lustra_canvas_scale(double scale);
+// A count that steps whenever what the canvas shows changed under the same drawings (a picture decoded, the canvas
+// resized and so cleared).
+int lustra_canvas_changes();
+// The kept layer: drawings between begin and end go into it, end and copy draw it on the canvas.
+int lustra_layer_begin();
+void lustra_layer_end();
+int lustra_layer_draw();
 void lustra_clear(float r, float g, float b);
 // Pictures by handle, decoded in the background; -1 for a file that is missing. The page is shown from the first
 // frame drawn with every picture decoded.

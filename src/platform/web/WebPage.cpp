@@ -13,10 +13,23 @@ namespace {
 
 constexpr const char* kCanvas = "#canvas";
 
+// Frames in a row with nothing drawn before the rate is halved.
+constexpr int kStillFrames = 10;
+// Of this many drawn frames in a row, more than half late (longer than one and a half animation frames at 60 a
+// second) lower the canvas's pixels a step, down to half the device's (never below one a CSS pixel).
+constexpr int kJudgedFrames = 60;
+constexpr double kLateSeconds = 1.5 / 60;
+constexpr double kScaleStep = 0.75, kLeastScale = 0.5;
+
 struct Loop {
     Runtime* runtime;
     WebPage::Frame frame;
     double last = 0;
+    int still = 0;           // frames in a row that drew nothing
+    int every = 1;           // animation frames of the browser a frame of the game
+    int judged = 0;          // drawn frames since the canvas's pixels last changed, at the full rate
+    int late = 0;            // of them, those that came late
+    double scale = 1;        // of the device's pixels
     long finger = -1;        // the touch that is the pointer, while one is down
     bool mouseDown = false;  // as the page saw it: the game hears of a press only at its next frame
 };
@@ -24,6 +37,31 @@ struct Loop {
 Loop& TheLoop() {
     static Loop loop;
     return loop;
+}
+
+void SetRate(Loop& loop, int every) {
+    if (every == loop.every) return;
+    loop.every = every;
+    emscripten_set_main_loop_timing(EM_TIMING_RAF, every);
+}
+
+// A press or a move is answered at the very next animation frame.
+void Wake() { SetRate(TheLoop(), 1); }
+
+// Halves the rate while nothing is drawn, and lowers the canvas's pixels when drawn frames keep coming late.
+void Pace(Loop& loop, bool drawn, double seconds) {
+    loop.still = drawn ? 0 : loop.still + 1;
+    SetRate(loop, loop.still >= kStillFrames ? 2 : 1);
+    if (!drawn || loop.every != 1) return;
+    ++loop.judged;
+    if (seconds > kLateSeconds) ++loop.late;
+    if (loop.judged < kJudgedFrames) return;
+    const double least = std::max(kLeastScale, 1 / std::max(1.0, lustra_device_ratio() / loop.scale));
+    if (2 * loop.late > loop.judged && loop.scale > least) {
+        loop.scale = std::max(least, loop.scale * kScaleStep);
+        lustra_canvas_scale(loop.scale);
+    }
+    loop.judged = loop.late = 0;
 }
 
 // Page coordinates are CSS pixels; the game's screen is the canvas in device pixels.
@@ -35,6 +73,7 @@ Vec2 ToScreen(long x, long y) {
 EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* /*user*/) {
     Loop& loop = TheLoop();
     Input& input = loop.runtime->input;
+    Wake();
     for (int i = 0; i < event->numTouches; ++i) {
         const EmscriptenTouchPoint& t = event->touches[i];
         if (!t.isChanged) continue;
@@ -56,6 +95,7 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* /*user*/) {
     if (event->button != 0) return EM_FALSE;
     Loop& loop = TheLoop();
     Input& input = loop.runtime->input;
+    Wake();
     const Vec2 at = ToScreen(event->targetX, event->targetY);
     if (type == EMSCRIPTEN_EVENT_MOUSEDOWN && !loop.mouseDown) {
         loop.mouseDown = true;
@@ -85,9 +125,10 @@ void Step() {
         loop.runtime->SetScreenSize(width, height);
     const double now = emscripten_get_now() / 1000;
     // A long stall (a page in the background) counts as a tenth of a second, as on the desktop.
-    const double dt = loop.last > 0 ? std::min(0.1, now - loop.last) : 1.0 / 60;
+    const double since = loop.last > 0 ? now - loop.last : 1.0 / 60;
+    const double dt = std::min(0.1, since);
     loop.last = now;
-    loop.frame(dt);
+    Pace(loop, loop.frame(dt), since);
 }
 
 }  // namespace

@@ -38,6 +38,25 @@ WebRenderer::PagePicture& WebRenderer::Open(const Sprite& sprite) {
     return picture;
 }
 
+bool WebRenderer::Draw() {
+    if (const int changes = lustra_canvas_changes(); changes != pageChanges) {
+        pageChanges = changes;
+        walk.Invalidate();
+    }
+    return walk.Draw();
+}
+
+// The page composes the lower drawings in a canvas of its own: one copy of it costs the browser less than drawing
+// the backdrop and the slots again.
+bool WebRenderer::BeginLayer() { return lustra_layer_begin() != 0; }
+
+void WebRenderer::EndLayer() {
+    lustra_layer_end();
+    lustra_layer_draw();
+}
+
+bool WebRenderer::DrawLayer() { return lustra_layer_draw() != 0; }
+
 void WebRenderer::Clear(Color colour) { lustra_clear(colour.r, colour.g, colour.b); }
 
 PreparedPicture WebRenderer::Picture(const Sprite& sprite, float, float) {

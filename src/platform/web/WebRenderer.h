@@ -17,7 +17,9 @@ namespace Engine::Web {
 class WebRenderer final : public Canvas {
 public:
     explicit WebRenderer(Runtime& game) : runtime(game), walk(game, *this) {}
-    void Draw() { walk.Draw(); }
+    // Draws the frame; false, with the canvas left as it is, when it would be the last one drawn. A picture the
+    // page has decoded since, or a canvas the page has resized (which clears it), draws the frame anyway.
+    bool Draw();
 
     void Clear(Color colour) override;
     PreparedPicture Picture(const Sprite& sprite, float width, float height) override;
@@ -26,6 +28,9 @@ public:
     PreparedPicture Label(const std::string& utf8, const TextStyle& style) override;
     void Draw(const PictureDraw& drawing) override;
     void Fill(const Rect& box, Color colour, float degrees) override;
+    bool BeginLayer() override;
+    void EndLayer() override;
+    bool DrawLayer() override;
     void EndFrame() override;
 
 private:
@@ -45,6 +50,7 @@ private:
     SceneWalk walk;
     std::map<std::string, PagePicture> pictures;  // by name
     std::map<std::string, FittedText> fits;       // by text, language, size, look and box
+    int pageChanges = -1;                         // the page's count of changes under the same drawings, last frame
 };
 
 }  // namespace Engine::Web

@@ -10,6 +10,10 @@ mergeInto(LibraryManager.library, {
     frame: 0,
     decoding: 0,     // pictures asked for and not decoded yet
     revealed: false,
+    changes: 0,      // pictures decoded and canvas resizes: what the canvas shows changed under the same drawings
+    scale: 1,        // canvas pixels to device pixels: lowered when frames run late
+    screen: null,    // the canvas's own context, while the drawings go into the layer
+    layer: null,     // a canvas of the same size keeping the lower drawings composed, opaque
     draw: function() {
       if (!LustraPage.context) {
         LustraPage.canvas = Module.canvas || document.getElementById('canvas');
@@ -19,6 +23,8 @@ mergeInto(LibraryManager.library, {
       }
       return LustraPage.context;
     },
+    // Canvas pixels a CSS pixel.
+    ratio: function() { return (window.devicePixelRatio || 1) * LustraPage.scale; },
     colour: function(r, g, b, a) {
       return 'rgba(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255) + ',' + a + ')';
     },
@@ -145,17 +151,54 @@ mergeInto(LibraryManager.library, {
   lustra_canvas_fit__deps: ['$LustraPage'],
   lustra_canvas_fit: function(widthOut, heightOut) {
     LustraPage.draw();
-    const canvas = LustraPage.canvas, ratio = window.devicePixelRatio || 1;
+    const canvas = LustraPage.canvas, ratio = LustraPage.ratio();
     const w = Math.max(1, Math.round(canvas.clientWidth * ratio)), h = Math.max(1, Math.round(canvas.clientHeight * ratio));
     if (canvas.width !== w || canvas.height !== h) {
-      canvas.width = w;
+      canvas.width = w;  // which clears it
       canvas.height = h;
+      LustraPage.changes++;
     }
+    Module.canvasRatio = ratio;
     HEAP32[widthOut >> 2] = w;
     HEAP32[heightOut >> 2] = h;
   },
 
-  lustra_device_ratio: function() { return window.devicePixelRatio || 1; },
+  lustra_device_ratio__deps: ['$LustraPage'],
+  lustra_device_ratio: function() { return LustraPage.ratio(); },
+
+  // Draws the canvas with fewer pixels (`scale` of the device's, the page stretching them over the same place).
+  lustra_canvas_scale__deps: ['$LustraPage'],
+  lustra_canvas_scale: function(scale) { LustraPage.scale = scale; },
+  lustra_canvas_changes__deps: ['$LustraPage'],
+  lustra_canvas_changes: function() { return LustraPage.changes; },
+
+  // The kept layer: drawings between begin and end go into a canvas of the screen's size, which end and copy
+  // then draw onto the screen in one opaque copy.
+  lustra_layer_begin__deps: ['$LustraPage'],
+  lustra_layer_begin: function() {
+    const screen = LustraPage.draw(), canvas = LustraPage.canvas;
+    if (!LustraPage.layer) LustraPage.layer = document.createElement('canvas');
+    const layer = LustraPage.layer;
+    if (layer.width !== canvas.width || layer.height !== canvas.height) {
+      layer.width = canvas.width;
+      layer.height = canvas.height;
+    }
+    LustraPage.screen = screen;
+    LustraPage.context = layer.getContext('2d', {alpha: false});
+    return 1;
+  },
+  lustra_layer_end__deps: ['$LustraPage'],
+  lustra_layer_end: function() {
+    if (LustraPage.screen) LustraPage.context = LustraPage.screen;
+    LustraPage.screen = null;
+  },
+  lustra_layer_draw__deps: ['$LustraPage'],
+  lustra_layer_draw: function() {
+    const layer = LustraPage.layer, canvas = LustraPage.canvas;
+    if (!layer || layer.width !== canvas.width || layer.height !== canvas.height) return 0;
+    LustraPage.draw().drawImage(layer, 0, 0);
+    return 1;
+  },
 
   lustra_clear__deps: ['$LustraPage'],
   lustra_clear: function(r, g, b) {
@@ -193,6 +236,7 @@ mergeInto(LibraryManager.library, {
         picture.bitmap = bitmap;
         picture.width = bitmap.width;
         picture.height = bitmap.height;
+        LustraPage.changes++;  // a frame that drew it before it was here is drawn again
         // Learnt after the frame that shows it: until then the picture is drawn as one that may have holes.
         setTimeout(() => LustraPage.facts(picture), 0);
       }, () => console.warn('cannot decode ' + name)).finally(() => LustraPage.decoding--);
@@ -469,8 +513,9 @@ mergeInto(LibraryManager.library, {
   },
 
   // The screen's safe-area insets (top, right, bottom, left) in device pixels, as the page's CSS reads them.
+  lustra_safe_insets__deps: ['$LustraPage'],
   lustra_safe_insets: function(out) {
-    const probe = document.getElementById('insets'), ratio = window.devicePixelRatio || 1;
+    const probe = document.getElementById('insets'), ratio = LustraPage.ratio();
     const style = probe ? getComputedStyle(probe) : null;
     ['paddingTop', 'paddingRight', 'paddingBottom', 'paddingLeft'].forEach((side, i) => {
       HEAPF32[(out >> 2) + i] = style ? (parseFloat(style[side]) || 0) * ratio : 0;
