@@ -38,8 +38,18 @@ bool Shares(DriverContext& c, const std::vector<std::string>& args) {
     return true;
 }
 
+// The buzzes the game asked of the phone's motor in this run, their lengths in milliseconds, one a line.
+bool Vibrations(DriverContext& c, const std::vector<std::string>& args) {
+    if (!args.empty()) {
+        c.err << "error: vibrations takes no argument\n";
+        return false;
+    }
+    for (const int milliseconds : c.game.haptics().buzzes) c.out << milliseconds << "\n";
+    return true;
+}
+
 const bool registered = RegisterDriverCommand("reminders", Reminders) && RegisterDriverCommand("review", Review) &&
-                        RegisterDriverCommand("shares", Shares);
+                        RegisterDriverCommand("shares", Shares) && RegisterDriverCommand("vibrations", Vibrations);
 
 }  // namespace
 }  // namespace Quillon::Lustra

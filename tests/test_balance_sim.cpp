@@ -50,8 +50,8 @@ TEST(BalanceSim, ActivePlayerKeepsToTheRecordedEarlyCurve) {
 }
 
 // A week of the active player against one who plays the same hours but never resets: by the end of day 7 the resets
-// it chose have paid in treasures and in the day's top income. (Its best jewel is not checked: the shop's price
-// growth per purchase keeps the resetting player about two levels behind; tools/sim/README.md has the figures.)
+// it chose have paid in treasures, in the day's top income and in the best jewel (the extra box's catch-up after a
+// reset climbs back fast).
 TEST(BalanceSim, AResettingPlayerIsAheadAfterAWeek) {
     std::vector<LustraSim::Sample> runs[2];
     const LustraSim::Habits players[2] = {LustraSim::ActivePlayer(), LustraSim::NeverResetPlayer()};
@@ -80,6 +80,7 @@ TEST(BalanceSim, AResettingPlayerIsAheadAfterAWeek) {
     EXPECT_EQ(never.exploits, 0);
     EXPECT_GT(active.treasures, never.treasures);
     EXPECT_GT(peakOfDay7(runs[0]), 2 * peakOfDay7(runs[1]));
+    EXPECT_GE(active.bestJewel, never.bestJewel);
 }
 
 }  // namespace

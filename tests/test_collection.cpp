@@ -129,14 +129,18 @@ TEST_F(Collection, FoundJewelsShowWhatTheyPayAndWhenTheRestAreSilhouettes) {
         EXPECT_EQ(cell.earningsTxt->text, c.found ? MainUIManager::JewelPerSecondText(Earnings(c.level)) : "");
         EXPECT_EQ(cell.dayTxt->text, c.found ? "Found 2026-03-15" : "");
     }
-    // Four rows of three a page: the first page shows levels 1 to 12, the next 13 to 24.
-    EXPECT_TRUE(Shown(&Cell(12).gameObject()));
-    EXPECT_FALSE(Shown(&Cell(13).gameObject()));
+    // Four rows of two a page: the first page shows levels 1 to 8, the next 9 to 16.
+    EXPECT_TRUE(Shown(&Cell(8).gameObject()));
+    EXPECT_FALSE(Shown(&Cell(9).gameObject()));
+    const ListLayout& pages = *collection().CellHolder->GetComponent<ListLayout>();
+    EXPECT_FALSE(Shown(pages.upButton)) << "no page before the first";
     ASSERT_TRUE(Press("ListLayout.PageDown"));
-    EXPECT_FALSE(Shown(&Cell(12).gameObject()));
-    EXPECT_TRUE(Shown(&Cell(13).gameObject()));
-    for (int i = 0; i < 5; ++i) Press("ListLayout.PageDown");
+    EXPECT_TRUE(Shown(pages.upButton));
+    EXPECT_FALSE(Shown(&Cell(8).gameObject()));
+    EXPECT_TRUE(Shown(&Cell(9).gameObject()));
+    for (int i = 0; i < 6; ++i) Press("ListLayout.PageDown");
     EXPECT_TRUE(Shown(&Cell(50).gameObject())) << "the last page reaches the top jewel";
+    EXPECT_FALSE(Shown(pages.downButton)) << "no page after the last";
     Run("lang german\n");
     EXPECT_EQ(collection().countTxt->text, "2 von 50 gefunden");
     EXPECT_EQ(Cell(1).dayTxt->text, "Gefunden am 2026-03-15");
@@ -210,7 +214,7 @@ TEST_F(Collection, AMergeShowsItselfAndReducedMotionKeepsTheBoardStill) {
         const CoinPop& pop = *BoardObjectManager::instance->coinPop;
         EXPECT_TRUE(pop.gameObject().activeSelf()) << "the coin shows in both";
         EXPECT_EQ(pop.EarningsTxt->text, MainUIManager::JewelPerSecondText(Earnings(3)));
-        EXPECT_EQ(pop.AnimeObj->localScale.x == 1 && pop.AnimeObj->localPosition.y > 0, reduced)
+        EXPECT_EQ(pop.AnimeObj->localScale.x == 1 && pop.AnimeObj->localPosition.y > 0.4f, reduced)
             << "reduced motion shows the coin without its pop";
         EXPECT_EQ(activeBursts() > 0, !reduced);
         EXPECT_EQ(BoardObjectManager::instance->boardShake->Shaking(), !reduced);

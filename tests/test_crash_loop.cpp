@@ -440,8 +440,8 @@ TEST_F(CrashLoop, AKillAtAnySyncOfAnExploitKeepsTheOldRunOrTheNewOneWithItsStone
                                       {"boxString", std::string(kEmptyBoard)}});
         return true;
     };
-    // r = 3: 3 x (24 + the stones of levels 24, 20 and 3: 66, 32 and 1 of every kind).
-    const std::array<std::string, 7> yields = {"369", "369", "369", "369", "369", "369", "369"};
+    // r = 3: 3 x (24 + the stones of levels 24, 20 and 3: 169, 69 and 2 of every kind).
+    const std::array<std::string, 7> yields = {"792", "792", "792", "792", "792", "792", "792"};
     ASSERT_TRUE(setUp());
     const std::string counted = dir.str() + "/count.trace";
     ASSERT_EQ(StraceFirstStart(dir.str(), 0, counted, script), 0) << "strace cannot trace here";

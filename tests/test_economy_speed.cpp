@@ -10,6 +10,7 @@
 #include "localization/ISILocalization.h"
 #include "services/DataManager.h"
 #include "services/MusicManager.h"
+#include "services/SoundManager.h"
 #include "services/TipsManager.h"
 #include "test_economy_harness.h"
 
@@ -35,6 +36,7 @@ TEST_F(Speed, BuyingTwoMinutesForRubies) {
     data().AddTickets(3);
     ASSERT_TRUE(Press("MainUIManager.ShowSpeedX2"));
     EXPECT_EQ(dialog().ticketsCostText->text, "3");
+    EXPECT_EQ(dialog().buysTxt->text, "Each boost adds 2 min of Speed x2") << "what the 120 s below are";
     const int expBefore = data().levelExp;
     ASSERT_TRUE(Press("SpeedX2Dialog.BuySpeedX2"));
     EXPECT_EQ(data().tickets, 0);
@@ -77,6 +79,39 @@ TEST_F(Speed, TooFewRubiesShowTheTipAndBuyNothing) {
         EXPECT_EQ(data().ticketsSpeedCount, c.boughtToday);
         EXPECT_EQ(dialog().ticketsCostText->text, price);
         EXPECT_EQ(data().levelExp, exp);
+    }
+}
+
+// At its longest the boost takes no more time: either button says so with a tip and its sound, and nothing is
+// paid, neither rubies nor a video watched for nothing.
+TEST_F(Speed, AtItsLongestABoostIsRefusedWithATip) {
+    const struct {
+        const char* button;
+        const char* sound;
+    } cases[] = {{"SpeedX2Dialog.BuySpeedX2", "PlayCoinSpendSound"}, {"SpeedX2Dialog.FreeBtn", "PlayButtonSound"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        Reinstall();
+        game->ads().SetFillRate(1);
+        Advance(3);  // a video is ready
+        GrowTo(6);
+        data().AddTickets(100);
+        data().speedUpTime = data().GetCurrentTime() + 16777200;  // 16 s under the cap of 2^24 s
+        ASSERT_TRUE(Press("MainUIManager.ShowSpeedX2"));
+        Advance(1);
+        const float left = Left();
+        SoundManager::instance->played.clear();
+        ASSERT_TRUE(Press(c.button));
+        const std::string tip = Quillon::Localization::ISILocalization::GetValueOf("TipBoostFull").value_or("");
+        EXPECT_EQ(tip, "The boost can't run any longer!");
+        EXPECT_EQ(TipsManager::instance->shown, std::vector<std::string>{tip});
+        EXPECT_EQ(
+            std::vector<std::string>(SoundManager::instance->played.begin(), SoundManager::instance->played.end()),
+            std::vector<std::string>{c.sound});
+        EXPECT_FALSE(game->ads().EndVideo(Engine::Desktop::DesktopAds::Ending::Earned)) << "no video was shown";
+        EXPECT_EQ(data().tickets, 100);
+        EXPECT_EQ(data().ticketsSpeedCount, 0);
+        EXPECT_NEAR(Left(), left, 0.1);
     }
 }
 

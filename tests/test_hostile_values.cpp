@@ -158,6 +158,17 @@ protected:
                  const Quillon::Lustra::OfflineEarning& offer = *Quillon::Lustra::OfflineEarning::instance;
                  return offer.UIObj->activeSelf() ? offer.value : 0;
              }},
+            // The time away shown again with it.
+            {"offlineAway",
+             [] {
+                 const Quillon::Lustra::OfflineEarning& offer = *Quillon::Lustra::OfflineEarning::instance;
+                 return offer.UIObj->activeSelf() ? offer.awaySeconds : 0;
+             }},
+            {"offlineCounted",
+             [] {
+                 const Quillon::Lustra::OfflineEarning& offer = *Quillon::Lustra::OfflineEarning::instance;
+                 return offer.UIObj->activeSelf() ? offer.countedSeconds : 0;
+             }},
             // The sale question shown again, about a slot that holds a jewel.
             {"sellAsk",
              [] {

@@ -295,6 +295,10 @@ TEST_F(MainScreenShapes, WideScreensComposeBoardAndConsoleAndTabletsGiveTheBoard
             EXPECT_LT(gap, 0.04f * static_cast<float>(shape.width))
                 << "band " << Show(band) << " panel " << Show(panel);
             EXPECT_NEAR(leftMargin, rightMargin, 2) << "band " << Show(band) << " panel " << Show(panel);
+            if (shape.width == 2560) {
+                // The board is as wide as the height lets it be; the console's panel takes the rest of the width.
+                EXPECT_LT(leftMargin, 0.04f * static_cast<float>(shape.width)) << "panel " << Show(panel);
+            }
             for (const char* counter : {"Coins", "Tickets", "SettingBtn"}) {
                 const Rect r = OnScreen(*rt().scene.Find(counter));
                 EXPECT_TRUE(r.x >= band.x - 0.5f && r.x + r.w <= band.x + band.w + 0.5f)
@@ -310,6 +314,94 @@ TEST_F(MainScreenShapes, WideScreensComposeBoardAndConsoleAndTabletsGiveTheBoard
         if (slots == 20) {
             EXPECT_GT((right - left) / 768, 0.66f) << "the tablet's board spans " << left << " to " << right;
         }
+    }
+}
+
+// The best buy stands beside the buy row where the console's row has room for it, inside the console's panel and
+// clear of the buy row's buttons; it buys the highest level the coins pay for, straight onto the board.
+TEST_F(MainScreenShapes, TheBestBuyStandsWhereTheConsoleHasRoomAndBuysTheBestJewel) {
+    const struct {
+        Shape shape;
+        bool room;
+    } cases[] = {{{1080, 1920}, false}, {{1080, 2400}, false}, {{768, 1024}, true},
+                 {{1280, 720}, false},  {{2560, 1080}, true},  {{1920, 1080}, false}};
+    const auto& prices = data().coinsPriceList;
+    GrowTo(6);
+    data().lastUnlock = 6;  // levels 1 to 4 on sale
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Name(c.shape));
+        ShowOn(c.shape);
+        data().coins = prices[2] + 1;  // enough for level 3, not for level 4
+        ui().ResetCoinsTxt();
+        Engine::GameObject& best = *rt().scene.Find("BestBuyBtn");
+        EXPECT_EQ(best.activeInHierarchy(), c.room);
+        if (!c.room) continue;
+        const Rect button = OnScreen(best), panel = OnScreen(*rt().scene.Find("Tray"));
+        EXPECT_TRUE(button.x >= panel.x && button.x + button.w <= panel.x + panel.w) << Show(button) << Show(panel);
+        for (const Engine::GameObject* other : {ui().StoneBtn, ui().SpeedBtn, ui().DeleteBtn}) {
+            const Rect r = OnScreen(*other);
+            EXPECT_TRUE(r.x + r.w <= button.x || button.x + button.w <= r.x) << other->name << " " << Show(r);
+        }
+        // It shows the jewel and the price it buys.
+        const auto& shown = *best.FindChild("Jewel")->GetComponent<Engine::Image>();
+        EXPECT_EQ(shown.sprite, Engine::Runtime::Get().resources.LoadSprite("jewel_03"));
+        const double price = prices[2];
+        int empty = 0;
+        for (int i = 0; i < 6; ++i) empty += LevelOn(i) == 0 && !Slot(i).GetBox();
+        ASSERT_TRUE(Press("BestBuyButton.BtnBestBuy"));
+        Advance(0.1);
+        int jewels = 0;
+        for (int i = 0; i < 6; ++i) jewels += LevelOn(i) == 3;
+        EXPECT_GE(jewels, 1) << "a level-3 jewel on the board, not in a box";
+        EXPECT_EQ(data().coins, 1) << "its price paid";
+        EXPECT_GT(prices[2], price);
+        // Nothing affordable: it buys nothing and says so.
+        ASSERT_TRUE(Press("BestBuyButton.BtnBestBuy"));
+        Advance(0.1);
+        int after = 0;
+        for (int i = 0; i < 6; ++i) after += LevelOn(i) == 0 && !Slot(i).GetBox();
+        EXPECT_EQ(after, empty - 1);
+        EXPECT_NE(Run("tips\n").find("Not enough coins"), std::string::npos);
+        for (int i = 0; i < 6; ++i)
+            if (LevelOn(i) == 3) Recover::instance->SetInPool(Slot(i).GetJewel()->gameObject());
+        data().SaveJewelAndBoxData();
+    }
+    // Only the first level on sale: it would buy what the green button buys, so it is not shown.
+    data().lastUnlock = 3;
+    ui().BtnCtrl();
+    EXPECT_FALSE(rt().scene.Find("BestBuyBtn")->activeInHierarchy());
+}
+
+// Windows stand in the middle of the safe area; one wider than the safe area is drawn smaller to fit it, while its
+// shade still darkens the whole screen.
+TEST_F(MainScreenShapes, WindowsFitTheSafeAreaAndTheirShadeCoversTheScreen) {
+    const struct {
+        Shape shape;
+        Engine::SafeArea insets;
+    } cases[] = {
+        {{1080, 1920}, {0, 260, 0, 140}}, {{1440, 3200}, {150, 40, 100, 40}}, {{2560, 1080}, {0, 130, 60, 330}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Name(c.shape));
+        ShowOn(c.shape);
+        rt().SetSafeArea(c.insets);
+        Advance(0.2);
+        ASSERT_TRUE(Press("MainUIManager.ShowJewelShop"));
+        Advance(1);
+        const Engine::GameObject& root = *rt().scene.Find("JewelShopWindow");
+        const Rect panel = OnScreen(*root.FindChild("Panel")), shade = OnScreen(root);
+        const Rect safe{static_cast<float>(c.insets.left), static_cast<float>(c.insets.top),
+                        static_cast<float>(c.shape.width - c.insets.left - c.insets.right),
+                        static_cast<float>(c.shape.height - c.insets.top - c.insets.bottom)};
+        EXPECT_GE(panel.x, safe.x - 0.5f) << Show(panel) << " in " << Show(safe);
+        EXPECT_LE(panel.x + panel.w, safe.x + safe.w + 0.5f) << Show(panel) << " in " << Show(safe);
+        EXPECT_NEAR(panel.Center().x, safe.Center().x, 1) << Show(panel) << " in " << Show(safe);
+        EXPECT_NEAR(panel.Center().y, safe.Center().y, 1) << Show(panel) << " in " << Show(safe);
+        EXPECT_TRUE(shade.x <= 0.5f && shade.y <= 0.5f &&
+                    shade.x + shade.w >= static_cast<float>(c.shape.width) - 0.5f &&
+                    shade.y + shade.h >= static_cast<float>(c.shape.height) - 0.5f)
+            << "the shade " << Show(shade);
+        ASSERT_TRUE(Press("JewelShop.UIHide"));
+        Advance(1);
     }
 }
 

@@ -56,6 +56,7 @@ TEST_F(MissionReward, TenRubiesCountUpSinkAndDoubleWithAVideo) {
     EXPECT_EQ(data().tickets, tickets + 10) << "stored with the claim";
     EXPECT_EQ(prefs().GetInt("tickets", -1), tickets + 10);
     EXPECT_EQ(BarLabels(4.2), (Labels{"2/10", "4/10", "6/10", "8/10", "10/10", "10/13", "10/17", "10/20"}));
+    EXPECT_EQ(dialog().paidTxt->text, "10 rubies") << "under the bar, what was paid, with its unit";
     ASSERT_TRUE(Shown(dialog().videoBtn));
     ASSERT_TRUE(Press("MissionRewardAnime.BtnShowVideo"));
     EXPECT_EQ(ADManager::instance->mode, 5);
@@ -63,6 +64,7 @@ TEST_F(MissionReward, TenRubiesCountUpSinkAndDoubleWithAVideo) {
     EndVideo(true);
     EXPECT_EQ(data().tickets, tickets + 20) << "the watched video pays the reward again";
     EXPECT_EQ(prefs().GetInt("tickets", -1), tickets + 20);
+    EXPECT_EQ(dialog().paidTxt->text, "20 rubies");
     EXPECT_EQ(BarLabels(1.5), (Labels{"10/20", "12/20", "14/20", "16/20", "18/20", "20/20"}));
     EXPECT_EQ(DataManager::instance->requested.back(), "RewardVideo-5");
     dialog().GetVideoReward();

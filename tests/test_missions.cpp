@@ -178,7 +178,7 @@ TEST_F(Missions, AFreshGameShowsTheFirstStages) {
         SCOPED_TRACE("mission " + std::to_string(i));
         EXPECT_EQ(Row(i).MNum, 0);
         EXPECT_EQ(Row(i).MTag, targets[i]);
-        EXPECT_EQ(Row(i).gemNumTxt->text, "10");
+        EXPECT_EQ(Row(i).gemNumTxt->text, "10 rubies");
         EXPECT_EQ(Row(i).missionIcon->sprite, Row(i).icon1);
         EXPECT_FALSE(Rt(Row(i).rewardBtn));
         EXPECT_NE(Row(i).missionLable->text.find(std::to_string(targets[i])), std::string::npos)
@@ -213,7 +213,7 @@ TEST_F(Missions, FiveClaimsWalkTheStagesAndFinish) {
         EXPECT_EQ(prefs().GetInt("missionLv3", -1), after[k].level);
         EXPECT_EQ(prefs().GetInt("missionRLv3", -1), after[k].rewardLevel);
         EXPECT_EQ(Row(3).MTag, after[k].target);
-        EXPECT_EQ(Row(3).gemNumTxt->text, std::to_string(after[k].reward));
+        EXPECT_EQ(Row(3).gemNumTxt->text, std::to_string(after[k].reward) + " rubies");
         EXPECT_EQ(Row(3).Claimable(), after[k].claimable);
         const int gained = data().playerLevel > level ? data().levelExp + target - exp : data().levelExp - exp;
         EXPECT_EQ(gained, k + 1) << "the new level as experience";

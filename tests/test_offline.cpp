@@ -167,6 +167,42 @@ TEST_F(Offline, ComingBackAfterAnEveningByDriverScript) {
     EXPECT_EQ(taken["coins"].get<double>() - shown["coins"].get<double>(), std::nearbyint(7200 * perPulse * 5 / 100));
 }
 
+// The dialog says how long the player was away and, past 40 000 s, that no more is counted; an offer left open
+// comes back after a kill with the time since added, as it is paid.
+TEST_F(Offline, ShowsTheTimeAwayAndTheCapOnceReached) {
+    const struct {
+        double away;
+        const char* shown;
+        bool capped;
+    } cases[] = {{61, "Time away: 0:01:01", false},
+                 {7200, "Time away: 2:00:00", false},
+                 {40000, "Time away: 11:06:40", false},
+                 {108000, "Time away: 30:00:00", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        Reinstall();
+        Place(6, 0);
+        ComeBackAfter(c.away);
+        ASSERT_TRUE(Open());
+        EXPECT_EQ(dialog().awayTxt->text, c.shown);
+        EXPECT_EQ(dialog().cappedTxt->gameObject().activeSelf(), c.capped);
+        EXPECT_EQ(dialog().cappedTxt->text, "Coins count for up to 11:06:40 away");
+    }
+    // Killed while the thirty hours' offer is open, back ten minutes later: both times are kept and grown.
+    const double offered = dialog().value, clock = data().GetCurrentTime();
+    game.reset();
+    Start(clock + 600);
+    Advance(0.5);
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(dialog().awayTxt->text, "Time away: 30:10:00");
+    EXPECT_TRUE(dialog().cappedTxt->gameObject().activeSelf());
+    // The offer was stored when it opened, half a second into the last run.
+    EXPECT_GE(dialog().value, offered + OfflineEarning::Amount(600, Earning(), 5));
+    EXPECT_LE(dialog().value, offered + OfflineEarning::Amount(601, Earning(), 5));
+    ASSERT_TRUE(Press("OfflineEarning.ClaimClick"));
+    EXPECT_EQ(prefs().GetString("offlineAway", ""), "0") << "nothing waits once it is paid";
+}
+
 // Killed right after it pays, the dialog's payment restores whole and is not offered again.
 TEST_F(Offline, APaymentKilledRightAfterIsKeptWhole) {
     for (const char* button : {"OfflineEarning.ClaimClick", "OfflineEarning.TicketsDoubleBtn"}) {

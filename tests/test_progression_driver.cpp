@@ -55,8 +55,8 @@ TEST(ProgressionDriver, ExploitingARunAtLevel24FromTheTreasureWindow) {
         ASSERT_TRUE(opened.ok) << opened.err;
         EXPECT_EQ(opened.err, "");
         for (size_t k = 0; k < 7; ++k) shown[k] = ExploitManager::instance->stoneTxt[k]->text;
-        // r = 3: 3 x (24 + the stones of levels 24, 20, 3 and 7: 66, 32, 1 and 3 of every kind).
-        EXPECT_EQ(shown, (std::array<std::string, 7>{"378", "378", "378", "378", "378", "378", "378"}));
+        // r = 3: 3 x (24 + the stones of levels 24, 20, 3 and 7: 169, 69, 2 and 4 of every kind).
+        EXPECT_EQ(shown, (std::array<std::string, 7>{"804", "804", "804", "804", "804", "804", "804"}));
         ScriptRun exploited = Script(*game, "press ExploitManager.BtnExploit\nadvance 4\nstate\nquit\n");
         ASSERT_TRUE(exploited.ok) << exploited.err;
         EXPECT_EQ(exploited.err, "");

@@ -7,6 +7,7 @@
 #include "progression/TreasureAnime.h"
 #include "progression/TreasureList.h"
 #include "progression/TreasureManager.h"
+#include "services/TransManager.h"
 #include "test_economy_harness.h"
 
 using namespace LustraTest;
@@ -159,6 +160,55 @@ TEST_F(Treasures, TheListColoursEveryRowByUnlockedOrNot) {
     }
     ASSERT_TRUE(Press("TreasureList.UIHide"));
     EXPECT_FALSE(list.IsShown());
+}
+
+// Every treasure is named with the bonus it brings: the highest one in the window, the next one over its price,
+// each one in the list a page at a time, and the one just unlocked in its celebration; in the player's language.
+TEST_F(Treasures, EveryTreasureShowsItsNameAndBonus) {
+    Give({1000, 1000, 1000, 1000, 1000, 1000, 1000});
+    Open();
+    EXPECT_FALSE(Shown(&window().NameTxt->gameObject())) << "no treasure yet";
+    EXPECT_EQ(window().NextNameTxt->text, "Next: Copper Compass");
+    EXPECT_EQ(window().NextBonusTxt->text, "Income 200%");
+    ASSERT_TRUE(Press("TreasureManager.BtnUnlock"));
+    EXPECT_EQ(TreasureAnime::instance->nameLabel->text, "Copper Compass");
+    EXPECT_EQ(window().NameTxt->text, "Copper Compass");
+    EXPECT_EQ(window().DetailTxt->text, "Income 200%") << "the bonus it named before";
+    EXPECT_EQ(window().NextNameTxt->text, "Next: Tide Bell");
+    EXPECT_EQ(window().NextBonusTxt->text, "Income " + std::to_string(buffs()[1].buff + 100) + "%");
+    Advance(4);
+
+    ASSERT_TRUE(Press("TreasureManager.BtnDisplay"));
+    TreasureList& list = *TreasureList::instance;
+    ASSERT_EQ(list.treasureCellList.size(), 20u);
+    const struct {
+        size_t row;
+        const char* name;
+        const char* bonus;
+    } rows[] = {{0, "Copper Compass", "Income 200%"},
+                {5, "Fern Locket", "Income 6400%"},
+                {19, "Sun Engine", "Income 104857600%"}};
+    for (const auto& r : rows) {
+        EXPECT_EQ(list.treasureCellList[r.row]->nameTxt->text, r.name);
+        EXPECT_EQ(list.treasureCellList[r.row]->bonusTxt->text, r.bonus);
+    }
+    // Six rows a page, and an arrow only towards a page there is.
+    const auto shownRows = [&] {
+        std::vector<size_t> shown;
+        for (size_t i = 0; i < list.treasureCellList.size(); ++i)
+            if (list.treasureCellList[i]->gameObject().activeSelf()) shown.push_back(i);
+        return shown;
+    };
+    EXPECT_EQ(shownRows(), (std::vector<size_t>{0, 1, 2, 3, 4, 5}));
+    EXPECT_FALSE(Shown(list.PageUpBtn));
+    for (int page = 0; page < 3; ++page) ASSERT_TRUE(Press("TreasureList.PageDown"));
+    EXPECT_EQ(shownRows(), (std::vector<size_t>{14, 15, 16, 17, 18, 19}));
+    EXPECT_FALSE(Shown(list.PageDownBtn));
+    EXPECT_TRUE(Press("TreasureList.PageUp"));
+
+    Quillon::Lustra::TransManager::instance->Changelanguage("German");
+    EXPECT_EQ(list.treasureCellList[0]->nameTxt->text, "Kupferkompass");
+    EXPECT_EQ(list.treasureCellList[0]->bonusTxt->text, "Einnahmen 200%");
 }
 
 TEST_F(Treasures, TheExploitButtonShowsPastLevel23AndOpensTheExploitAtOnce) {

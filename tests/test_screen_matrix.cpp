@@ -20,6 +20,7 @@
 #include "board/SellConfirm.h"
 #include "economy/BounsManager.h"
 #include "economy/CoinsAniManager.h"
+#include "economy/JewelCollection.h"
 #include "economy/Lustra.h"
 #include "economy/OfflineEarning.h"
 #include "localization/Language.h"
@@ -227,6 +228,10 @@ protected:
     void SetUp() override {
         const auto& [shape, slots] = GetParam();
         Open(shape, slots, std::string(shape.name) + "_" + std::to_string(slots));
+        // The shop sells the first four levels: where the console has room, the best buy stands beside the buy row.
+        data().lastUnlock = 6;
+        ui().BtnCtrl();
+        Advance(0.2);
     }
 };
 
@@ -321,6 +326,16 @@ const WindowCase kWindows[] = {
     {"Picker", "TransManager", {"SettingManager.UIShow", "SettingManager.OpenTrans"}},
     {"Speed", "SpeedX2Dialog", {"MainUIManager.ShowSpeedX2"}},
     {"Stats", "CauseInfo", {"MainUIManager.ShowCauseInfo"}},
+    // Half the jewels found, each on a day, so every cell of the first page carries its three lines.
+    {"Collection",
+     "JewelCollection",
+     {},
+     24,
+     [] {
+         auto& data = *Quillon::Lustra::GameDataManager::instance;
+         for (int i = 0; i < data.bestUnlock; ++i) data.foundDays.at(static_cast<size_t>(i)) = data.Today();
+         Quillon::Lustra::JewelCollection::instance->UIShow();
+     }},
     {"Treasures", "TreasureManager", {"MainUIManager.BtnShowTreasureUI"}, 24},
     {"TreasureList", "TreasureList", {"MainUIManager.BtnShowTreasureUI", "TreasureManager.BtnDisplay"}, 24},
     {"Exploit", "ExploitManager", {"MainUIManager.BtnShowTreasureUI", "TreasureManager.BtnExploit"}, 24},
@@ -351,9 +366,10 @@ const WindowCase kWindows[] = {
          Quillon::Lustra::SellConfirm::instance->Ask(*board.pillowsList.back());
      }},
 };
-// The smallest phone, where texts are held to their least size, then the shapes of the screen matrix.
+// The smallest phone, where texts are held to their least size, then the shapes of the screen matrix, and a
+// full-HD phone, where the windows are drawn at the size they were laid out for.
 const Shape kSmallestPhone{"360x640", 360, 640};
-const Shape kWindowShapes[] = {kSmallestPhone, kShapes[0], kShapes[3], kShapes[6]};
+const Shape kWindowShapes[] = {kSmallestPhone, kShapes[0], kShapes[3], kShapes[6], {"1080x1920", 1080, 1920}};
 const char* const kLanguages[] = {"English", "German", "Thai", "Arabic", "Japanese"};
 // The tall phone with its insets, the tablet and the wide monitor, in the language of the longest texts.
 const Shape kMoreWindowShapes[] = {kShapes[4], kShapes[5], kShapes[7]};

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <tuple>
 
@@ -19,39 +21,43 @@ bool Warned(const std::string& text) {
     });
 }
 
+// On SDL's silent sound device, which every machine has.
 class HeldSound : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Log::Clear();
-        if (!audio.isOpen()) GTEST_SKIP() << "no sound device, not even SDL's dummy one";
-        audio.Hold();
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        device = std::make_unique<Engine::Sdl::SdlAudio>(std::string(LUSTRA_ASSET_DIR) + "/sounds");
+        ASSERT_TRUE(audio().isOpen());
+        audio().Hold();
     }
-    Engine::Sdl::SdlAudio audio{std::string(LUSTRA_ASSET_DIR) + "/sounds"};
+    Engine::Sdl::SdlAudio& audio() { return *device; }
+    std::unique_ptr<Engine::Sdl::SdlAudio> device;
 };
 
 TEST_F(HeldSound, APlayHeldIsReadAndStartedAtTheRelease) {
-    audio.Play(0, {"bgm_normal"}, true);
-    audio.Play(1, {"no_such_clip"}, false);
-    EXPECT_TRUE(audio.IsPlaying(0));
+    audio().Play(0, {"bgm_normal"}, true);
+    audio().Play(1, {"no_such_clip"}, false);
+    EXPECT_TRUE(audio().IsPlaying(0));
     EXPECT_FALSE(Warned("no_such_clip")) << "nothing is read while held";
-    audio.Release();
-    EXPECT_TRUE(audio.IsPlaying(0));
+    audio().Release();
+    EXPECT_TRUE(audio().IsPlaying(0));
     EXPECT_TRUE(Warned("cannot load no_such_clip"));
-    EXPECT_FALSE(audio.IsPlaying(1));
+    EXPECT_FALSE(audio().IsPlaying(1));
     // Released, a play starts at once.
-    audio.Play(2, {"btn"}, true);
-    EXPECT_TRUE(audio.IsPlaying(2));
+    audio().Play(2, {"btn"}, true);
+    EXPECT_TRUE(audio().IsPlaying(2));
 }
 
 TEST_F(HeldSound, WhatIsStoppedOrReplacedWhileHeldNeverPlays) {
-    audio.Play(0, {"bgm_normal"}, true);
-    audio.Stop(0);
-    EXPECT_FALSE(audio.IsPlaying(0));
-    audio.Play(1, {"no_such_clip"}, true);
-    audio.Play(1, {"bgm_boost"}, true);  // a source plays one clip at a time
-    audio.Release();
-    EXPECT_FALSE(audio.IsPlaying(0));
-    EXPECT_TRUE(audio.IsPlaying(1));
+    audio().Play(0, {"bgm_normal"}, true);
+    audio().Stop(0);
+    EXPECT_FALSE(audio().IsPlaying(0));
+    audio().Play(1, {"no_such_clip"}, true);
+    audio().Play(1, {"bgm_boost"}, true);  // a source plays one clip at a time
+    audio().Release();
+    EXPECT_FALSE(audio().IsPlaying(0));
+    EXPECT_TRUE(audio().IsPlaying(1));
     EXPECT_FALSE(Warned("no_such_clip"));
 }
 

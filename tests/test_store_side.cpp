@@ -137,6 +137,23 @@ TEST_F(SideTables, AnUnusableSideFileIsMadeAnewAndTheSaveStarts) {
     }
 }
 
+// Another program holding the side file is not damage: the file is left as it is, and the save starts.
+TEST_F(SideTables, ASideFileAnotherProgramHoldsIsLeftAlone) {
+    const auto before = Query(Side(), "SELECT name FROM analytics_events ORDER BY id");  // the first start's
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(Side().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; DELETE FROM pending_reminders; COMMIT",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    StartAndPlay();
+    EXPECT_EQ(prefs().GetInt("tickets", 0), 77);
+    game.reset();
+    sqlite3_close(other);
+    EXPECT_EQ(Query(Side(), "SELECT name FROM analytics_events ORDER BY id"), before)
+        << "the file was made anew, or written while held";
+}
+
 // Older versions kept the side tables in the save's own file: they move out, and damage in them, which used to
 // fail the whole file's check and refuse the save, costs only the damaged records.
 TEST_F(SideTables, AnOlderSavesSideTablesMoveOutEvenWhenDamaged) {

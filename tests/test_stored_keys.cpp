@@ -143,6 +143,8 @@ TEST(StoredKeyFormat, NamesFormsAndDefaultsStayAsSavesHoldThem) {
         {"bonusOpen", F::Integer, "0"},
         {"bonusButton", F::Integer, "0"},
         {"offlineOffer", F::NumberText, "0"},
+        {"offlineAway", F::NumberText, "0"},
+        {"offlineCounted", F::NumberText, "0"},
         {"TreasureBuffLevel", F::Integer, "0"},
         {"lastDay", F::Text, ""},
         {"ticketsSpeedCount", F::Integer, "0"},

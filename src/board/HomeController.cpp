@@ -9,6 +9,7 @@
 #include "core/GameDataManager.h"
 #include "core/NumberText.h"
 #include "core/PlayerAction.h"
+#include "economy/BestBuyButton.h"
 #include "economy/BounsManager.h"
 #include "economy/JewelShop.h"
 #include "economy/Lustra.h"
@@ -68,6 +69,7 @@ void HomeController::CheckAndSpawnNewJewel(int jewelLevel, bool hasBox, Engine::
     data.SaveCoinsPriceData();
     data.SaveTicketsPriceData();
     if (jewelLevel == 0) MainUIManager::instance->ResetStoneCostTxt();
+    BestBuyButton::instance->Refresh();  // the price it shows may have risen
 }
 
 void HomeController::OpenAllBox() {

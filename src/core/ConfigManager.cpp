@@ -108,6 +108,7 @@ void ConfigManager::CreateBuffLevel(std::string_view row) {
     const auto columns = TableFormat::SplitColumns(row);
     if (columns.size() < 5) return;
     BuffData data;
+    data.name = std::string(columns[1]);
     data.buffImg = std::string(columns[2]);
     data.buff = ParseInt(columns[3]);
     TmpDataList.emplace_back(columns[4]);

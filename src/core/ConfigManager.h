@@ -32,6 +32,7 @@ struct BonusData {
 };
 
 struct BuffData {
+    std::string name;  // the table's own name, for a treasure the language tables do not name
     std::string buffImg;
     int32_t buff = 0;
     int32_t stone0 = 0, stone1 = 0, stone2 = 0, stone3 = 0, stone4 = 0, stone5 = 0, stone6 = 0;

@@ -89,6 +89,8 @@ enum class Key : uint8_t {
     bonusOpen,
     bonusButton,
     offlineOffer,
+    offlineAway,
+    offlineCounted,
     TreasureBuffLevel,
     lastDay,
     ticketsSpeedCount,
@@ -148,6 +150,8 @@ constexpr double kCounter = INT32_MAX;
 constexpr int32_t kMostBoosts = (INT32_MAX - 3) / 3;
 // The remaining boost is counted in single precision, which steps whole seconds only up to 2^24 s.
 constexpr double kMostBoostSeconds = 16777216;
+// A second of the local clock from 1970, at most the last second of the year 9999 that a date can show.
+constexpr double kLastSecond = 253402300799.0;
 // No income reaches 1e300, and it leaves room for any payout to be added without running to infinity.
 constexpr double kCoins = 1e300;
 }  // namespace Range
@@ -188,9 +192,9 @@ inline constexpr std::array<Row, static_cast<size_t>(Key::count)> kTable = {{
     // The remaining boost is counted in single precision, which steps whole seconds only up to 2^24 s
     // (194 days): more than a full purse of tickets buys in a day (about 52 days).
     {speedUpSec, "speedUpSec", Form::NumberText, "0", 0, Range::kMostBoostSeconds, &GD::speedUpSec, kEvery},
-    // A second of the local clock, at most the last second of the year 9999 that a date can show. The full save
-    // writes the moment of the save; the field keeps the moment the last run was left.
-    {leavingTime, "leavingTime", Form::NumberText, "0", 0, 253402300799.0, &GD::leavingTime},
+    // A second of the local clock. The full save writes the moment of the save; the field keeps the moment the
+    // last run was left.
+    {leavingTime, "leavingTime", Form::NumberText, "0", 0, Range::kLastSecond, &GD::leavingTime},
     {bounsAutoShowCount, "bounsAutoShowCount", Form::Integer, "0", 0, Range::BonusCount, &GD::bounsAutoShowCount,
      kEvery},
     // The bonus gift left open: 0 none, else its raises (at most five) + 1.
@@ -199,6 +203,10 @@ inline constexpr std::array<Row, static_cast<size_t>(Key::count)> kTable = {{
     {bonusButton, "bonusButton", Form::Integer, "0", 0, 1},
     // The coins of the offline offer on display and not yet taken, else 0.
     {offlineOffer, "offlineOffer", Form::NumberText, "0", 0, Range::kCoins},
+    // The seconds away the offer on display covers, and those of them it pays for (each absence counts up to
+    // 40 000 s): the dialog shows both again after a restart.
+    {offlineAway, "offlineAway", Form::NumberText, "0", 0, Range::kLastSecond},
+    {offlineCounted, "offlineCounted", Form::NumberText, "0", 0, Range::kLastSecond},
     {TreasureBuffLevel, "TreasureBuffLevel", Form::Integer, "0", 0, Range::BuffRows, &GD::TreasureBuffLevel},
     // The local date of the last start, year_month_day: a new one resets the boost counter.
     {lastDay, "lastDay", Form::Text, "", 0, 0, &GD::lastDay},

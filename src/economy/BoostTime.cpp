@@ -1,5 +1,6 @@
 #include "economy/BoostTime.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -22,6 +23,13 @@ std::string TimerText(float seconds) {
     const long long whole = ShownSeconds(seconds);
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%02lld:%02lld", whole / 60 % 60, whole % 60);
+    return buffer;
+}
+
+std::string SpanText(double seconds) {
+    const auto whole = static_cast<long long>(std::floor(std::max(seconds, 0.0)));
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%lld:%02lld:%02lld", whole / 3600, whole / 60 % 60, whole % 60);
     return buffer;
 }
 

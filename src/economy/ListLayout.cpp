@@ -20,6 +20,8 @@ void ListLayout::Arrange() {
         row.localPosition.y = -spacing * static_cast<float>(i - first);
         row.SetActive(i >= first && i < first + visibleRows);
     }
+    if (upButton) upButton->SetActive(first > 0);
+    if (downButton) downButton->SetActive(first + visibleRows < static_cast<int>(rows.size()));
 }
 
 }  // namespace Quillon::Lustra

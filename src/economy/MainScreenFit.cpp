@@ -4,6 +4,7 @@
 
 #include "board/BoardFraming.h"
 #include "board/PillowsManager.h"
+#include "economy/BestBuyButton.h"
 #include "economy/MainUIManager.h"
 #include "economy/UIManager.h"
 #include "platform/Runtime.h"
@@ -34,7 +35,11 @@ constexpr float kWindowsGrowFrom = 0.7f;  // width over height
 constexpr float kWindowShare = 0.94f;
 constexpr float kWindowLargest = 1.5f;
 constexpr float kRibbonAbove = 68;  // the title ribbon rises this far over the panel
-constexpr float kGoalMargin = 14;   // around the next goal
+// The console's rows with room for the best buy beside the buy row; wide screens take them when the panel can be
+// drawn this much larger than a phone's at that width.
+constexpr float kBestBuyRow = 1780;
+constexpr float kWideRowsLeast = 1.3f;
+constexpr float kGoalMargin = 14;  // around the next goal
 }  // namespace
 
 void MainScreenFit::Awake() { traySize = tray->size; }
@@ -55,6 +60,7 @@ void MainScreenFit::Fit() {
     else
         FitUpright(safe);
     FitWindows(safe);
+    BestBuyButton::instance->Refresh();
 }
 
 namespace {
@@ -98,6 +104,7 @@ void MainScreenFit::FitUpright(const Engine::Rect& safe) {
     console->localPosition = {};
     console->localScale = {k, k, 1};
     tray->size = traySize;  // reaching past both edges and the bottom
+    BestBuyButton::instance->hasRoom = console->size.x >= kBestBuyRow;
     SpreadRows(k);
     PlaceTopRow(safe, safe.x, safe.w);
     const Engine::UiLayout& layout = Engine::Runtime::Get().layout;
@@ -125,7 +132,10 @@ float MainScreenFit::PlaceGoalUpright(float left, float right, float bottom, flo
     if (!nextGoal) return top;
     const Engine::UiLayout& layout = Engine::Runtime::Get().layout;
     const Engine::Rect level = layout.RectOf(*levelBar), earned = layout.RectOf(*income);
-    if (earned.x - (level.x + level.w) >= nextGoal->size.x + 2 * kGoalMargin) {
+    const float k = console->localScale.x;  // in the row, as large as the row's own pills
+    nextGoal->localScale = {1, 1, 1};
+    if (earned.x - (level.x + level.w) >= (nextGoal->size.x + 2 * kGoalMargin) * k) {
+        nextGoal->localScale = {k, k, 1};
         PlaceGoal((level.x + level.w + earned.x) * 0.5f, level.Center().y);
         return top;
     }
@@ -142,20 +152,10 @@ float MainScreenFit::PlaceGoalUpright(float left, float right, float bottom, flo
 }
 
 // One composed scene: the board as wide as the height under the counters lets it be, the console's panel beside it
-// grown into the room left, the two centred together and the counters' row over the board.
+// grown into the room left, the two centred together and the counters' row over the board. Where the room holds the
+// console's rows drawn large and wide enough for the best buy, the panel takes that width instead of side margins.
 void MainScreenFit::FitWide(const Engine::Rect& safe) {
     const Engine::UiLayout& layout = Engine::Runtime::Get().layout;
-    console->anchor = console->pivot = {1, 0};
-    console->size = {kSideWidth, safe.h};
-    console->localPosition = {-kSideGap - kPanelPadding, 0, 0};
-    console->localScale = {1, 1, 1};
-    SpreadRows(1);
-    // The panel hangs from above the buy row and hugs the rows, down to just under the dock.
-    const Engine::Rect hung = layout.RectOf(*tray);
-    const float panelTop = hung.y + hung.h;
-    const float dockBottom = DockRow(layout).y;
-    tray->size = {kSideWidth + 2 * kPanelPadding, panelTop - dockBottom + kTrayBelowDock};
-
     // The next goal takes a strip under the counters, over the board.
     const float counters = layout.RectOf(*topBar).y;
     const float below = counters - GoalStrip();
@@ -163,6 +163,21 @@ void MainScreenFit::FitWide(const Engine::Rect& safe) {
     const float pixels = layout.scaleFactor();
     const float board = std::max(kTopRowLeast, framing->WidthAt(high * pixels, fittedSlots) / pixels);
     const float room = safe.w - 3 * kSideGap - board;  // for the panel, between the board and the edges' gaps
+    const bool wideRows = room >= (kBestBuyRow + 2 * kPanelPadding) * kWideRowsLeast;
+    const float rows = wideRows ? kBestBuyRow : kSideWidth;
+    BestBuyButton::instance->hasRoom = wideRows;
+
+    console->anchor = console->pivot = {1, 0};
+    console->size = {rows, safe.h};
+    console->localPosition = {-kSideGap - kPanelPadding, 0, 0};
+    console->localScale = {1, 1, 1};
+    SpreadRows(1);
+    // The panel hangs from above the buy row and hugs the rows, down to just under the dock.
+    const Engine::Rect hung = layout.RectOf(*tray);
+    const float panelTop = hung.y + hung.h;
+    const float dockBottom = DockRow(layout).y;
+    tray->size = {rows + 2 * kPanelPadding, panelTop - dockBottom + kTrayBelowDock};
+
     float left = safe.x + kSideGap, boardWidth = safe.w - tray->size.x - 3 * kSideGap;
     float k = 1;
     if (room >= tray->size.x) {

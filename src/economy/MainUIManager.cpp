@@ -9,6 +9,7 @@
 #include "board/PillowsManager.h"
 #include "core/GameDataManager.h"
 #include "economy/AmountText.h"
+#include "economy/BestBuyButton.h"
 #include "economy/BoostTime.h"
 #include "economy/CauseInfo.h"
 #include "economy/JewelCollection.h"
@@ -91,6 +92,7 @@ void MainUIManager::ResetCoinsTxt() {
         CoinsTxt->text = coins;
         JewelShop::instance->CoinsText->text = coins;
         JewelShop::instance->CoinsChanged();
+        BestBuyButton::instance->Refresh();
     }
     ResetBuyBtnLook();
 }
@@ -169,6 +171,7 @@ void MainUIManager::BtnCtrl() {
     if (data.lastUnlock > 9) ExtraBtn->SetActive(true);
     if (data.bestUnlock > 14) BuffBtn->SetActive(true);
     if (data.lastUnlock > 23) ShowTreasureTips();
+    BestBuyButton::instance->Refresh();
 }
 
 void MainUIManager::UpdateButtonState(bool showTime) {

@@ -8,7 +8,7 @@
 namespace Quillon::Lustra {
 
 namespace {
-const Engine::Color kSilhouette{0.62f, 0.5f, 0.85f, 0.85f};  // light, to read on the dark pill
+const Engine::Color kSilhouette{0.08f, 0.02f, 0.16f, 0.95f};  // dark, over the glow behind it
 }  // namespace
 
 int NextJewelGoal::Level() const {

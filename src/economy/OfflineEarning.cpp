@@ -8,10 +8,12 @@
 #include "core/PlayerAction.h"
 #include "core/StoredKeys.h"
 #include "economy/AmountText.h"
+#include "economy/BoostTime.h"
 #include "economy/FlyAniManager.h"
 #include "economy/GetVideoRewardAnime.h"
 #include "economy/PlayerLevelManager.h"
 #include "economy/TrimNumberText.h"
+#include "localization/ISILocalization.h"
 #include "platform/Runtime.h"
 #include "services/ADManager.h"
 #include "services/DataManager.h"
@@ -35,9 +37,33 @@ void OfflineEarning::ShowEarning(double seconds) {
     ShowWindow();
     value = StoredOffer() + Amount(seconds, PillowsManager::instance->GetEarnNum(), offlineEarningRate);
     valueTxt->text = TrimNumberText::ShortGeneral(value);
+    awaySeconds = std::min(StoredKeys::ReadNumber(StoredKeys::offlineAway) + std::max(seconds, 0.0),
+                           StoredKeys::Range::kLastSecond);
+    countedSeconds = std::min(
+        StoredKeys::ReadNumber(StoredKeys::offlineCounted) + std::clamp(seconds, 0.0, kMostSeconds), awaySeconds);
+    RefreshTexts();
     const Engine::PrefsBatch batch(Engine::Runtime::Get().prefs);
     StoredKeys::WriteNumber(StoredKeys::offlineOffer, value);
+    StoredKeys::WriteNumber(StoredKeys::offlineAway, awaySeconds);
+    StoredKeys::WriteNumber(StoredKeys::offlineCounted, countedSeconds);
     StoredKeys::WriteNumber(StoredKeys::leavingTime, GameDataManager::instance->GetCurrentTime());
+}
+
+// The time away, and the most that is counted once the absence passed it.
+void OfflineEarning::RefreshTexts() {
+    using Localization::ISILocalization;
+    awayTxt->text =
+        ISILocalization::GetFormatedValueOf("TxtOfflineAway", {BoostTime::SpanText(awaySeconds)}).value_or("");
+    cappedTxt->gameObject().SetActive(countedSeconds < awaySeconds);
+    cappedTxt->text =
+        ISILocalization::GetFormatedValueOf("TxtOfflineCapped", {BoostTime::SpanText(kMostSeconds)}).value_or("");
+}
+
+// The offer is paid: nothing of it waits in the store any more.
+void OfflineEarning::Taken() {
+    StoredKeys::WriteNumber(StoredKeys::offlineOffer, 0);
+    StoredKeys::WriteNumber(StoredKeys::offlineAway, 0);
+    StoredKeys::WriteNumber(StoredKeys::offlineCounted, 0);
 }
 
 // The offer opens in the start-up frame, before the ad service has had time to load a video.
@@ -50,7 +76,7 @@ void OfflineEarning::ClaimClick() {
     const PlayerAction action;
     paid = true;
     GameDataManager::instance->AddCoins(value);
-    StoredKeys::WriteNumber(StoredKeys::offlineOffer, 0);
+    Taken();
     FlyAniManager::instance->CreateItem(FlyAniManager::kCoinIcon, 10);
     UIHide();
 }
@@ -82,7 +108,7 @@ void OfflineEarning::Double() {
     GetVideoRewardAnime::instance->UIShow(0, 0);
     GetVideoRewardAnime::instance->rewardCountTxt->text = "x " + AmountText::General(Doublevalue);
     GameDataManager::instance->AddCoins(Doublevalue);
-    StoredKeys::WriteNumber(StoredKeys::offlineOffer, 0);
+    Taken();
     UIHide();
 }
 

@@ -15,7 +15,12 @@ class OfflineEarning : public Engine::SingleInstance<OfflineEarning, WindowBehav
 public:
     Engine::GameObject* AdBtn = nullptr;
     Engine::Text* valueTxt = nullptr;
+    Engine::Text* awayTxt = nullptr;    // how long the player was away
+    Engine::Text* cappedTxt = nullptr;  // shown when the time away passed what is counted
     double value = 0;
+    // The seconds away the offer covers, and those of them it pays for.
+    double awaySeconds = 0;
+    double countedSeconds = 0;
     double Doublevalue = 0;
     int32_t offlineEarningRate = 5;
     int32_t ticketsCost = 5;
@@ -36,8 +41,10 @@ public:
     void TicketsDoubleBtn();
     void Double();
     void UIHide();
+    void RefreshTexts() override;
 
 private:
+    void Taken();
     // Set once a button has paid, so a second press while the dialog slides out pays nothing.
     bool paid = false;
 };

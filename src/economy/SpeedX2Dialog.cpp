@@ -13,7 +13,7 @@
 #include "economy/PlayerLevelManager.h"
 #include "economy/TrimNumberText.h"
 #include "economy/UiPoint.h"
-#include "platform/Log.h"
+#include "localization/ISILocalization.h"
 #include "progression/MissionData.h"
 #include "progression/MissionManager.h"
 #include "services/ADManager.h"
@@ -33,6 +33,16 @@ void SpeedX2Dialog::UIShow() {
     SetRADBtn();
     ShowWindow();
     TrimNumberText::SetText(*ticketsCostText, std::to_string(GameDataManager::instance->TicketsSpeedCost()));
+    RefreshTexts();
+}
+
+void SpeedX2Dialog::RefreshTexts() {
+    const std::string minutes = std::to_string(static_cast<int>(kBoostSeconds) / 60);
+    buysTxt->text = Localization::ISILocalization::GetFormatedValueOf("TxtSpeedBuy", {minutes}).value_or("");
+}
+
+bool SpeedX2Dialog::AtLongest() {
+    return BoostTime::Remaining() + kBoostSeconds > StoredKeys::Range::kMostBoostSeconds;
 }
 
 void SpeedX2Dialog::UIHide() { HideWindow(); }
@@ -52,6 +62,12 @@ void SpeedX2Dialog::UpdateTime() {
 void SpeedX2Dialog::SetRADBtn() { RADBtn->SetActive(ADManager::instance->isRADReady()); }
 
 void SpeedX2Dialog::FreeBtn() {
+    // A video would be watched for nothing: the time left cannot grow.
+    if (AtLongest()) {
+        SoundManager::instance->PlayButtonSound();
+        ShowTipOf("TipBoostFull");
+        return;
+    }
     ADManager::instance->PlayMode2Video();
     SetRADBtn();
 }
@@ -70,8 +86,8 @@ void SpeedX2Dialog::BuySpeedX2() {
     GameDataManager& data = *GameDataManager::instance;
     // A boost the remaining time could not hold (at its cap of 2^24 s) is not sold: it would be paid and then
     // cut away at the next start.
-    if (BoostTime::Remaining() + kBoostSeconds > StoredKeys::Range::kMostBoostSeconds) {
-        Engine::Log::Info("the boost is at its longest; no more is sold");
+    if (AtLongest()) {
+        ShowTipOf("TipBoostFull");
     } else if (data.tickets >= data.TicketsSpeedCost()) {
         const PlayerAction action;  // the rubies paid and the boost bought are stored together
         data.RemoveTickets(data.TicketsSpeedCost());

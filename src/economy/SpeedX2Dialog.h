@@ -16,6 +16,7 @@ public:
     Engine::Slider* timeSlider = nullptr;
     Engine::GameObject* BarImg = nullptr;
     Engine::Text* ticketsCostText = nullptr;
+    Engine::Text* buysTxt = nullptr;  // what one boost buys
 
     // Seconds one free or bought boost adds.
     static constexpr float kBoostSeconds = 120;
@@ -32,6 +33,9 @@ public:
     void FreeSpeedUp();
     void BuySpeedX2();
     void AddSpeedUp(double seconds);
+    void RefreshTexts() override;
+    // Whether the time left could not hold one more boost (it stops at 2^24 s).
+    static bool AtLongest();
 
 private:
     void AddBoostSeconds();

@@ -163,6 +163,32 @@
     KEY(TipSharePicture)               \
     KEY(TipShareText)                  \
     KEY(TipShareNoPicture)             \
+    KEY(TxtOfflineAway)                \
+    KEY(TxtOfflineCapped)              \
+    KEY(TxtSpeedBuy)                   \
+    KEY(TxtRubies)                     \
+    KEY(TipBoostFull)                  \
+    KEY(TxtTreasureNext)               \
+    KEY(TreasureName01)                \
+    KEY(TreasureName02)                \
+    KEY(TreasureName03)                \
+    KEY(TreasureName04)                \
+    KEY(TreasureName05)                \
+    KEY(TreasureName06)                \
+    KEY(TreasureName07)                \
+    KEY(TreasureName08)                \
+    KEY(TreasureName09)                \
+    KEY(TreasureName10)                \
+    KEY(TreasureName11)                \
+    KEY(TreasureName12)                \
+    KEY(TreasureName13)                \
+    KEY(TreasureName14)                \
+    KEY(TreasureName15)                \
+    KEY(TreasureName16)                \
+    KEY(TreasureName17)                \
+    KEY(TreasureName18)                \
+    KEY(TreasureName19)                \
+    KEY(TreasureName20)                \
     KEY(TipShareNoFolder)              \
     KEY(TipShareNotSaved)              \
     KEY(TitleSellJewel)                \

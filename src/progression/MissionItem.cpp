@@ -5,6 +5,7 @@
 #include "core/PlayerAction.h"
 #include "economy/PlayerLevelManager.h"
 #include "localization/CompositeFormat.h"
+#include "localization/ISILocalization.h"
 #include "progression/MissionManager.h"
 #include "progression/MissionRewardAnime.h"
 #include "services/DataManager.h"
@@ -29,7 +30,8 @@ void MissionItem::updateMissionitem(int i) {
     MTag = missionInts[StageOf(MRlv)];
     missionLable->text =
         Localization::FormatComposite(MissionData::missionText[static_cast<size_t>(i)], {std::to_string(MTag)});
-    gemNumTxt->text = std::to_string(M_Rubies_Num);
+    gemNumTxt->text =
+        Localization::ISILocalization::GetFormatedValueOf("TxtRubies", {std::to_string(M_Rubies_Num)}).value_or("");
     SetIcon();
     SetBar(MNum, MTag);
     // A finished mission shows its last target reached, with its medal's check, never a count past it, and no

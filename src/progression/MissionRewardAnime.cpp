@@ -7,6 +7,7 @@
 #include "core/PlayerAction.h"
 #include "economy/FlyAniManager.h"
 #include "economy/MainUIManager.h"
+#include "localization/ISILocalization.h"
 #include "platform/Log.h"
 #include "platform/Tween.h"
 #include "services/ADManager.h"
@@ -32,11 +33,12 @@ void MissionRewardAnime::UIShow(int Num) {
 
 void MissionRewardAnime::StartAnime() {
     videoPaid = false;
-    for (Engine::GameObject* o :
-         {title, videoZone, btnZone, &mainSlider->gameObject(), detailTxt1, detailTxt2, detailTxt3, detailTxt4})
+    for (Engine::GameObject* o : {title, videoZone, btnZone, &mainSlider->gameObject(), &paidTxt->gameObject(),
+                                  detailTxt1, detailTxt2, detailTxt3, detailTxt4})
         o->SetActive(false);
     gotNum = 0;
     SetBar(rewardNum);
+    ShowPaid(rewardNum);
     ShowWindow(false);  // it pops in by its own animation, with the coin sound
     coinImg->localScale = lightImg->localScale = {0, 0, 0};
     SoundManager::instance->PlayGetCoinSound();
@@ -50,6 +52,11 @@ void MissionRewardAnime::Pay(double showAfter) {
     MainUIManager& ui = *MainUIManager::instance;
     ui.ticketsCountUp.Start(ui.TicketsTxt->gameObject(), rewardNum, showAfter + kCountInSeconds, kCountInSeconds,
                             [&ui] { ui.ResetTicketsTxt(); });
+}
+
+void MissionRewardAnime::ShowPaid(int32_t rubies) {
+    paidTxt->text =
+        Localization::ISILocalization::GetFormatedValueOf("TxtRubies", {std::to_string(rubies)}).value_or("");
 }
 
 void MissionRewardAnime::SetBar(int32_t total) {
@@ -87,6 +94,7 @@ Engine::Routine MissionRewardAnime::Present() {
     // The rubies arrive now: they fly to the counter, which counts them in, and the bar counts them up.
     FlyAniManager::instance->CreateItemFrom(FlyAniManager::kTicketIcon, 5, *coinImg);
     mainSlider->gameObject().SetActive(true);
+    paidTxt->gameObject().SetActive(true);
     for (int step = 0; step < kSteps; ++step) {
         if (step > 0) co_await T::Wait(Timer(), kStepSeconds);
         Step(rewardNum);
@@ -129,6 +137,7 @@ Engine::Routine MissionRewardAnime::VideoAnimeStart() {
     detailTxt3->SetActive(false);
     addCount = kSteps;
     Pay(0.3);
+    ShowPaid(2 * rewardNum);
     co_await Pop(*detailTxt1, 1.5f);
     SoundManager::instance->PlayGetCoinSound();
     FlyAniManager::instance->CreateItemFrom(FlyAniManager::kTicketIcon, 10, *coinImg);

@@ -27,6 +27,7 @@ public:
     Engine::GameObject* lightImg = nullptr;
     Engine::Slider* mainSlider = nullptr;
     Engine::Text* sliderTxt = nullptr;
+    Engine::Text* paidTxt = nullptr;  // under the bar: the rubies paid so far, with their unit
     int32_t addNum = 0;
     int32_t addCount = 0;
     int32_t gotNum = 0;
@@ -48,6 +49,7 @@ private:
 
     void Pay(double showAfter);
     void SetBar(int32_t total);
+    void ShowPaid(int32_t rubies);
     void Step(int32_t total);
     Engine::Routine Present();
     Engine::Routine VideoAnimeStart();

@@ -21,7 +21,9 @@ void TreasureAnime::UIShow(int /*unlocked*/) {
 }
 
 void TreasureAnime::RefreshTexts() {
-    detailLabel2->text = TreasureManager::BonusText(GameDataManager::instance->TreasureBuffLevel);
+    const int n = GameDataManager::instance->TreasureBuffLevel;
+    detailLabel2->text = TreasureManager::BonusText(n);
+    nameLabel->text = n > 0 ? TreasureManager::NameOf(static_cast<size_t>(n - 1)) : "";
 }
 
 // The treasure pops in with its light, the first line beats, the title widens, the bonus line beats, and the

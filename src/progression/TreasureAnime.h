@@ -14,6 +14,7 @@ public:
     Engine::GameObject* detailTxt1 = nullptr;
     Engine::GameObject* detailTxt2 = nullptr;
     Engine::Text* detailLabel2 = nullptr;  // the text label of detailTxt2
+    Engine::Text* nameLabel = nullptr;     // the treasure's name, in detailTxt2
     Engine::GameObject* lightImg = nullptr;
 
     void UIShow(int unlocked);

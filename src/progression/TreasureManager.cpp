@@ -1,5 +1,7 @@
 #include "progression/TreasureManager.h"
 
+#include <cstdio>
+
 #include "board/BoardObjectManager.h"
 #include "core/ConfigManager.h"
 #include "core/GameDataManager.h"
@@ -45,6 +47,13 @@ std::string TreasureManager::BonusText(int unlocked) {
         .value_or("");
 }
 
+std::string TreasureManager::NameOf(size_t row) {
+    if (row >= Buffs().size()) return "";
+    char key[48];
+    std::snprintf(key, sizeof key, "TreasureName%02zu", row + 1);
+    return Localization::ISILocalization::GetValueOf(key).value_or(Buffs()[row].name);
+}
+
 void TreasureManager::UIShow() {
     ReSetAllUIData();
     MainUIManager::instance->HideTreasureTips();
@@ -72,7 +81,19 @@ void TreasureManager::ReSetAllUIData() {
     ExploitBtn->SetActive(GameDataManager::instance->lastUnlock > 23);
 }
 
-void TreasureManager::RefreshTexts() { DetailTxt->text = BonusText(Unlocked()); }
+void TreasureManager::RefreshTexts() {
+    const int n = Unlocked();
+    DetailTxt->text = BonusText(n);
+    NameTxt->gameObject().SetActive(n > 0);
+    NameTxt->text = n > 0 ? NameOf(static_cast<size_t>(n - 1)) : "";
+    // What the next unlock buys: its name and the bonus it brings.
+    if (!AllUnlocked()) {
+        NextNameTxt->text =
+            Localization::ISILocalization::GetFormatedValueOf("TxtTreasureNext", {NameOf(static_cast<size_t>(n))})
+                .value_or("");
+        NextBonusTxt->text = BonusText(n + 1);
+    }
+}
 
 // Treasures unlock strictly in table order; the stones paid and the treasure gained are stored together.
 void TreasureManager::BtnUnlock() {

@@ -19,6 +19,9 @@ public:
     Engine::GameObject* ExploitBtn = nullptr;
     Engine::Image* TreasureIocn = nullptr;
     Engine::Text* DetailTxt = nullptr;
+    Engine::Text* NameTxt = nullptr;             // the highest treasure's name
+    Engine::Text* NextNameTxt = nullptr;         // in the unlock zone: the next treasure's name
+    Engine::Text* NextBonusTxt = nullptr;        // and the bonus it brings
     std::array<Engine::GameObject*, 7> stone{};  // the price field of each kind
     std::array<Engine::Text*, 7> stoneTxt{};
     std::array<Engine::Text*, 7> stoneCostTxt{};
@@ -30,6 +33,8 @@ public:
     static StoneCounts Price(int unlocked);
     // The bonus text's argument for `unlocked` treasures: the highest one's buff + 100, as a percentage.
     static std::string BonusText(int unlocked);
+    // The name of the treasure of buff-table row `row` in the player's language.
+    static std::string NameOf(size_t row);
 
     void UIShow();
     void UIHide();

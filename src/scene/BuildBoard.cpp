@@ -15,19 +15,20 @@ using namespace SceneKit;
 
 namespace {
 
-// The coin a merge throws out of its new jewel, with what the jewel pays a second beside it, over every piece.
+// The coin a merge throws out of its new jewel, with what the jewel pays a second under it, over every piece.
 CoinPop& BuildCoinPop(Engine::GameObject& board) {
     auto& scene = Rt().scene;
     Engine::GameObject& root = scene.Create("CoinPop", &board);
     auto& pop = root.AddComponent<CoinPop>();
     pop.AnimeObj = &scene.Create("AnimeObj", &root);
-    WorldSprite("Coin", pop.AnimeObj, "icon_coin", {0.5f, 0.5f}, 121).localPosition = {-0.5f, 0, 0};
+    // The coin over its figure.
+    WorldSprite("Coin", pop.AnimeObj, "icon_coin", {0.45f, 0.45f}, 121).localPosition = {0, 0.3f, 0};
     // The text is sized in its own units, a hundredth of a board unit each, as the coin amounts are.
     Engine::GameObject& units = scene.Create("Units", pop.AnimeObj);
     units.localScale = {0.01f, 0.01f, 1};
-    units.localPosition = {0.2f, 0, 0};
+    units.localPosition = {0, -0.05f, 0};
     auto& text = scene.Create("Text", &units).AddComponent<Engine::Text>();
-    text.fontSize = 36;
+    text.fontSize = 30;
     text.bold = true;
     text.color = {1.0f, 0.86f, 0.25f, 1};
     text.outline = {0.35f, 0.16f, 0.0f, 1};

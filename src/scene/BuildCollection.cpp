@@ -11,18 +11,23 @@ namespace W = WindowKit;
 
 namespace {
 
-constexpr int kPerRow = 3;
+// Two a row, so every line keeps a size a small phone reads.
+constexpr int kPerRow = 2;
 constexpr int kRowsPerPage = 4;
 constexpr float kRowHeight = 290;
-constexpr Engine::Vec2 kCell{290, 276};
-const W::Row kCells{kPerRow, 310};
-// Under the jewel: its level, what it pays a second, the day it was found.
-const W::Column kLines{-168, 40};
+constexpr Engine::Vec2 kCell{450, 276};
+const W::Row kCells{kPerRow, 465};
+// Beside the jewel: its level, what it pays a second, and the day it was found on two lines.
+const W::Column kLines{-46, 52};
+constexpr float kLinesX = 325;
+constexpr float kLineWidth = 240;
 const Engine::Color kEarnings{0.55f, 0.32f, 0.0f, 1};  // gold that reads on the light card
 
-Engine::Text& CellLine(Engine::GameObject& cell, int line, float fontSize, Engine::Color color) {
+Engine::Text& CellLine(Engine::GameObject& cell, int line, int lines, Engine::Color color) {
+    const float high = 48 * static_cast<float>(lines);
+    const float y = kLines.At(line) - (high - 48) * 0.5f;
     Engine::Text& text =
-        UiText(Ui("Line" + std::to_string(line), cell, {270, 44}, {0.5f, 1}, {0, kLines.At(line)}), fontSize, color);
+        UiText(Ui("Line" + std::to_string(line), cell, {kLineWidth, high}, {0, 1}, {kLinesX, y}), 40, color);
     text.outline = {0, 0, 0, 0};
     return text;
 }
@@ -37,19 +42,19 @@ Engine::GameObject& CollectionRow(Engine::Scene& scene) {
         auto& cell = card.AddComponent<CollectionCell>();
         cell.card = &UiImage(card, "panel_light");
         cell.card->type = Engine::Image::Type::Sliced;
-        cell.jewelIcon = &UiImage(Ui("Jewel", card, {136, 136}, {0.5f, 1}, {0, -80}), "");
-        cell.levelTxt = &CellLine(card, 0, 34, W::kInk);
+        cell.jewelIcon = &UiImage(Ui("Jewel", card, {180, 180}, {0, 0.5f}, {108, 0}), "");
+        cell.levelTxt = &CellLine(card, 0, 1, W::kInk);
         cell.levelTxt->bold = true;
-        cell.earningsTxt = &CellLine(card, 1, 34, kEarnings);
+        cell.earningsTxt = &CellLine(card, 1, 1, kEarnings);
         cell.earningsTxt->bold = true;
-        cell.dayTxt = &CellLine(card, 2, 28, W::kInk);
+        cell.dayTxt = &CellLine(card, 2, 2, W::kInk);
     }
     return row;
 }
 
 }  // namespace
 
-// Every jewel of the table, three a row and four rows a page: what the player found in colour with what it pays and
+// Every jewel of the table, two a row and four rows a page: what the player found in colour with what it pays and
 // when it was found, the rest as silhouettes.
 void BuildCollection() {
     Rt().resources.RegisterTemplate("CollectionRow", CollectionRow);
@@ -61,23 +66,15 @@ void BuildCollection() {
     W::CloseButton(window.panel, LUSTRA_HANDLER(JewelCollection, collection, UIHide));
     collection.countTxt = &UiText(Ui("Count", window.panel, {800, 60}, {0.5f, 1}, {0, -175}), 44, W::kSoft);
 
-    Engine::GameObject& holder =
-        Ui("CollectionHolder", window.panel, {kCells.pitch * kPerRow, kRowHeight * kRowsPerPage}, {0.5f, 1}, {0, -235});
-    holder.pivot = {0.5f, 1};
-    auto& list = holder.AddComponent<ListLayout>();
-    list.spacing = kRowHeight;
-    list.visibleRows = kRowsPerPage;
-    collection.CellHolder = &holder;
+    ListLayout& list =
+        W::PagedList("CollectionHolder", window.panel, kCells.pitch * kPerRow, kRowHeight, kRowsPerPage, -235);
+    collection.CellHolder = &list.gameObject();
 
-    Engine::GameObject& pages = Ui("Pages", window.panel, {900, 120}, {0.5f, 0}, {0, 85});
-    const W::Row arrows{2, 260};
-    const auto arrow = [&pages, &arrows](const std::string& name, int place, Handler handler, const char* glyph) {
-        Engine::GameObject& button = W::PictureButton(name, pages, {220, 110}, {0.5f, 0.5f}, {arrows.At(place), 0},
-                                                      "btn_blue", std::move(handler));
-        UiText(Ui("Arrow", button, {180, 100}), 64).text = glyph;
-    };
-    arrow("PageUp", 0, LUSTRA_HANDLER(ListLayout, list, PageUp), "<");
-    arrow("PageDown", 1, LUSTRA_HANDLER(ListLayout, list, PageDown), ">");
+    // Each arrow shows while there is a page that way.
+    const W::Arrows arrows =
+        W::PageArrows(Ui("Pages", window.panel, {900, 120}, {0.5f, 0}, {0, 85}), list, 0, 260, 220);
+    list.upButton = &arrows.up;
+    list.downButton = &arrows.down;
 }
 
 }  // namespace Quillon::Lustra::SceneParts

@@ -1,6 +1,7 @@
 #include "board/AligningFrameManager.h"
 #include "board/BoardFraming.h"
 #include "core/CanvasFit.h"
+#include "economy/BestBuyButton.h"
 #include "economy/DockLayout.h"
 #include "economy/MainScreenFit.h"
 #include "economy/MainUIManager.h"
@@ -136,6 +137,23 @@ Engine::GameObject& BuyButton(const std::string& name, MainUIManager& ui, Engine
     return button;
 }
 
+// The best buy at the right end of the buy row, shown where the console is wide enough to hold it.
+void BuildBestBuy(Engine::GameObject& row) {
+    auto& best = row.AddComponent<BestBuyButton>();
+    Engine::GameObject& button = Ui("BestBuyBtn", row, {340, 170}, {1, 0.5f}, {-210, 4});
+    UiImage(button, "btn_green", true).type = Engine::Image::Type::Sliced;
+    UiButton(button, LUSTRA_HANDLER(BestBuyButton, best, BtnBestBuy));
+    best.button = &button;
+    best.jewelImg = &UiImage(Ui("Jewel", button, {120, 120}, {0, 0.5f}, {78, 6}), "jewel_01");
+    WindowKit::KeyLabel("BtnBestBuy", button, {190, 56}, {0.5f, 0.5f}, {65, 36}, 36);
+    UiImage(Ui("Coin", button, {50, 50}, {0.5f, 0.5f}, {0, -26}), "icon_coin");
+    best.priceTxt =
+        &UiText(Ui("Price", button, {130, 60}, {0.5f, 0.5f}, {98, -24}), 42, {1, 1, 1, 1}, Engine::Text::Align::Left);
+    best.priceTxt->bold = true;
+    best.priceTxt->outline = {0.05f, 0.3f, 0.05f, 0.9f};
+    button.SetActive(false);
+}
+
 Engine::GameObject& BuildBottom(Engine::GameObject& console, MainUIManager& ui) {
     ui.BottomBtns = &Ui("BottomBtns", console, {0, 200}, {0.5f, 0.5f}, {0, -390});
     // A tray under the buy row reaching past the bottom edge, so the row and the dock read as one console.
@@ -163,6 +181,7 @@ Engine::GameObject& BuildBottom(Engine::GameObject& console, MainUIManager& ui) 
     ui.speedTimeTxt->bold = true;
     timer.SetActive(false);
 
+    BuildBestBuy(*ui.BottomBtns);
     BuildInfoRow(*ui.BottomBtns, ui);
 
     // The sell spot lives in the board's world, kept on the sell button by the main screen.
@@ -176,6 +195,8 @@ Engine::GameObject& BuildNextGoal(Engine::GameObject& parent) {
     UiImage(pill, "counter_bg").type = Engine::Image::Type::Sliced;
     auto& goal = pill.AddComponent<NextJewelGoal>();
     goal.goalObj = &pill;
+    // A glow behind the jewel, so its silhouette reads on the dark pill.
+    UiImage(Ui("Glow", pill, {150, 150}, {0, 0.5f}, {62, 0}), "particle_glow").color = {1, 0.9f, 0.6f, 0.9f};
     goal.jewelIcon = &UiImage(Ui("Jewel", pill, {112, 112}, {0, 0.5f}, {62, 4}), "");
     WindowKit::KeyLabel("TxtNextJewel", pill, {300, 44}, {0.5f, 0.5f}, {52, 22}, 32, WindowKit::kSoft);
     goal.earningsTxt = &UiText(Ui("Earnings", pill, {300, 52}, {0.5f, 0.5f}, {52, -20}), 40, kGold);
@@ -197,10 +218,11 @@ void BuildHud() {
     // The counters and buttons of the main screen stand inside the edges the phone keeps for itself.
     fit.safeArea = &Fill("SafeArea", canvas);
     fit.topBar = &BuildTop(*fit.safeArea, ui);
-    fit.nextGoal = &BuildNextGoal(*fit.safeArea);
     fit.console = &Fill("Console", *fit.safeArea);
     fit.tray = &BuildBottom(*fit.console, ui);
     fit.dock = &BuildDock(*fit.console, ui);
+    // After the console, so it is drawn over the console's panel where it stands in the info row.
+    fit.nextGoal = &BuildNextGoal(*fit.safeArea);
     fit.levelBar = ui.BottomBtns->FindChild("LevelBar");
     fit.income = ui.BottomBtns->FindChild("Income");
     // An empty rectangle: the room the board may take, which the board camera frames.

@@ -42,6 +42,8 @@ void BuildMissionReward() {
     dialog.mainSlider = &ProgressBar("Bar", *dialog.videoZone, {640, 64}, {0.5f, 1}, {0, -150});
     dialog.sliderTxt = &UiText(Ui("Count", dialog.mainSlider->gameObject(), {640, 64}), 44);
     dialog.sliderTxt->bold = true;
+    // Under the bar, once it shows: the rubies paid, a count with its unit.
+    dialog.paidTxt = &UiText(Ui("Paid", *dialog.videoZone, {640, 56}, {0.5f, 1}, {0, -222}), 44, W::kGold);
 
     dialog.btnZone = &Ui("BtnZone", panel, {800, 360}, {0.5f, 0}, {0, 230});
     Engine::GameObject& video = W::PictureButton("VideoBtn", *dialog.btnZone, {480, 150}, {0.5f, 1}, {0, -75},

@@ -43,10 +43,11 @@ Engine::GameObject& MissionRow(Engine::Scene& scene) {
     item.missionNumLable = &UiText(Ui("Count", item.missionSlider->gameObject(), {470, 56}), 40);
     item.missionNumLable->bold = true;
 
-    // The stage's rubies over the claim button, so the player sees what a claim pays.
+    // The stage's rubies over the claim button, a count with its unit, so the player sees what a claim pays.
     Engine::GameObject& reward = Ui("Reward", cell, {240, 150}, {1, 0.5f}, {-135, 0});
-    item.gemNumTxt = &W::IconLabel("Rubies", reward, {0.5f, 0.5f}, {100, 40}, "icon_ruby", 56, 44);
-    InkText(*item.gemNumTxt);
+    Engine::GameObject& rubies = Ui("Rubies", reward, {250, 60}, {0.5f, 0.5f}, {0, 42});
+    item.gemNumTxt = &InkText(UiText(Ui("Text", rubies, {250, 60}), 40), Engine::Text::Align::Center);
+    item.gemNumTxt->bold = true;
     Engine::GameObject& claim = W::PictureButton("Claim", reward, {240, 84}, {0.5f, 0.5f}, {0, -32}, "btn_green",
                                                  LUSTRA_HANDLER(MissionItem, item, GetReward));
     W::KeyLabel("BtnClaim", claim, {220, 76}, {0.5f, 0.5f}, {0, 3}, 40);

@@ -16,11 +16,14 @@ void BuildOffline() {
     offline.UIObj = &window.root;
 
     Engine::GameObject& panel = window.panel;
-    W::Light(panel, 600, -360);
-    UiImage(Ui("Coin", panel, {260, 260}, {0.5f, 1}, {0, -360}), "icon_coin");
-    W::KeyLabel("TxtOfflineDetail", panel, {820, 70}, {0.5f, 1}, {0, -600}, 42, W::kSoft);
-    offline.valueTxt = &UiText(Ui("Value", panel, {700, 120}, {0.5f, 1}, {0, -700}), 96, W::kGold);
+    W::Light(panel, 520, -310);
+    UiImage(Ui("Coin", panel, {220, 220}, {0.5f, 1}, {0, -310}), "icon_coin");
+    W::KeyLabel("TxtOfflineDetail", panel, {820, 96}, {0.5f, 1}, {0, -478}, 42, W::kSoft);
+    offline.valueTxt = &UiText(Ui("Value", panel, {700, 110}, {0.5f, 1}, {0, -585}), 96, W::kGold);
     offline.valueTxt->bold = true;
+    // How long the player was away, and the most that counts once that was passed.
+    offline.awayTxt = &UiText(Ui("Away", panel, {820, 58}, {0.5f, 1}, {0, -670}), 42);
+    offline.cappedTxt = &UiText(Ui("Capped", panel, {820, 54}, {0.5f, 1}, {0, -726}), 38, W::kSoft);
 
     const W::Row pair{2, 410};
     Engine::GameObject& video = W::PictureButton("AdBtn", panel, {390, 140}, {0.5f, 0}, {pair.At(0), 300}, "btn_blue",

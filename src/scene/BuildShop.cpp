@@ -90,25 +90,12 @@ void BuildShop() {
     // The slot count names itself: it is what a purchase needs, one free slot a jewel.
     W::KeyLabel("TxtEmptySlots", window.panel, {360, 80}, {0.5f, 1}, {230, -158}, 40);
 
-    Engine::GameObject& holder =
-        Ui("ShopHolder", window.panel, {900, kCellHeight * kCellsPerPage}, {0.5f, 1}, {0, -275});
-    holder.pivot = {0.5f, 1};
-    auto& list = holder.AddComponent<ListLayout>();
-    list.spacing = kCellHeight;
-    list.visibleRows = kCellsPerPage;
-    shop.ShopHolder = &holder;
+    ListLayout& list = W::PagedList("ShopHolder", window.panel, 900, kCellHeight, kCellsPerPage, -275);
+    shop.ShopHolder = &list.gameObject();
 
     Engine::GameObject& pages = Ui("Pages", window.panel, {900, 120}, {0.5f, 0}, {0, 90});
-    const auto arrow = [&pages](const std::string& name, float x, Handler handler, const char* glyph) {
-        Engine::GameObject& button =
-            W::PictureButton(name, pages, {200, 110}, {0.5f, 0.5f}, {x, 0}, "btn_blue", std::move(handler));
-        UiText(Ui("Arrow", button, {180, 100}), 64).text = glyph;
-    };
     // The page arrows on the left, the best buy on the right.
-    constexpr float kArrowsX = -220;
-    const W::Row pair{2, 220};
-    arrow("PageUp", kArrowsX + pair.At(0), LUSTRA_HANDLER(ListLayout, list, PageUp), "<");
-    arrow("PageDown", kArrowsX + pair.At(1), LUSTRA_HANDLER(ListLayout, list, PageDown), ">");
+    W::PageArrows(pages, list, -220, 220, 200);
     Engine::GameObject& best = W::PictureButton("BestBuy", pages, {400, 110}, {0.5f, 0.5f}, {230, 0}, "btn_green",
                                                 LUSTRA_HANDLER(JewelShop, shop, BestBuy));
     UiImage(Ui("Star", best, {70, 70}, {0, 0.5f}, {50, 4}), "icon_star");

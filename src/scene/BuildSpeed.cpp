@@ -37,6 +37,8 @@ void BuildSpeed() {
     dialog.timeSlider = &slider;
     dialog.BarImg = &fill;
     dialog.timer = &UiText(Ui("Timer", panel, {400, 80}, {0.5f, 1}, {0, -730}), 60, W::kGold);
+    // What a boost buys, for a video or for the rubies on the button.
+    dialog.buysTxt = &UiText(Ui("Buys", panel, {800, 60}, {0.5f, 1}, {0, -850}), 40);
 
     const W::Row pair{2, 380};
     Engine::GameObject& free = W::PictureButton("FreeBtn", panel, {340, 140}, {0.5f, 0}, {pair.At(0), 120}, "btn_blue",

@@ -1,3 +1,4 @@
+#include "economy/ListLayout.h"
 #include "economy/MainUIManager.h"
 #include "progression/ExploitManager.h"
 #include "progression/ExploitRewardAnime.h"
@@ -34,24 +35,30 @@ void BuildTreasureWindow() {
     W::CloseButton(window.panel, LUSTRA_HANDLER(TreasureManager, treasure, UIHide));
 
     Engine::GameObject& panel = window.panel;
-    Light(panel, 420, -330);
-    treasure.TreasureIocn = &UiImage(Ui("TreasureIcon", panel, {280, 280}, {0.5f, 1}, {0, -330}), "");
-    treasure.DetailTxt = &UiText(Ui("Detail", panel, {860, 80}, {0.5f, 1}, {0, -520}), 60, kGold);
+    Light(panel, 380, -300);
+    treasure.TreasureIocn = &UiImage(Ui("TreasureIcon", panel, {240, 240}, {0.5f, 1}, {0, -300}), "");
+    // The highest treasure's name over the bonus it gives.
+    treasure.NameTxt = &UiText(Ui("Name", panel, {860, 60}, {0.5f, 1}, {0, -455}), 46);
+    treasure.NameTxt->bold = true;
+    treasure.DetailTxt = &UiText(Ui("Detail", panel, {860, 70}, {0.5f, 1}, {0, -517}), 56, kGold);
     treasure.DetailTxt->bold = true;
-    W::KeyLabel("TxtTreasure", panel, {860, 100}, {0.5f, 1}, {0, -610}, 38, kSoft);
+    W::KeyLabel("TxtTreasure", panel, {860, 100}, {0.5f, 1}, {0, -605}, 38, kSoft);
 
-    W::KeyLabel("TxtYouHave", panel, {860, 56}, {0.5f, 1}, {0, -710}, 40, kSoft);
-    treasure.stoneTxt = Stones("Owned", panel, -820).counts;
+    W::KeyLabel("TxtYouHave", panel, {860, 56}, {0.5f, 1}, {0, -690}, 40, kSoft);
+    treasure.stoneTxt = Stones("Owned", panel, -790).counts;
 
-    Engine::GameObject& zone = Ui("UnlockZone", panel, {900, 380}, {0.5f, 1}, {0, -1080});
+    Engine::GameObject& zone = Ui("UnlockZone", panel, {900, 430}, {0.5f, 1}, {0, -1085});
     Engine::Image& zoneImage = UiImage(zone, "panel_light");
     zoneImage.type = Engine::Image::Type::Sliced;
     zoneImage.color = {0.25f, 0.12f, 0.4f, 0.6f};
-    const StoneRow price = Stones("Price", zone, -100);
+    // The next treasure, what it brings and what it costs.
+    treasure.NextNameTxt = &UiText(Ui("NextName", zone, {860, 56}, {0.5f, 1}, {0, -42}), 42);
+    treasure.NextBonusTxt = &UiText(Ui("NextBonus", zone, {860, 50}, {0.5f, 1}, {0, -94}), 40, kGold);
+    const StoneRow price = Stones("Price", zone, -194);
     treasure.stone = price.fields;
     treasure.stoneCostTxt = price.counts;
     treasure.UnlockZone = &zone;
-    treasure.UnlockBtn = &W::PictureButton("UnlockBtn", zone, {420, 140}, {0.5f, 0}, {0, 90}, "btn_green",
+    treasure.UnlockBtn = &W::PictureButton("UnlockBtn", zone, {420, 140}, {0.5f, 0}, {0, 70}, "btn_green",
                                            LUSTRA_HANDLER(TreasureManager, treasure, BtnUnlock));
     W::KeyLabel("BtnUnlock", *treasure.UnlockBtn, {380, 90}, {0.5f, 0.5f}, {0, 4}, 52);
 
@@ -68,13 +75,20 @@ void BuildTreasureWindow() {
 Engine::GameObject& TreasureCellTemplate(Engine::Scene& scene) {
     Engine::GameObject& cell = scene.Create("TreasureCell");
     cell.layer = Engine::Layer::UI;
-    cell.size = {200, 200};
+    cell.size = {900, 150};
     cell.anchor = {0.5f, 1};
     cell.pivot = {0.5f, 1};
     Engine::Image& back = UiImage(cell, "panel_light");
     back.type = Engine::Image::Type::Sliced;
     back.color = {0.6f, 0.45f, 0.8f, 0.75f};  // light enough for a black silhouette to read
-    cell.AddComponent<TreasureCell>().treasureIcon = &UiImage(Ui("Icon", cell, {160, 160}), "");
+    auto& treasure = cell.AddComponent<TreasureCell>();
+    treasure.treasureIcon = &UiImage(Ui("Icon", cell, {124, 124}, {0, 0.5f}, {85, 0}), "");
+    // Beside the picture, the name and the bonus it gives once unlocked.
+    treasure.nameTxt =
+        &UiText(Ui("Name", cell, {690, 64}, {0, 0.5f}, {520, 30}), 46, {1, 1, 1, 1}, Engine::Text::Align::Left);
+    treasure.nameTxt->bold = true;
+    treasure.bonusTxt =
+        &UiText(Ui("Bonus", cell, {690, 54}, {0, 0.5f}, {520, -36}), 40, kGold, Engine::Text::Align::Left);
     return cell;
 }
 
@@ -84,9 +98,25 @@ void BuildTreasureList() {
     auto& list = window.manager.AddComponent<TreasureList>();
     list.UIObj = &window.root;
     list.treasureTemplate = "TreasureCell";
-    list.listHolder = &Ui("ListHolder", window.panel, {900, 1100}, {0.5f, 1}, {0, -160});
+    constexpr float kRowStep = 164;
+    constexpr int kRowsPerPage = 6;
+    list.listHolder = &Ui("ListHolder", window.panel, {900, kRowStep * kRowsPerPage}, {0.5f, 1}, {0, -150});
     list.listHolder->pivot = {0.5f, 1};
+    list.pages = &list.listHolder->AddComponent<ListLayout>();
+    list.pages->spacing = kRowStep;
+    list.pages->visibleRows = kRowsPerPage;
     W::CloseButton(window.panel, LUSTRA_HANDLER(TreasureList, list, UIHide));
+
+    Engine::GameObject& arrows = Ui("Pages", window.panel, {900, 120}, {0.5f, 0}, {0, 80});
+    const W::Row pair{2, 240};
+    const auto arrow = [&arrows](const std::string& name, float x, Handler handler, const char* glyph) {
+        Engine::GameObject& button =
+            W::PictureButton(name, arrows, {200, 110}, {0.5f, 0.5f}, {x, 0}, "btn_blue", std::move(handler));
+        UiText(Ui("Arrow", button, {180, 100}), 64).text = glyph;
+        return &button;
+    };
+    list.PageUpBtn = arrow("PageUp", pair.At(0), LUSTRA_HANDLER(TreasureList, list, PageUp), "<");
+    list.PageDownBtn = arrow("PageDown", pair.At(1), LUSTRA_HANDLER(TreasureList, list, PageDown), ">");
 }
 
 void BuildTreasureAnime() {
@@ -98,8 +128,10 @@ void BuildTreasureAnime() {
     anime.lightImg = &Light(panel, 640, -400);
     anime.treasureIcon = &UiImage(Ui("TreasureIcon", panel, {340, 340}, {0.5f, 1}, {0, -400}), "");
     anime.detailTxt1 = &W::KeyLabel("TxtTreasureAnimeDetail1", panel, {820, 80}, {0.5f, 0}, {0, 200}, 52).gameObject();
-    anime.detailTxt2 = &Ui("Detail2", panel, {820, 160}, {0.5f, 0}, {0, 170});
-    W::KeyLabel("TxtTreasureAnimeDetail2", *anime.detailTxt2, {820, 64}, {0.5f, 1}, {0, -32}, 44, kSoft);
+    anime.detailTxt2 = &Ui("Detail2", panel, {820, 230}, {0.5f, 0}, {0, 190});
+    anime.nameLabel = &UiText(Ui("Name", *anime.detailTxt2, {820, 64}, {0.5f, 1}, {0, -32}), 50);
+    anime.nameLabel->bold = true;
+    W::KeyLabel("TxtTreasureAnimeDetail2", *anime.detailTxt2, {820, 60}, {0.5f, 1}, {0, -98}, 42, kSoft);
     anime.detailLabel2 = &UiText(Ui("Bonus", *anime.detailTxt2, {820, 80}, {0.5f, 0}, {0, 40}), 60, kGold);
     anime.detailLabel2->bold = true;
 }

@@ -2,6 +2,7 @@
 
 #include "core/WindowAnimeManager.h"
 #include "economy/LightAnime.h"
+#include "economy/ListLayout.h"
 #include "economy/UIManager.h"
 #include "localization/LocalizedString.h"
 
@@ -61,6 +62,29 @@ Engine::GameObject& Light(Engine::GameObject& panel, float size, float y) {
     UiImage(light, "light_rays");
     light.AddComponent<LightAnime>();
     return light;
+}
+
+ListLayout& PagedList(const std::string& name, Engine::GameObject& panel, float width, float spacing, int rows,
+                      float top) {
+    Engine::GameObject& holder = Ui(name, panel, {width, spacing * static_cast<float>(rows)}, {0.5f, 1}, {0, top});
+    holder.pivot = {0.5f, 1};
+    auto& list = holder.AddComponent<ListLayout>();
+    list.spacing = spacing;
+    list.visibleRows = rows;
+    return list;
+}
+
+Arrows PageArrows(Engine::GameObject& parent, ListLayout& list, float x, float pitch, float width) {
+    const Row pair{2, pitch};
+    const auto arrow = [&](const std::string& name, int place, Handler handler,
+                           const char* glyph) -> Engine::GameObject& {
+        Engine::GameObject& button = PictureButton(name, parent, {width, 110}, {0.5f, 0.5f}, {x + pair.At(place), 0},
+                                                   "btn_blue", std::move(handler));
+        UiText(Ui("Arrow", button, {180, 100}), 64).text = glyph;
+        return button;
+    };
+    return {arrow("PageUp", 0, LUSTRA_HANDLER(ListLayout, list, PageUp), "<"),
+            arrow("PageDown", 1, LUSTRA_HANDLER(ListLayout, list, PageDown), ">")};
 }
 
 Engine::GameObject& IconButton(const std::string& name, Engine::GameObject& parent, Engine::Vec2 anchor,

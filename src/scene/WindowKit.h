@@ -6,6 +6,10 @@
 
 // The one kit every window is built with: a backdrop, a panel with its title, a close button, and the buttons
 // and labels the windows share.
+namespace Quillon::Lustra {
+class ListLayout;
+}
+
 namespace Quillon::Lustra::WindowKit {
 
 // The colours of the windows' texts.
@@ -66,6 +70,15 @@ Engine::GameObject& TextButton(const std::string& name, Engine::GameObject& pare
                                SceneKit::Handler handler);
 // A glow that turns behind a picture that pops in, `y` below the top of the panel.
 Engine::GameObject& Light(Engine::GameObject& panel, float size, float y);
+// A list under `panel` shown a page of `rows` rows at a time, `spacing` apart, hanging `top` below the panel's top.
+ListLayout& PagedList(const std::string& name, Engine::GameObject& panel, float width, float spacing, int rows,
+                      float top);
+// The two arrows that turn a list's pages, on `parent`'s middle row around `x`, `pitch` apart and `width` wide.
+struct Arrows {
+    Engine::GameObject& up;
+    Engine::GameObject& down;
+};
+Arrows PageArrows(Engine::GameObject& parent, ListLayout& list, float x, float pitch, float width);
 // A round button with an icon.
 Engine::GameObject& IconButton(const std::string& name, Engine::GameObject& parent, Engine::Vec2 anchor,
                                Engine::Vec2 offset, float size, const std::string& icon, SceneKit::Handler handler);

@@ -10,17 +10,20 @@ Earnings. A level-n jewel earns e(n) = 2^n - 1 coins per pulse, from level 1 to 
 so a merge always pays more than the pair it came from. Level 50 earns 2^50 - 1, a whole number a double
 holds exactly; the coin columns are 64-bit in the tables and doubles in the game.
 
-Coin prices. Level 1 costs COST_FIRST = 100 and each level costs COST_RATIO = 2.1 times the one below,
-COST_TAIL_RATIO from COST_TAIL_FROM on (kept to 15 significant digits, so the stored price text reads
-back exactly). Buying a level-(n+1) jewel
-replaces buying two of level n and merging them: it is never cheaper per coin of earnings than that,
-c(n+1) >= 2 c(n). Every price fits int64.
+Coin prices. Level 1 costs COST_FIRST and each level costs COST_RATIO times the one below, COST_TAIL_RATIO
+from COST_TAIL_FROM on (kept to 15 significant digits, so the stored price text reads back exactly). Buying
+a level-(n+1) jewel replaces buying two of level n and merging them: it is never cheaper per coin of
+earnings than that, c(n+1) >= 2 c(n). Every price fits int64.
 
 Tickets, extra box, stones. A ticket jewel of level k costs TICKET_BASE + k tickets (only levels 10 and
-up are ever sold for tickets). The extra box needs EXTRA_EXP_FIRST * EXTRA_EXP_GROWTH^(k-1) payouts at
-level k; its upgrade from row r costs EXTRA_TICKETS_FIRST + EXTRA_TICKETS_STEP r tickets or
-EXTRA_STONES_FIRST * EXTRA_STONES_GROWTH^r stones of every kind: rubies are scarce for it, so the box
-climbs mostly on the stones resets pay. A level-k jewel is worth round(STONE_GROWTH^(k-1)) stones of every
+up are ever sold for tickets), times TICKET_TAIL_GROWTH^(k - TICKET_TAIL_FROM) past TICKET_TAIL_FROM: at the
+top, where rubies would otherwise buy a level a day, the climb slows. The extra box needs
+round(EXTRA_EXP_FIRST * EXTRA_EXP_GROWTH^(k-1)) payouts at level k: few, because a claim raises that target
+by the level only outside a reset's catch-up, so after a reset the box pays a jewel six levels below the run's
+top every few seconds until the run is back at its best (the reset's head start). Its upgrade from row r
+costs EXTRA_TICKETS_FIRST + EXTRA_TICKETS_STEP r tickets or round(EXTRA_STONES_FIRST *
+EXTRA_STONES_GROWTH^r) stones of every kind: rubies are scarce for it, so the box climbs mostly on the
+stones resets pay. A level-k jewel is worth round(STONE_GROWTH^(k-1)) stones of every
 kind: selling a low jewel yields a few, while the reset, paying (L//10 + 1) * (L + the board's stones),
 turns a board of high jewels into thousands. All of them grow with the level and fit int32, and so does
 the largest exploit yield.
@@ -34,13 +37,16 @@ Treasures. Treasure t has buff 100 * (2^t - 1) percent: each one doubles the inc
 multiple of 100 so the bonus shown is the multiplier paid. The first costs TREASURE_FIRST stones of the
 common kind (sales pay it on the first day); from treasure TREASURE_ALL_KINDS_FROM on each costs
 TREASURE_FIRST * TREASURE_GROWTH^(t-1) of every kind, a price the bonus offers alone reach slowly and a
-reset's haul quickly; no price falls from one treasure to the next.
+reset's haul quickly, and from TREASURE_TAIL_FROM on TREASURE_TAIL_GROWTH times the one before: once the
+best jewel stops rising, a reset's haul stays about the same, and each reset should still buy a treasure.
+No price falls from one treasure to the next.
 
-Tuning (tools/sim, 14-day runs of the active and the never-resetting bot): coin prices past level 24
-rise x2.3 a level (x2.1 before); the treasure growth 2.2 and the extra box's prices keep the
-never-resetting player near the best-jewel curve (41 by day 14), while a reset's stones buy treasures
-(8 against 3 by day 7, x7.6 the income). The per-purchase price growth of the shop, not these tables, is
-what keeps that income from buying jewel levels (see tools/sim/README.md).
+Tuning (tools/sim, paired runs of the active and the never-resetting bot, 30 and 90 days): the small box
+targets and the cheap stone upgrades make the reset's catch-up fast (the resetting player ahead from day 7);
+the ticket tail past level 30 holds the never-resetting player near 44 by day 30; the coin ratios set the
+first reset after about an hour of play; stones x1.25 a level and treasures x2.6 make a reset's haul buy
+several treasures, and the tail x1.4 from treasure 12 keeps one within reach of each later reset. Figures
+and what the shop's per-purchase growth still blocks: tools/sim/README.md.
 """
 
 import difflib
@@ -54,19 +60,18 @@ INT32_MAX = 2**31 - 1
 INT64_MAX = 2**63 - 1
 
 COST_FIRST = 100
-COST_RATIO = 2.1
-COST_TAIL_FROM, COST_TAIL_RATIO = 25, 2.3
+COST_RATIO = 2.15
+COST_TAIL_FROM, COST_TAIL_RATIO = 25, 2.25
 
 TICKET_BASE = 10
+TICKET_TAIL_FROM, TICKET_TAIL_GROWTH = 30, 1.15
 
-EXTRA_EXP_FIRST, EXTRA_EXP_GROWTH = 50, 1.07
+EXTRA_EXP_FIRST, EXTRA_EXP_GROWTH = 20, 1.08
 EXTRA_TICKETS_FIRST, EXTRA_TICKETS_STEP = 50, 20
-EXTRA_STONES_FIRST, EXTRA_STONES_GROWTH = 5, 1.25
+EXTRA_STONES_FIRST, EXTRA_STONES_GROWTH = 5, 1.15
 
 STONE_KINDS = 7
-STONE_KIND_SPACING = 0
-STONE_STEP_LEVELS = 3
-STONE_GROWTH = 1.2  # when set, a jewel k levels past a kind's first is worth round(STONE_GROWTH^k) of it
+STONE_GROWTH = 1.25
 
 PLAYER_LEVELS = 28
 FIRST_TARGET_EXP = 10
@@ -75,8 +80,9 @@ START_SLOTS, MAX_SLOTS = 4, 20
 BONUS_TICKETS_BASE, BONUS_TICKETS_STEP = 10, 2
 
 TREASURES = 20
-TREASURE_FIRST, TREASURE_GROWTH = 20, 2.2
+TREASURE_FIRST, TREASURE_GROWTH = 20, 2.6
 TREASURE_ALL_KINDS_FROM = 2
+TREASURE_TAIL_FROM, TREASURE_TAIL_GROWTH = 12, 1.4
 TREASURE_INCOME_BASE = 2
 TREASURE_NAMES = (
     "Copper Compass", "Tide Bell", "Amber Lantern", "Owl Brooch", "Salt Crown", "Fern Locket",
@@ -109,10 +115,11 @@ def coin_costs():
 
 
 def stone_yield(level):
-    firsts = (1 + STONE_KIND_SPACING * kind for kind in range(STONE_KINDS))
-    if STONE_GROWTH:
-        return [whole(STONE_GROWTH ** (level - first)) if level >= first else 0 for first in firsts]
-    return [1 + (level - first) // STONE_STEP_LEVELS if level >= first else 0 for first in firsts]
+    return [whole(STONE_GROWTH ** (level - 1))] * STONE_KINDS
+
+
+def ticket_cost(level):
+    return whole((TICKET_BASE + level) * TICKET_TAIL_GROWTH ** max(0, level - TICKET_TAIL_FROM))
 
 
 def quoted(numbers):
@@ -126,7 +133,7 @@ def jewel_rows(earnings, costs):
         rows.append({
             "level": level, "earnings": earnings[row], "jewelImg": f"jewel_{level:02d}",
             "shareImg": f"share_{level:02d}", "stones": stone_yield(level), "coinsCost": costs[row],
-            "ticketsCost": TICKET_BASE + level,
+            "ticketsCost": ticket_cost(level),
             "extraExp": whole(EXTRA_EXP_FIRST * EXTRA_EXP_GROWTH ** row),
             "extraTicketsCost": EXTRA_TICKETS_FIRST + EXTRA_TICKETS_STEP * row,
             "extraStonesCost": whole(EXTRA_STONES_FIRST * EXTRA_STONES_GROWTH ** row),
@@ -140,10 +147,15 @@ def bonus_rows(costs):
              "coins": costs[level - 1]} for level in range(2, PLAYER_LEVELS + 2)]
 
 
+def treasure_price(t):
+    head = min(t, TREASURE_TAIL_FROM - 1)
+    return whole(TREASURE_FIRST * TREASURE_GROWTH ** (head - 1) * TREASURE_TAIL_GROWTH ** (t - head))
+
+
 def treasure_rows():
     rows = []
     for t in range(1, TREASURES + 1):
-        price = whole(TREASURE_FIRST * TREASURE_GROWTH ** (t - 1))
+        price = treasure_price(t)
         top_kind = 0 if t < TREASURE_ALL_KINDS_FROM else STONE_KINDS - 1
         stones = [price if j <= top_kind else 0 for j in range(STONE_KINDS)]
         rows.append({"index": t, "name": TREASURE_NAMES[t - 1], "buffImg": f"treasure_{t:02d}",
@@ -192,11 +204,19 @@ def check(jewels, bonus, treasures):
         assert 1 + row["buff"] // 100 == 2 * (1 + below["buff"] // 100), f"treasure {row['index']} does not double"
     assert treasures[0]["stones"] == [TREASURE_FIRST] + [0] * (STONE_KINDS - 1), "the first treasure is not common"
     for row in jewels:
-        assert row["ticketsCost"] == TICKET_BASE + row["level"]
+        tail = TICKET_TAIL_GROWTH ** max(0, row["level"] - TICKET_TAIL_FROM)
+        assert row["ticketsCost"] == whole((TICKET_BASE + row["level"]) * tail), f"level {row['level']} tickets"
     for b in bonus:
         assert b["tickets"] == BONUS_TICKETS_BASE + BONUS_TICKETS_STEP * b["level"]
     for t in treasures[TREASURE_ALL_KINDS_FROM - 1:]:
         assert all(t["stones"]), f"treasure {t['index']} does not ask for every kind"
+        assert set(t["stones"]) == {treasure_price(t["index"])}, f"treasure {t['index']} price"
+    for row in jewels:
+        k = row["level"]
+        assert row["stones"] == [whole(STONE_GROWTH ** (k - 1))] * STONE_KINDS, f"level {k} stones"
+        assert row["extraExp"] == whole(EXTRA_EXP_FIRST * EXTRA_EXP_GROWTH ** (k - 1)), f"level {k} box target"
+        assert row["extraTicketsCost"] == EXTRA_TICKETS_FIRST + EXTRA_TICKETS_STEP * (k - 1)
+        assert row["extraStonesCost"] == whole(EXTRA_STONES_FIRST * EXTRA_STONES_GROWTH ** (k - 1))
     for t in treasures:
         assert t["buff"] % 100 == 0, f"treasure {t['index']} shows a bonus it does not pay"
         int32(t["buff"], "treasure buff")

@@ -9,6 +9,7 @@
 #include "core/ConfigManager.h"
 #include "core/GameDataManager.h"
 #include "economy/JewelShop.h"
+#include "economy/MainUIManager.h"
 #include "economy/OfflineEarning.h"
 #include "economy/ShopJewelCell.h"
 #include "economy/TrimNumberText.h"
@@ -359,14 +360,16 @@ bool Bot::ResetPays(const std::array<long long, 7>& yields) const {
     return climbBack + step * gain < step;
 }
 
-void Bot::VisitExtraBox() {
-    if (!Press("MainUIManager.ShowExtraBoxUI")) return;
+bool Bot::VisitExtraBox(bool video) {
+    if (!Press("MainUIManager.ShowExtraBoxUI")) return false;
     s.Advance(0.5);
-    if (h.watchesVideos && Press("ExtraBoxManager.ShowRewardVedio")) Watch();
-    if (Press("ExtraBoxManager.GetReward")) Calm();  // the claim closes the window
+    if (video && h.watchesVideos && Press("ExtraBoxManager.ShowRewardVedio")) Watch();
+    const bool claimed = Press("ExtraBoxManager.GetReward");
+    if (claimed) Calm();  // the claim closes the window
     Press("ExtraBoxManager.UIHide");
     Settle();
     UpgradeExtraBox();
+    return claimed;
 }
 
 // Raises the box's jewel while an upgrade is offered and payable: with stones when they suffice (only then can that
@@ -408,7 +411,17 @@ void Bot::Errands() {
     TakeBonus();
     ClaimMissions();
     VisitTreasures();
-    VisitExtraBox();
+    VisitExtraBox(true);
+}
+
+// The extra box's badge lights when it is full: the player claims it when the board has room for its jewel.
+bool Bot::ClaimExtraBox() {
+    const auto* badge = Quillon::Lustra::MainUIManager::instance->ExtraJewelTipsImg;
+    if (!badge || !badge->activeInHierarchy()) return false;
+    const std::vector<Piece> board = ReadBoard();
+    if (std::none_of(board.begin(), board.end(), [](const Piece& p) { return !p.jewel && !p.box; })) return false;
+    // A claim that does not take (the window would not open) lets the clock run rather than try again at once.
+    return VisitExtraBox(false);
 }
 
 void Bot::Play(double seconds) {
@@ -420,7 +433,7 @@ void Bot::Play(double seconds) {
             bestSeen = best;
             bestSeenAt = s.played();
         }
-        if (OpenBoxes() || Merge()) continue;
+        if (OpenBoxes() || Merge() || ClaimExtraBox()) continue;
         if (s.played() >= nextErrands) {
             Errands();
             nextErrands = s.played() + kErrandSeconds;

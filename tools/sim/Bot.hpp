@@ -67,7 +67,8 @@ private:
     void TakeBonus();
     void ClaimMissions();
     void VisitTreasures();
-    void VisitExtraBox();
+    bool VisitExtraBox(bool video);
+    bool ClaimExtraBox();
     void UpgradeExtraBox();
     bool ResetPays(const std::array<long long, 7>& yields) const;
     bool TakeOfflineEarnings();

@@ -152,6 +152,8 @@ bool WriteChart(const std::string& path, const ChartStyle& style, const std::vec
     }
     // Milestones: a dashed line across at a moment, a diamond at a target, each with its label.
     cairo_set_line_width(cr, 1.2);
+    double lastLineAt = -1e9;
+    int stacked = 0;  // resets close together write their labels one below the other
     for (const Mark& m : marks) {
         const double px = x.Map(m.hours, kLeft, kWidth - kRight);
         if (px < kLeft || px > kWidth - kRight) continue;
@@ -163,7 +165,9 @@ bool WriteChart(const std::string& path, const ChartStyle& style, const std::vec
             cairo_line_to(cr, px, bottom);
             cairo_stroke(cr);
             cairo_set_dash(cr, nullptr, 0, 0);
-            Text(cr, px + 3, kTop + 14, m.label, 0, 11);
+            stacked = px - lastLineAt < 60 ? stacked + 1 : 0;
+            lastLineAt = px;
+            Text(cr, px + 3, kTop + 14 + 13 * stacked, m.label, 0, 11);
             continue;
         }
         const double py = y.Map(m.value, bottom, kTop);

@@ -60,7 +60,13 @@ std::string SideFile::Beside(const std::string& savePath) {
 SideFile::SideFile(const std::string& file) : path(file) {
     const std::string problem = Open();
     if (problem.empty()) return;
+    const int error = connection ? sqlite3_errcode(connection) & 0xff : SQLITE_OK;
     Close();
+    // Another program holding the file is no damage: it is left alone, and the services on it rest this run.
+    if (error == SQLITE_BUSY || error == SQLITE_LOCKED) {
+        Log::Warning("the side file " + path + " is in use by another program: analytics and reminders rest this run");
+        return;
+    }
     Log::Warning("the side file " + path + " " + problem + ": it is made anew (the save is not touched)");
     std::error_code ec;
     for (const char* suffix : {"", "-journal", "-wal", "-shm"}) fs::remove(path + suffix, ec);

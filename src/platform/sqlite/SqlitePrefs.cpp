@@ -121,29 +121,37 @@ void SqlitePrefs::MakeNew() {
 }
 
 // An older save kept the analytics events and the pending reminders in its own file: they move to the side
-// file, then leave the save in one commit. What cannot be read of them (damage) is dropped with them; when the
-// side file cannot be had they stay for the next start, unchecked and untouched.
+// file, then leave the save in one commit. What cannot be read of them (damage) is dropped with them; when they
+// cannot be moved for another reason (no side file, a full disk) they stay for the next start, unchecked.
 void SqlitePrefs::MoveOutSideTables() {
-    const SideFile side(SideFile::Beside(path));
+    const std::string sidePath = SideFile::Beside(path);
+    const SideFile side(sidePath);
     if (!side.db()) return;
     sqlite3_stmt* attach = nullptr;
-    const std::string sidePath = SideFile::Beside(path);
-    if (sqlite3_prepare_v2(db, "ATTACH ?1 AS side", -1, &attach, nullptr) == SQLITE_OK) {
+    int attached = sqlite3_prepare_v2(db, "ATTACH ?1 AS side", -1, &attach, nullptr);
+    if (attached == SQLITE_OK) {
         sqlite3_bind_text(attach, 1, sidePath.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_step(attach);
+        attached = sqlite3_step(attach);
     }
     sqlite3_finalize(attach);
+    if (attached != SQLITE_DONE) return;
     sqlite3_exec(db, "PRAGMA side.synchronous=OFF", nullptr, nullptr, nullptr);
+    bool kept = false;
     std::string drop = "BEGIN IMMEDIATE;";
     for (const char* table : SideFile::kTables) {
         // The same rows under the same ids: a move cut short and done again copies nothing twice.
         const std::string copy = std::string("INSERT OR IGNORE INTO side.") + table + " SELECT * FROM main." + table;
-        if (sqlite3_exec(db, copy.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        if (sqlite3_exec(db, copy.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            const int error = sqlite3_extended_errcode(db) & 0xff;
+            const bool damaged = error == SQLITE_CORRUPT || error == SQLITE_NOTADB;
             Log::Warning(std::string("the save's old table ") + table +
-                         " cannot be read whole: what is left of it goes");
+                         (damaged ? " is damaged: what is left of it goes" : " cannot be moved yet: it stays"));
+            kept = kept || !damaged;
+        }
         drop += std::string("DROP TABLE IF EXISTS main.") + table + ";";
     }
     sqlite3_exec(db, "DETACH side", nullptr, nullptr, nullptr);
+    if (kept) return;
     if (sqlite3_exec(db, (drop + "COMMIT").c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
         Log::Warning("cannot take the old side tables out of the save " + path + ": " +
                      SqliteReason(db, sqlite3_extended_errcode(db)) + "; they are left unread");
