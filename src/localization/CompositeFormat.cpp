@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "platform/Utf8.h"
+
 namespace Quillon::Localization {
 
 namespace {
@@ -16,16 +18,6 @@ bool ReadPlaceholder(const std::string& s, size_t open, size_t& index, size_t& c
     if (i >= s.size() || s[i] != '}') return false;
     close = i;
     return true;
-}
-
-char32_t DecodeAt(const std::string& s, size_t at, size_t& length) {
-    const auto c = static_cast<unsigned char>(s[at]);
-    length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    if (at + length > s.size()) length = 1;
-    if (length == 1) return c;
-    char32_t value = c & (0x3F >> (length - 1));
-    for (size_t i = 1; i < length; ++i) value = (value << 6) | (static_cast<unsigned char>(s[at + i]) & 0x3F);
-    return value;
 }
 
 bool InRange(char32_t c, char32_t low, char32_t high) { return c >= low && c <= high; }
@@ -46,7 +38,7 @@ bool IsLeftToRightLetter(char32_t c) {
 bool ReadsRightToLeft(const std::string& text) {
     int isolated = 0;
     for (size_t at = 0, length = 1; at < text.size(); at += length) {
-        const char32_t c = DecodeAt(text, at, length);
+        const char32_t c = Engine::DecodeUtf8(text, at, length);
         if (InRange(c, 0x2066, 0x2068)) ++isolated;
         if (c == 0x2069 && isolated > 0) --isolated;
         if (isolated > 0) continue;

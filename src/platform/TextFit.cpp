@@ -4,22 +4,13 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/Utf8.h"
+
 namespace Engine {
 namespace {
 
 // Capital letters are about 0.71 of a Noto font's size: 13 pixels draw them 9 pixels high.
 constexpr float kLegiblePixelsAt360 = 13;
-
-// The code point that starts at `at`, and the number of bytes it takes.
-char32_t Decode(std::string_view s, size_t at, size_t& length) {
-    const auto c = static_cast<unsigned char>(s[at]);
-    length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    if (at + length > s.size()) length = 1;
-    if (length == 1) return c;
-    char32_t value = c & (0x3F >> (length - 1));
-    for (size_t i = 1; i < length; ++i) value = (value << 6) | (static_cast<unsigned char>(s[at + i]) & 0x3F);
-    return value;
-}
 
 // Scripts written without spaces between words: a line may break beside any of their characters.
 bool BreaksAnywhere(char32_t c) {
@@ -66,7 +57,7 @@ std::vector<std::string> Pieces(std::string_view line) {
     int isolated = 0;
     for (size_t at = 0; at < line.size();) {
         size_t length = 1;
-        const char32_t c = Decode(line, at, length);
+        const char32_t c = DecodeUtf8(line, at, length);
         if (c >= 0x2066 && c <= 0x2068) ++isolated;
         if (c == 0x2069 && isolated > 0) --isolated;
         const bool anywhere = BreaksAnywhere(c);

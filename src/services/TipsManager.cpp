@@ -4,6 +4,7 @@
 #include "platform/Graphics.h"
 #include "platform/Runtime.h"
 #include "platform/Tween.h"
+#include "platform/Utf8.h"
 
 namespace UniversalPlugins::CommonToolComponents {
 
@@ -20,10 +21,9 @@ bool IsWide(char32_t c) {
 }
 
 char32_t NextCodePoint(const std::string& s, size_t& i) {
-    const auto lead = static_cast<unsigned char>(s[i++]);
-    const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-    char32_t c = extra ? lead & (0x3F >> extra) : lead;
-    for (int k = 0; k < extra && i < s.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+    size_t length = 1;
+    const char32_t c = Engine::DecodeUtf8(s, i, length);
+    i += length;
     return c;
 }
 
