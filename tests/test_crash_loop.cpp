@@ -584,3 +584,85 @@ TEST_F(CrashLoop, ShownThenPendingIsShownAgainOrPaidAfterASaveAndAKill) {
     }
     Report(cases);
 }
+
+namespace {
+
+// An action the player sees done, then a kill with no save of its own: the store holds the whole action.
+struct KilledCase {
+    const char* name;
+    std::map<std::string, LustraTest::StoredValue> save;
+    std::vector<std::string> options;  // more of the command line, such as a screen wide enough for a button
+    std::string script;
+    std::vector<const char*> keys;  // the stored keys compared, in this order
+    std::string stored;             // what they hold after the kill
+};
+
+std::vector<KilledCase> KilledCases() {
+    // Jewels up to level 8 made: level 6, 4 594 coins, is the best buy; an empty board pays no income meanwhile.
+    const std::map<std::string, LustraTest::StoredValue> rich = {
+        {"lastUnlock", int64_t{8}}, {"bestUnlock", int64_t{8}}, {"coins", std::string("1000000000")}};
+    auto merge = rich;
+    merge.insert_or_assign("lastUnlock", int64_t{3});
+    merge.insert_or_assign("bestUnlock", int64_t{3});
+    merge.insert_or_assign("foundDays", std::string("20000,20001,20002"));
+    merge.insert_or_assign("jewelString", std::string("3,3,0,0,0,0,0,0"));
+    const std::vector<const char*> bought = {"coins", "jewelString", "boxString"};
+    std::string days = "20000,20001,20002,20527";  // one a level of the table's 50
+    for (int level = 5; level <= 50; ++level) days += ",0";
+    return {
+        {"the best buy on the main screen",
+         rich,
+         {"--screen", "2340x1080"},
+         "advance 1\npress BestBuyButton.BtnBestBuy\n",
+         bought,
+         "999995406 6,0,0,0,0,0,0,0 0,0,0,0,0,0,0,0"},
+        {"the best buy in the shop",
+         rich,
+         {},
+         "advance 1\npress MainUIManager.ShowJewelShop\nadvance 0.5\npress JewelShop.BestBuy\n",
+         bought,
+         "999995406 0,0,0,0,0,0,0,0 6,0,0,0,0,0,0,0"},
+        {"reduced motion switched on",
+         rich,
+         {},
+         "advance 1\npress SettingManager.UIShow\nadvance 0.5\npress SettingManager.BtnMotion\n",
+         {"ReduceMotion"},
+         "1"},
+        // Killed inside the merge's animation: the new level, its found day (day 20527) and the jewel together.
+        {"a merge finding a new level",
+         merge,
+         {},
+         "advance 1\ndrag 0 1\nadvance 0.05\n",
+         {"jewelString", "bestUnlock", "foundDays"},
+         "0,4,0,0,0,0,0,0 4 " + days},
+    };
+}
+
+}  // namespace
+
+TEST_F(CrashLoop, KilledRightAfterAnActionTheStoreHoldsItWhole) {
+    int cases = 0;
+    for (const KilledCase& c : KilledCases()) {
+        ++cases;
+        NewSave(kEmptyBoard);
+        LustraTest::WritePrefs(Db(), {{"AutoShowRate", int64_t{1}}});  // no rating window in front
+        LustraTest::WritePrefs(Db(), c.save);
+        std::vector<std::string> command = Command();
+        command.insert(command.begin() + 1, c.options.begin(), c.options.end());
+        ChildProcess game(command, ErrPath());
+        game.Send(c.script + "kill\n");
+        game.CloseInput();
+        while (game.ReadLine(Clock::now() + std::chrono::seconds(60))) {
+        }
+        if (game.Wait() != -SIGKILL) Fail("the game was not killed", c.name);
+        const auto prefs = LustraTest::ReadPrefs(Db());
+        std::string stored;
+        for (const char* key : c.keys) {
+            const auto found = prefs.find(key);
+            stored += (stored.empty() ? "" : " ") + (found == prefs.end() ? std::string("-") : found->second);
+        }
+        if (stored != c.stored) Fail("the store lost part of an action", c.name, ": " + stored + ", not " + c.stored);
+        StartsCleanly(c.name);
+    }
+    Report(cases);
+}
