@@ -100,6 +100,9 @@ std::string NextMove(const std::vector<Piece>& board, Play play, std::mt19937& r
                     " sell\n";
         return move;
     }
+    // Sometimes the shop's best buy: the dearest jewel the coins pay for, its box opened as the shop closes.
+    if (play == Play::BuysAndMerges && freeSlot && std::uniform_int_distribution<int>(0, 3)(rng) == 0)
+        return "press MainUIManager.ShowJewelShop\nadvance 0.5\npress JewelShop.BestBuy\npress JewelShop.UIHide\n";
     if (play == Play::BuysAndMerges && freeSlot) return "press MainUIManager.BtnBuyStone\n";
     return "";
 }
