@@ -4,6 +4,7 @@
 // long form (scripts/reliability.sh crash --long).
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 
 #include <array>
 #include <chrono>
@@ -668,4 +669,82 @@ TEST_F(CrashLoop, KilledRightAfterAnActionTheStoreHoldsItWhole) {
         StartsCleanly(c.name);
     }
     Report(cases);
+}
+
+namespace {
+
+// The first column of the rows of `sql` on the file, run outside the game.
+std::vector<std::string> Rows(const std::string& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    std::vector<std::string> rows;
+    if (sqlite3_open(file.c_str(), &db) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK)
+            while (sqlite3_step(stmt) == SQLITE_ROW) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+                rows.emplace_back(text ? text : "");
+            }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+bool Exec(const std::string& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    const bool done = sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
+                      sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return done;
+}
+
+}  // namespace
+
+// An older save still holds the side tables: a kill at any sync of the start that moves them out leaves the save
+// whole with its progress, and the next start finishes the move with every old event under its id.
+TEST_F(CrashLoop, AKillAtAnySyncOfMovingTheOldSideTablesOutLosesNothing) {
+    ASSERT_TRUE(std::filesystem::exists("/usr/bin/strace")) << "strace is missing: run scripts/install-deps.sh";
+    const std::string side = dir.str() + "/lustra-side.db";
+    const auto setUp = [&] {
+        std::filesystem::remove_all(dir.path);
+        std::filesystem::create_directories(dir.path);
+        if (!StartsCleanly("setting up")) return false;
+        for (const char* file : {"", "-wal", "-shm"}) std::filesystem::remove(side + file);
+        LustraTest::WritePrefs(Db(), {{"tickets", int64_t{77}}});
+        return Exec(
+            Db(),
+            "CREATE TABLE analytics_events(id INTEGER PRIMARY KEY, time REAL NOT NULL, name TEXT NOT NULL, "
+            "parameter TEXT NOT NULL, value REAL NOT NULL);"
+            "CREATE TABLE analytics_user(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);"
+            "CREATE TABLE pending_reminders(id INTEGER PRIMARY KEY, time REAL NOT NULL, channel TEXT NOT NULL, "
+            "title TEXT NOT NULL, text TEXT NOT NULL);"
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) INSERT INTO "
+            "analytics_events(time, name, parameter, value) SELECT 1773576000 + i, 'loading' || i, 'x', 1 FROM n");
+    };
+    ASSERT_TRUE(setUp());
+    const std::string counted = dir.str() + "/count.trace";
+    ASSERT_EQ(StraceFirstStart(dir.str(), 0, counted), 0) << "strace cannot trace here";
+    const int syncs = SyncCount(counted);
+    ASSERT_GT(syncs, 0);
+    for (int n = 1; n <= syncs; ++n) {
+        const std::string when = "sync " + std::to_string(n) + " of " + std::to_string(syncs);
+        if (!setUp()) {
+            Fail("the old save could not be laid out", when);
+            continue;
+        }
+        if (StraceFirstStart(dir.str(), n, dir.str() + "/kill.trace") != -SIGKILL) {
+            Fail("the sync to kill at never came", when);
+            continue;
+        }
+        if (const std::string integrity = LustraTest::IntegrityCheck(Db()); integrity != "ok")
+            Fail("integrity check", when, ": " + integrity);
+        if (!StartsCleanly(when)) continue;
+        if (Rows(Db(), "SELECT value FROM prefs WHERE key = 'tickets'") != std::vector<std::string>{"77"})
+            Fail("the progress is gone", when);
+        if (Rows(Db(), "SELECT name FROM sqlite_master WHERE type = 'table'") != std::vector<std::string>{"prefs"})
+            Fail("the old tables are still in the save", when);
+        if (Rows(side, "SELECT name FROM analytics_events WHERE id = 2999") != std::vector<std::string>{"loading2999"})
+            Fail("an old event was lost", when);
+    }
+    Report(syncs);
 }
