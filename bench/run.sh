@@ -57,6 +57,8 @@ for scene in main statistics; do
     fi
   done
 done
+echo "== a still main screen (20 jewels, no input, 20 s of the window at 540x960): processor over wall time"
+bench/idle.sh 1 "$bin/lustra"
 echo "== synced saves against the floor (one row in its own synced commit, plain SQLite in the same journal mode)"
 read -r floor_median floor_p99 < <("$bin/bench/floor/floor_save" "$work/floor.db")
 for save in FullSave SingleKeyWrite PurchaseAction; do

@@ -7,6 +7,8 @@ web-page.py PACKAGE PAGE
   of web/first.txt) and lustra-rest.data with the rest, fetched while the player plays. The first one also holds,
   for each later picture, its PNG header (the game reads a picture's size before drawing it), and an empty file for
   each later sound, so the game finds every name from the start.
+- Leaves the share pictures (one for each jewel level, shared only when the player asks) as files of their own
+  under PAGE/assets, fetched when one is shared; the first package holds their PNG headers.
 - Writes index.html and sw.js with the page's texts, the files' sizes and a version made from the files' contents,
   so a changed build is a new version for the service worker.
 """
@@ -19,6 +21,7 @@ import sys
 
 WEB = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'web')
 PNG_HEADER = 33  # the signature and the IHDR chunk, which holds width and height
+APART = ['pictures/share_*']  # fetched one by one when asked for, never as part of a package
 
 
 def assets(package):
@@ -28,21 +31,20 @@ def assets(package):
             yield os.path.relpath(full, package).replace(os.sep, '/'), full
 
 
-def write_pack(path, files, later=()):
-    header = {'files': [[name, len(data)] for name, data in files]}
-    if later:
-        header['later'] = list(later)
-    head = json.dumps(header, separators=(',', ':')).encode()
+def write_file(path, data):
+    # Rewritten only when it changed, so an unchanged file keeps its time and its cached copies.
+    if os.path.exists(path) and open(path, 'rb').read() == data:
+        return
+    os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path + '.new', 'wb') as out:
-        out.write(struct.pack('<I', len(head)))
-        out.write(head)
-        for _, data in files:
-            out.write(data)
-    # Rewritten only when it changed, so an unchanged package keeps its time and its cached copies.
-    if os.path.exists(path) and open(path, 'rb').read() == open(path + '.new', 'rb').read():
-        os.remove(path + '.new')
-    else:
-        os.replace(path + '.new', path)
+        out.write(data)
+    os.replace(path + '.new', path)
+
+
+def write_pack(path, files, header=None):
+    header = dict(header or {}, files=[[name, len(data)] for name, data in files])
+    head = json.dumps(header, separators=(',', ':')).encode()
+    write_file(path, struct.pack('<I', len(head)) + head + b''.join(data for _, data in files))
 
 
 def first_patterns():
@@ -52,16 +54,26 @@ def first_patterns():
 
 def pack(package, page):
     patterns = first_patterns()
-    first, rest, later = [], [], []
+    first, rest, later, apart, matched = [], [], [], [], set()
     for name, full in assets(package):
         data = open(full, 'rb').read()
-        if any(fnmatch.fnmatchcase(name, p) for p in patterns):
+        hits = [p for p in patterns if fnmatch.fnmatchcase(name, p)]
+        if hits:
+            matched.update(hits)
             first.append((name, data))
             continue
-        rest.append((name, data))
-        later.append(name)
+        if any(fnmatch.fnmatchcase(name, p) for p in APART):
+            write_file(os.path.join(page, 'assets', name), data)
+            apart.append(name)
+        else:
+            rest.append((name, data))
+            later.append(name)
         first.append((name, data[:PNG_HEADER] if name.endswith('.png') else b''))
-    write_pack(os.path.join(page, 'lustra-first.data'), first, later)
+    # A pattern that names nothing is a misspelt asset, which would quietly come late.
+    unmatched = [p for p in patterns if p not in matched]
+    if unmatched:
+        sys.exit('web-page: web/first.txt names no asset with ' + ', '.join(unmatched))
+    write_pack(os.path.join(page, 'lustra-first.data'), first, {'later': later, 'apart': apart})
     write_pack(os.path.join(page, 'lustra-rest.data'), rest)
 
 

@@ -42,6 +42,8 @@ protected:
     std::unique_ptr<Quillon::Lustra::HeadlessGame> game;
     // Cleared by the tests of the consent form itself.
     bool answerConsent = true;
+    // Cleared for a platform without videos (the browser).
+    bool videos = true;
 
     void SetUp() override { Start(); }
 
@@ -51,6 +53,7 @@ protected:
         options.dataDir = dir->str();
         options.clock = clock;
         options.assetDir = LUSTRA_ASSET_DIR;
+        options.videos = videos;
         game = std::make_unique<Quillon::Lustra::HeadlessGame>(options);
         // The consent form of a first start covers the board until the player answers it.
         if (answerConsent) game->ads().AnswerConsent(true);

@@ -1,11 +1,15 @@
 // Rewarded videos and consent: the loading chain over the stand-in's units, the consent answers and the flags
 // they set, which feature gets the reward, and the free-rubies video end to end.
+#include <functional>
 #include <sstream>
+#include <stdexcept>
 
 #include "GameHarness.h"
 #include "app/Driver.h"
+#include "economy/BounsManager.h"
 #include "economy/GetVideoRewardAnime.h"
 #include "economy/MainUIManager.h"
+#include "economy/OfflineEarning.h"
 #include "economy/SpeedX2Dialog.h"
 #include "services/ADManager.h"
 #include "services/DataManager.h"
@@ -272,5 +276,74 @@ TEST_F(Ads, OverlappingRewardDialogsGrantEachRewardOnce) {
         EXPECT_EQ(Tickets(), tickets + owed) << c.first << " then " << c.second;
         EXPECT_EQ(MainUIManager::instance->TicketsTxt->text, std::to_string(tickets + owed));
         EXPECT_FALSE(GetVideoRewardAnime::instance->UIObj->activeSelf());
+    }
+}
+
+namespace {
+
+// A game on a platform with videos or, like the browser, without any.
+class VideoRows : public GameHarness {
+protected:
+    // How far right of its panel's middle a button stands, in canvas units.
+    float OffMiddle(const Engine::GameObject& button) {
+        return rt().layout.RectOf(button).Center().x - rt().layout.RectOf(*button.parent()).Center().x;
+    }
+    static const Engine::GameObject& Sibling(const Engine::GameObject& of, const std::string& name) {
+        for (const Engine::GameObject* child : of.parent()->children())
+            if (child->name == name) return *child;
+        throw std::runtime_error("no " + name);
+    }
+};
+
+}  // namespace
+
+// Where videos do not exist, each window's rubies button stands alone in the middle of the row its video button
+// would share, and no video button shows; with videos the two stand side by side.
+TEST_F(VideoRows, WindowsWithoutVideosCloseUpTheRowOfTheVideoButton) {
+    for (const bool withVideos : {true, false}) {
+        SCOPED_TRACE(withVideos ? "with videos" : "without videos");
+        videos = withVideos;
+        struct Row {
+            const char* window;
+            std::function<void()> open;
+            std::function<const Engine::GameObject&()> video, beside;
+        };
+        const Row rows[] = {
+            {"speed", [] { SpeedX2Dialog::instance->UIShow(); },
+             []() -> const Engine::GameObject& { return *SpeedX2Dialog::instance->RADBtn; },
+             []() -> const Engine::GameObject& { return *SpeedX2Dialog::instance->ticketBtn; }},
+            {"bonus",
+             [this] {
+                 BounsManager::instance->BtnUI->SetActive(true);
+                 ASSERT_TRUE(Press("BounsManager.UIShow"));
+             },
+             []() -> const Engine::GameObject& { return *BounsManager::instance->BtnAds; },
+             []() -> const Engine::GameObject& { return *BounsManager::instance->BtnCost; }},
+            {"offline",
+             [this] {
+                 Place(4, 0);
+                 game->runtime().Quit();
+                 Start(std::stod(prefs().GetString("leavingTime", "0")) + 7200);
+                 if (videos) ReadyAVideo();
+                 Advance(0.5);
+                 ASSERT_TRUE(OfflineEarning::instance->UIObj->activeSelf());
+             },
+             []() -> const Engine::GameObject& { return *OfflineEarning::instance->AdBtn; },
+             []() -> const Engine::GameObject& { return Sibling(*OfflineEarning::instance->AdBtn, "TicketBtn"); }},
+        };
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.window);
+            Reinstall();
+            if (withVideos) ReadyAVideo();
+            Advance(1);
+            row.open();
+            Advance(1.5);
+            EXPECT_EQ(row.video().activeInHierarchy(), withVideos);
+            ASSERT_TRUE(row.beside().activeInHierarchy());
+            if (withVideos)
+                EXPECT_GT(OffMiddle(row.beside()), 100) << "beside the video button";
+            else
+                EXPECT_NEAR(OffMiddle(row.beside()), 0, 1) << "alone in the middle";
+        }
     }
 }

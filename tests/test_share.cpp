@@ -98,6 +98,58 @@ TEST_F(Share, TheSettingsInviteFriendsWhereSharingExists) {
     }
 }
 
+namespace {
+
+// A phone's or a browser's share sheet: it shows for itself, and some take no pictures.
+class SheetOnly final : public Engine::ShareSheet {
+public:
+    explicit SheetOnly(bool takesPictures) : pictures(takesPictures) {}
+    PictureShare SharePicture(const std::string& pngFile) override {
+        shared.push_back("picture " + pngFile);
+        return {PictureShare::Outcome::Sent, ""};
+    }
+    Engine::SharedText ShareText(const std::string& text) override {
+        shared.push_back("text " + text);
+        return Engine::SharedText::Sheet;
+    }
+    bool SharesPictures() const override { return pictures; }
+    bool pictures;
+    std::vector<std::string> shared;
+};
+
+}  // namespace
+
+// A sheet that shows for itself gets no tip about a clipboard; where it takes no pictures, the new-jewel dialog has
+// no share button, while the settings still invite friends.
+TEST_F(Share, ASheetOfTheSystemIsNotToldAsTheClipboardAndTakesPicturesOnlyWhereItCan) {
+    for (const bool takesPictures : {true, false}) {
+        SCOPED_TRACE(takesPictures);
+        Reinstall();
+        SheetOnly sheet(takesPictures);
+        rt().services.share = &sheet;
+        Place(1, 0);
+        Place(1, 1);
+        Advance(0.5);
+        Drag(0, 1);
+        Advance(1.5);  // the new-jewel dialog's buttons have come
+        EXPECT_EQ(Press("ShareManager.ShareImg"), takesPictures);
+        ASSERT_TRUE(Press("Lustra.UIHide"));
+        Advance(1);
+        ASSERT_TRUE(Press("SettingManager.UIShow"));
+        Advance(1);
+        const int shares = MissionData::GetBalance(MissionData::kDailyClaims);
+        ASSERT_TRUE(Press("ShareManager.ShareString"));
+        EXPECT_EQ(MissionData::GetBalance(MissionData::kDailyClaims), shares + 1);
+        ASSERT_EQ(sheet.shared.size(), takesPictures ? 2u : 1u);
+        EXPECT_EQ(sheet.shared.back(), "text " + share().Invitation());
+        if (takesPictures) {
+            EXPECT_EQ(sheet.shared.front().rfind("picture ", 0), 0u);
+        }
+        for (const std::string& tip : tips()) EXPECT_EQ(tip.find("clipboard"), std::string::npos) << tip;
+        rt().services.share = &game->share();
+    }
+}
+
 // Whatever was planted at the picture's name in the player's folder, the game writes through none of it: a link
 // or a second name is replaced by the picture, a FIFO never blocks the game, a folder is left as it was and the
 // player hears that the picture was not saved. No draft is left behind.

@@ -40,6 +40,16 @@ self.addEventListener('fetch', event => {
   const name = request.mode === 'navigate' ? 'index.html' : url.pathname.slice(scope.pathname.length);
   // The page asks which version serves it, so one that came from the version before starts again on this one's.
   if (name === 'lustra-version') return event.respondWith(new Response(VERSION));
+  // The share pictures beside the page are fetched one by one when shared, and kept once fetched.
+  if (name.startsWith('assets/')) {
+    return event.respondWith(caches.open(CACHE).then(async cache => {
+      const kept = await cache.match(name);
+      if (kept) return kept;
+      const response = await fetch(request);
+      if (response.ok) await cache.put(name, response.clone());
+      return response;
+    }));
+  }
   if (!FILES.includes(name)) return;
   event.respondWith(caches.open(CACHE).then(cache => cache.match(name)).then(kept => kept || fetch(request)));
 });

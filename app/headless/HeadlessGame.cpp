@@ -6,8 +6,9 @@ namespace Quillon::Lustra {
 
 namespace {
 
-Engine::Platform WithInsets(Engine::Platform platform, Engine::SafeArea insets) {
-    platform.safeArea = insets;
+Engine::Platform Shaped(Engine::Platform platform, const HeadlessGame::Options& options) {
+    platform.safeArea = options.safeArea;
+    if (!options.videos) platform.services.ads = nullptr;
     return platform;
 }
 
@@ -16,8 +17,7 @@ Engine::Platform WithInsets(Engine::Platform platform, Engine::SafeArea insets) 
 HeadlessGame::HeadlessGame(const Options& options)
     : platform(options.dataDir, options.clock),
       play(std::make_unique<Game>(
-          WithInsets(platform.With(options.audio ? *options.audio : recorder, options.capture, options.assetDir),
-                     options.safeArea),
+          Shaped(platform.With(options.audio ? *options.audio : recorder, options.capture, options.assetDir), options),
           options.screenWidth, options.screenHeight)) {}
 
 void HeadlessGame::Advance(double seconds) { Engine::Headless::RunFrames(runtime(), seconds); }

@@ -22,6 +22,7 @@ public:
         Engine::SafeArea safeArea{};              // screen pixels kept by the (pretended) phone
         Engine::AudioBackend* audio = nullptr;    // empty: recorded, not played
         Engine::FrameCapture* capture = nullptr;  // empty: no screenshots
+        bool videos = true;                       // false: a platform without an ad service, as the browser
     };
 
     // Throws Engine::Sqlite::StoreError when the save file cannot be used.

@@ -16,7 +16,9 @@
 #include "platform/web/WebPage.h"
 #include "platform/web/WebPrefs.h"
 #include "platform/web/WebRenderer.h"
+#include "platform/web/WebShare.h"
 #include "scene/Game.h"
+#include "services/TipsManager.h"
 
 namespace {
 
@@ -29,6 +31,7 @@ struct WebGame {
     Engine::SystemClock clock;
     Engine::Web::WebAudio audio{kAssets};
     Engine::Web::WebAddressOpener addresses;
+    Engine::Web::WebShare share;
     Engine::Web::WebHaptics haptics;
     std::unique_ptr<Quillon::Lustra::Game> game;
     std::unique_ptr<Engine::Web::WebRenderer> renderer;
@@ -61,6 +64,7 @@ int main() {
     static WebGame page;
     Engine::PlatformServices services;
     services.addresses = &page.addresses;
+    if (Engine::Web::WebShare::Available()) services.share = &page.share;
     services.haptics = &page.haptics;
     int width = 0, height = 0;
     Engine::Web::WebPage::CanvasSize(width, height);
@@ -93,3 +97,7 @@ int main() {
     });
     return 0;
 }
+
+// The browser could not share a picture the player asked to share (it could not be fetched, or the browser refused
+// it): the player hears so, as when the picture is missing.
+extern "C" EMSCRIPTEN_KEEPALIVE void lustra_share_failed() { Quillon::Lustra::ShowTipOf("TipShareNoPicture"); }

@@ -84,6 +84,20 @@ EMSCRIPTEN_KEEPALIVE const char* lustra_probe_object(const char* name) {
     return Quillon::Lustra::Point(rt.layout.CanvasToScreen(rt.layout.RectOf(*object).Center()));
 }
 
+// The rectangle of the shown interface object of that name on the screen, "left top right bottom" in device pixels,
+// or empty.
+EMSCRIPTEN_KEEPALIVE const char* lustra_probe_rect(const char* name) {
+    Engine::Runtime& rt = Engine::Runtime::Get();
+    const Engine::GameObject* object = Quillon::Lustra::Named(name);
+    if (!object || !object->activeInHierarchy()) return "";
+    const Engine::Rect box = rt.layout.ToScreen(rt.layout.RectOf(*object));
+    char text[128];
+    std::snprintf(text, sizeof text, "%.1f %.1f %.1f %.1f", static_cast<double>(box.x), static_cast<double>(box.y),
+                  static_cast<double>(box.x + box.w), static_cast<double>(box.y + box.h));
+    Quillon::Lustra::answer = text;
+    return Quillon::Lustra::answer.c_str();
+}
+
 // The centre of the clickable button bound to `handler`, or empty when none is shown.
 EMSCRIPTEN_KEEPALIVE const char* lustra_probe_button(const char* handler) {
     Engine::Runtime& rt = Engine::Runtime::Get();

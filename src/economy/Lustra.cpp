@@ -5,6 +5,7 @@
 #include "economy/MainUIManager.h"
 #include "localization/R3.h"
 #include "platform/Runtime.h"
+#include "platform/Sharing.h"
 #include "platform/Tween.h"
 #include "progression/MissionData.h"
 #include "progression/MissionManager.h"
@@ -99,7 +100,9 @@ Engine::Routine Lustra::NewJewel() {
     co_await T::Scale(jewel, 1.0f, 0.15);
     bestObj->SetActive(IsTopLevel());
     closeBtn->SetActive(true);
-    shareBtn->SetActive(Engine::Runtime::Get().services.share != nullptr);  // nothing to share with otherwise
+    // Shown only where the picture can be shared.
+    const Engine::ShareSheet* sheet = Engine::Runtime::Get().services.share;
+    shareBtn->SetActive(sheet != nullptr && sheet->SharesPictures());
 }
 
 }  // namespace Quillon::Lustra

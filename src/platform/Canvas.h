@@ -71,7 +71,7 @@ public:
     virtual PreparedPicture Label(const std::string& utf8, const TextStyle& style) = 0;
     // A drawing as it is added to the frame, which the backend may swap for a copy it prepared at its size and
     // tint (the copy then paints the same pixels).
-    virtual void Steady(PictureDraw&) {}
+    virtual void Steady(PictureDraw& /*drawing*/) {}
     // Puts a drawing on the screen, blended over what is there.
     virtual void Draw(const PictureDraw& drawing) = 0;
     // A box of one colour turned counter-clockwise by `degrees` about its centre, blended.

@@ -45,14 +45,14 @@ void BuildBonus() {
     BuildStones(panel, bonus);
     W::KeyLabel("TxtBonusDetail", panel, {860, 70}, {0.5f, 1}, {0, -840}, 40, W::kSoft);
 
-    const W::Row pair{2, 410};
-    Engine::GameObject& video = W::PictureButton("AdsBtn", panel, {390, 140}, {0.5f, 0}, {pair.At(0), 300}, "btn_blue",
-                                                 LUSTRA_HANDLER(BounsManager, bonus, AdsDoubleBtn));
+    const W::VideoPair pair{410};
+    Engine::GameObject& video = W::PictureButton("AdsBtn", panel, {390, 140}, {0.5f, 0}, {pair.Video(), 300},
+                                                 "btn_blue", LUSTRA_HANDLER(BounsManager, bonus, AdsDoubleBtn));
     UiImage(Ui("Video", video, {80, 80}, {0, 0.5f}, {55, 4}), "icon_video");
     W::KeyLabel("BtnDouble", video, {260, 80}, {0.5f, 0.5f}, {40, 4}, 46);
     bonus.BtnAds = &video;
 
-    Engine::GameObject& rubies = W::PictureButton("CostBtn", panel, {390, 140}, {0.5f, 0}, {pair.At(1), 300},
+    Engine::GameObject& rubies = W::PictureButton("CostBtn", panel, {390, 140}, {0.5f, 0}, {pair.Beside(), 300},
                                                   "btn_orange", LUSTRA_HANDLER(BounsManager, bonus, RubyDoubleBtn));
     UiImage(Ui("Ruby", rubies, {70, 70}, {0, 0.5f}, {50, 4}), "icon_ruby");
     bonus.TicketsCostText = &UiText(Ui("Price", rubies, {80, 80}, {0, 0.5f}, {120, 4}), 48);

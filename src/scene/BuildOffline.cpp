@@ -25,15 +25,15 @@ void BuildOffline() {
     offline.awayTxt = &UiText(Ui("Away", panel, {820, 58}, {0.5f, 1}, {0, -670}), 42);
     offline.cappedTxt = &UiText(Ui("Capped", panel, {820, 54}, {0.5f, 1}, {0, -726}), 38, W::kSoft);
 
-    const W::Row pair{2, 410};
-    Engine::GameObject& video = W::PictureButton("AdBtn", panel, {390, 140}, {0.5f, 0}, {pair.At(0), 300}, "btn_blue",
+    const W::VideoPair pair{410};
+    Engine::GameObject& video = W::PictureButton("AdBtn", panel, {390, 140}, {0.5f, 0}, {pair.Video(), 300}, "btn_blue",
                                                  LUSTRA_HANDLER(OfflineEarning, offline, DoubleClaimClick));
     UiImage(Ui("Video", video, {80, 80}, {0, 0.5f}, {55, 4}), "icon_video");
     W::KeyLabel("BtnDoubleClaim", video, {280, 80}, {0.5f, 0.5f}, {40, 4}, 46);
     offline.AdBtn = &video;
 
     Engine::GameObject& rubies =
-        W::PictureButton("TicketBtn", panel, {390, 140}, {0.5f, 0}, {pair.At(1), 300}, "btn_orange",
+        W::PictureButton("TicketBtn", panel, {390, 140}, {0.5f, 0}, {pair.Beside(), 300}, "btn_orange",
                          LUSTRA_HANDLER(OfflineEarning, offline, TicketsDoubleBtn));
     UiImage(Ui("Ruby", rubies, {70, 70}, {0, 0.5f}, {50, 4}), "icon_ruby");
     UiText(Ui("Price", rubies, {70, 80}, {0, 0.5f}, {115, 4}), 48).text = std::to_string(offline.ticketsCost);

@@ -40,14 +40,14 @@ void BuildSpeed() {
     // What a boost buys, for a video or for the rubies on the button.
     dialog.buysTxt = &UiText(Ui("Buys", panel, {800, 60}, {0.5f, 1}, {0, -850}), 40);
 
-    const W::Row pair{2, 380};
-    Engine::GameObject& free = W::PictureButton("FreeBtn", panel, {340, 140}, {0.5f, 0}, {pair.At(0), 120}, "btn_blue",
-                                                LUSTRA_HANDLER(SpeedX2Dialog, dialog, FreeBtn));
+    const W::VideoPair pair{380};
+    Engine::GameObject& free = W::PictureButton("FreeBtn", panel, {340, 140}, {0.5f, 0}, {pair.Video(), 120},
+                                                "btn_blue", LUSTRA_HANDLER(SpeedX2Dialog, dialog, FreeBtn));
     UiImage(Ui("Video", free, {80, 80}, {0, 0.5f}, {60, 4}), "icon_video");
     W::KeyLabel("BtnFree", free, {220, 80}, {0.5f, 0.5f}, {40, 4}, 46);
     dialog.RADBtn = &free;
 
-    Engine::GameObject& buy = W::PictureButton("TicketBtn", panel, {340, 140}, {0.5f, 0}, {pair.At(1), 120},
+    Engine::GameObject& buy = W::PictureButton("TicketBtn", panel, {340, 140}, {0.5f, 0}, {pair.Beside(), 120},
                                                "btn_orange", LUSTRA_HANDLER(SpeedX2Dialog, dialog, BuySpeedX2));
     UiImage(Ui("Ruby", buy, {80, 80}, {0, 0.5f}, {60, 4}), "icon_ruby");
     dialog.ticketsCostText = &UiText(Ui("Price", buy, {200, 80}, {0.5f, 0.5f}, {40, 4}), 52);

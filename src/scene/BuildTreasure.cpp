@@ -44,8 +44,8 @@ void BuildTreasureWindow() {
     treasure.DetailTxt->bold = true;
     W::KeyLabel("TxtTreasure", panel, {860, 100}, {0.5f, 1}, {0, -605}, 38, kSoft);
 
-    W::KeyLabel("TxtYouHave", panel, {860, 56}, {0.5f, 1}, {0, -690}, 40, kSoft);
-    treasure.stoneTxt = Stones("Owned", panel, -790).counts;
+    W::KeyLabel("TxtYouHave", panel, {860, 56}, {0.5f, 1}, {0, -700}, 40, kSoft);
+    treasure.stoneTxt = Stones("Owned", panel, -800).counts;
 
     Engine::GameObject& zone = Ui("UnlockZone", panel, {900, 430}, {0.5f, 1}, {0, -1085});
     Engine::Image& zoneImage = UiImage(zone, "panel_light");

@@ -3,6 +3,7 @@
 
 #include "platform/Graphics.h"
 #include "scene/SceneKit.h"
+#include "services/ADManager.h"
 
 // The one kit every window is built with: a backdrop, a panel with its title, a close button, and the buttons
 // and labels the windows share.
@@ -29,6 +30,14 @@ struct Row {
     int count;
     float pitch;
     float At(int i) const { return (static_cast<float>(i) - static_cast<float>(count - 1) * 0.5f) * pitch; }
+};
+// A video button and the button beside it, `pitch` apart in a row; where the platform has no videos the video
+// button is never shown, and the other one stands alone in the middle.
+struct VideoPair {
+    float pitch;
+    bool videos = UniversalPlugins::CommonToolComponents::ADManager::VideosExist();
+    float Video() const { return videos ? -pitch / 2 : 0; }
+    float Beside() const { return videos ? pitch / 2 : 0; }
 };
 // Rows stepping down a panel: the first `top` from the panel's top edge, each next one `pitch` lower.
 struct Column {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/Log.h"
+#include "platform/Runtime.h"
 #include "services/DataManager.h"
 #include "services/RAD.h"
 #include "services/TipsManager.h"
@@ -15,6 +16,8 @@ void ADManager::InitAdsSetting() {
     isAdReady = false;
     UmpManager::instance->InitUmp();
 }
+
+bool ADManager::VideosExist() { return Engine::Runtime::Get().services.ads != nullptr; }
 
 bool ADManager::isRADReady() const { return isAdReady && RAD::RADs->readyToShow(); }
 

@@ -29,6 +29,9 @@ public:
 
     void InitAdsSetting();
     bool isRADReady() const;
+    // Whether this platform has videos at all (the browser has no ad service): windows lay out without their video
+    // buttons where it has none.
+    static bool VideosExist();
     void PlayMode0Video();
     void PlayMode1Video();
     void PlayMode2Video();

@@ -22,7 +22,7 @@ void ShareManager::ShareImg() {
     const std::string name = row < rows.size() ? rows[row].shareImg : "";
     image = name.empty() ? nullptr : resources.LoadSprite(name);
     Engine::ShareSheet* sheet = Sheet();
-    if (!image || !sheet) {
+    if (!image || !sheet || !sheet->SharesPictures()) {
         ShowTipOf("TipShareNoPicture");
         return;
     }
@@ -34,6 +34,9 @@ void ShareManager::ShareImg() {
             return;
         case Outcome::NotWritten:
             ShowTipWith("TipShareNotSaved", share.where);
+            return;
+        case Outcome::Failed:
+            ShowTipOf("TipShareNoPicture");
             return;
         case Outcome::Kept:
             ShowTipWith("TipSharePicture", share.where);
@@ -57,8 +60,9 @@ std::string ShareManager::Invitation() const {
 
 void ShareManager::ShareString() {
     Engine::ShareSheet* sheet = Sheet();
-    if (!sheet || !sheet->ShareText(Invitation())) return;
-    ShowTipOf("TipShareText");
+    const Engine::SharedText went = sheet ? sheet->ShareText(Invitation()) : Engine::SharedText::Failed;
+    if (went == Engine::SharedText::Failed) return;
+    if (went == Engine::SharedText::Clipboard) ShowTipOf("TipShareText");  // a share sheet shows for itself
     if (OnShared) OnShared();
 }
 

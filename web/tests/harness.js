@@ -64,17 +64,31 @@ async function openPhone(options = {}) {
 const probe = {
   frames: page => page.evaluate(() => Module.ccall('lustra_probe_frames', 'string', [], [])),
   shown: (page, name) => page.evaluate(n => Module.ccall('lustra_probe_shown', 'number', ['string'], [n]) === 1, name),
-  // Where a button (by handler), an object (by name) or a board slot's piece (by index) is, in CSS pixels (the
-  // canvas may be drawn with fewer pixels than the device's); null when it is not shown.
+  // Where a button (by handler), an object (by name) or a board slot's piece (by index) is on the page, in CSS
+  // pixels from the window's corner (the game's canvas may be turned, on a phone held on its side, and drawn with fewer pixels than the device's); null when it
+  // is not shown.
   point: async (page, kind, arg) => {
-    const [text, ratio] = await page.evaluate(([k, a]) => [k === 'slot'
-      ? Module.ccall('lustra_probe_slot', 'string', ['number'], [a])
-      : Module.ccall('lustra_probe_' + k, 'string', ['string'], [a]), Module.canvasRatio || window.devicePixelRatio],
-    [kind, arg]);
-    if (!text) return null;
-    const [x, y] = text.split(' ').map(Number);
-    return {x: x / ratio, y: y / ratio};
+    const at = await page.evaluate(([k, a]) => {
+      const text = k === 'slot' ? Module.ccall('lustra_probe_slot', 'string', ['number'], [a])
+        : Module.ccall('lustra_probe_' + k, 'string', ['string'], [a]);
+      if (!text) return null;
+      const ratio = Module.canvasRatio || window.devicePixelRatio;
+      const [x, y] = text.split(' ').map(v => Number(v) / ratio);
+      const box = Module.canvas.getBoundingClientRect(), turn = Module.pageTurn || 0;
+      const [across, down] = turn === -90 ? [y, box.height - x] : turn === 90 ? [box.width - y, x] : [x, y];
+      return {x: box.left + across, y: box.top + down};
+    }, [kind, arg]);
+    return at;
   },
+  // The rectangle of the shown interface object of that name on the canvas, in CSS pixels of the canvas's own
+  // sides: {left, top, right, bottom}; null when it is not shown.
+  rect: async (page, name) => page.evaluate(n => {
+    const text = Module.ccall('lustra_probe_rect', 'string', ['string'], [n]);
+    if (!text) return null;
+    const ratio = Module.canvasRatio || window.devicePixelRatio;
+    const [left, top, right, bottom] = text.split(' ').map(v => Number(v) / ratio);
+    return {left, top, right, bottom};
+  }, name),
 };
 
 async function framesDrawn(page) {

@@ -1,6 +1,7 @@
 // Measures the browser build in headless Chromium on the phone viewport: the download's sizes (raw and gzip), page
-// load to the first frame shown, and the game's cost per frame (its update plus its canvas drawing) on a big
-// board. node measure.js [RUNS]
+// load to the first frame shown, the game's cost per frame (its update plus its canvas drawing) on a big board,
+// the frames the plain floor draws a second in the same run, and the processor the browser spends on the big board
+// left alone. node measure.js [RUNS]
 const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
@@ -12,11 +13,33 @@ const BIG_BOARD = 'pillows\ti\t13\njewelString\ts\t1,4,7,10,13,16,19,22,25,28,31
 
 function sizes() {
   const rows = [];
-  for (const name of ['index.html', 'lustra.js', 'lustra.wasm', 'lustra.data']) {
+  for (const name of ['index.html', 'lustra.js', 'lustra.wasm', 'lustra-first.data', 'lustra-rest.data']) {
+    if (!fs.existsSync(path.join(h.SITE, name))) continue;
     const bytes = fs.readFileSync(path.join(h.SITE, name));
     rows.push({name, raw: bytes.length, gzip: zlib.gzipSync(bytes, {level: 9}).length});
   }
   return rows;
+}
+
+// Processor seconds (user and system) spent so far by this process's descendants: the browser's processes.
+function browserSeconds() {
+  const children = new Map();
+  for (const entry of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = fs.readFileSync(`/proc/${entry}/stat`, 'utf8');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');  // from the state on
+      const parent = Number(fields[1]);
+      if (!children.has(parent)) children.set(parent, []);
+      children.get(parent).push({pid: Number(entry), ticks: Number(fields[11]) + Number(fields[12])});
+    } catch (e) {
+      // gone while listed
+    }
+  }
+  let ticks = 0;
+  const walk = pid => (children.get(pid) || []).forEach(c => { ticks += c.ticks; walk(c.pid); });
+  walk(process.pid);
+  return ticks / 100;  // USER_HZ
 }
 
 const median = values => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -50,9 +73,17 @@ async function frameCost(seconds) {
   await t.page.waitForTimeout(seconds * 1000);
   const after = (await h.probe.frames(t.page)).split(' ').map(Number);
   const elapsed = (Date.now() - start) / 1000;
-  await t.close();
   const frames = after[0] - before[0];
-  return {framesPerSecond: frames / elapsed, busyMs: (after[1] - before[1]) / frames, worstMs: after[2]};
+  // Then the board is left alone: the processor the whole browser spends on it.
+  const cpuBefore = browserSeconds(), idleStart = Date.now();
+  await t.page.waitForTimeout(seconds * 1000);
+  const idle = {share: (browserSeconds() - cpuBefore) / ((Date.now() - idleStart) / 1000)};
+  const end = (await h.probe.frames(t.page)).split(' ').map(Number);
+  idle.drawnPerSecond = (end[4] - after[4]) / seconds;
+  idle.framesPerSecond = (end[0] - after[0]) / seconds;
+  await t.close();
+  return {framesPerSecond: frames / elapsed, drawnPerSecond: (after[4] - before[4]) / elapsed,
+    busyMs: (after[1] - before[1]) / frames, worstMs: after[2], idle};
 }
 
 // The floor: what the same browser draws a second on a plain canvas of the same size, one frame being the
@@ -93,7 +124,12 @@ async function floorFrames(seconds) {
   console.log(`page load to first frame drawn: ${load.drawn.toFixed(0)} ms, shown whole: ${load.shown.toFixed(0)} ms` +
     ` (median of ${runs})`);
   const cost = await frameCost(10);
-  console.log(`big board: ${cost.framesPerSecond.toFixed(1)} frames a second, ${cost.busyMs.toFixed(2)} ms a frame` +
-    ` on average (worst frame of the run ${cost.worstMs.toFixed(1)} ms)`);
-  console.log(`floor: ${(await floorFrames(5)).toFixed(1)} frames a second`);
+  console.log(`big board: ${cost.framesPerSecond.toFixed(1)} frames a second (${cost.drawnPerSecond.toFixed(1)} of` +
+    ` them drawn), ${cost.busyMs.toFixed(2)} ms a frame on average (worst frame of the run ${cost.worstMs.toFixed(1)}` +
+    ' ms)');
+  const floor = await floorFrames(5);
+  console.log(`floor: ${floor.toFixed(1)} frames a second; the big board at ` +
+    `${(cost.framesPerSecond / floor).toFixed(2)} of it`);
+  console.log(`big board left alone: ${(100 * cost.idle.share).toFixed(1)} % of a core for the whole browser, ` +
+    `${cost.idle.framesPerSecond.toFixed(1)} frames a second, ${cost.idle.drawnPerSecond.toFixed(1)} drawn`);
 })();

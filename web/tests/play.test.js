@@ -1,6 +1,8 @@
 // Lustra played in headless Chromium on a phone-sized page with touch: it loads, buys, merges, keeps the save
 // across a reload, and its screenshot shows the jewels.
 const assert = require('node:assert/strict');
+const fs = require('fs');
+const path = require('path');
 const {describe, it, before, after} = require('node:test');
 const h = require('./harness.js');
 
@@ -35,10 +37,21 @@ async function boardReady(page) {
     !Module.ccall('lustra_probe_shown', 'number', ['string'], ['LoadingWindow']), BUY, {timeout: 60000, polling: 50});
 }
 
-async function buy(page) {
-  const button = await h.probe.point(page, 'button', BUY);
-  assert.ok(button, 'the buy button is shown');
+// Taps the shown button bound to `handler`.
+async function press(page, handler) {
+  const button = await h.probe.point(page, 'button', handler);
+  assert.ok(button, `${handler} is shown`);
   await page.touchscreen.tap(button.x, button.y);
+}
+
+function buy(page) {
+  return press(page, BUY);
+}
+
+// Waits until a piece stands on board slot `slot`.
+function jewelOn(page, slot) {
+  return page.waitForFunction(i => Module.ccall('lustra_probe_slot', 'string', ['number'], [i]) !== '', slot,
+    {timeout: 10000, polling: 50});
 }
 
 // The mean colour and the spread of brightness of a square of the page's screenshot around a CSS point.
@@ -287,13 +300,44 @@ describe('the data the first screens do not need', () => {
       await t.page.route('**/lustra-rest.data', route => held.push(route));
       await t.page.goto(t.url);
       await boardReady(t.page);
-      for (let i = 0; i < 3; ++i) {
-        await buy(t.page);
-        await t.page.waitForTimeout(800);
+      // A new player's first minute: the tutorial's two purchases and its merge, then jewels bought and merged up
+      // to the fourth level (a new-jewel dialog for each level, the first level-up with its bonus), a look into
+      // the shop, the missions and the settings.
+      const buyOn = async (...slots) => {
+        for (const slot of slots) {
+          await buy(t.page);
+          await jewelOn(t.page, slot);
+        }
+      };
+      const merge = async (from, to) => {
+        await t.page.waitForTimeout(700);  // a new jewel lands before it can be picked up
+        await touchDrag(t.page, await h.probe.point(t.page, 'slot', from), await h.probe.point(t.page, 'slot', to));
+        await t.page.waitForTimeout(1500);
+        await h.dismissWelcomes(t.page);
+      };
+      await buyOn(0, 1);
+      await merge(1, 0);
+      await buyOn(1, 2);
+      await merge(2, 1);
+      await merge(1, 0);
+      await buyOn(1, 2);
+      await merge(2, 1);
+      await buyOn(2, 3);
+      await merge(3, 2);
+      await merge(2, 1);
+      await merge(1, 0);
+      for (const [open, close] of [['MainUIManager.ShowJewelShop', 'JewelShop.UIHide'],
+        ['MainUIManager.ShowMission', 'MissionManager.UIHide'], ['SettingManager.UIShow', 'SettingManager.UIHide']]) {
+        await press(t.page, open);
+        await t.page.waitForTimeout(1500);
+        await press(t.page, close);
+        await t.page.waitForTimeout(1000);
       }
-      await t.page.waitForTimeout(3000);
       assert.ok(held.length > 0, 'the rest was asked for');
       assert.deepEqual(await t.page.evaluate(() => Module.waitedFor || []), []);
+      const saved = await h.store(t.page);
+      assert.equal(saved.jewelString.split(',')[0], '4', 'the first minute reached the fourth jewel level');
+      assert.ok(saved.playerLevel >= 2, 'and a level-up');
       held.forEach(route => route.continue());
       await t.page.waitForFunction(() => Module.later.size === 0, null, {timeout: 10000, polling: 50});
       assert.deepEqual(t.problems, []);
@@ -384,6 +428,149 @@ describe('a desktop browser window', () => {
       assert.deepEqual(t.problems, []);
     } finally {
       await t.close();
+    }
+  });
+});
+
+// The phone's shape: a notch and rounded corners (emulated safe-area insets), the phone upright or on its side. On
+// its side the page holds the game upright on the phone, as the installed game is held: the canvas is turned back
+// by the screen's angle, and touches and insets are turned with it; a tablet turns the game with the screen.
+describe('the phone\'s shape', () => {
+  const shapes = [
+    {name: 'a phone upright', size: [390, 844], orientation: ['portraitPrimary', 0], insets: {top: 47, bottom: 34},
+      turn: 0},
+    {name: 'a phone on its left side', size: [844, 390], orientation: ['landscapePrimary', 90],
+      insets: {left: 47, right: 47, bottom: 21}, turn: -90},
+    {name: 'a phone on its right side', size: [844, 390], orientation: ['landscapeSecondary', 270],
+      insets: {left: 47, right: 47, bottom: 21}, turn: 90},
+    {name: 'a tablet on its side', size: [1180, 820], orientation: ['landscapePrimary', 90], insets: {top: 24},
+      turn: 0},
+  ];
+  for (const shape of shapes) {
+    it(`keeps the counters, the gear and the missions button clear of the notch, and plays: ${shape.name}`, async () => {
+      const [width, height] = shape.size;
+      const t = await h.openPhone({viewport: {width, height}});
+      try {
+        const cdp = await t.context.newCDPSession(t.page);
+        const insets = {top: 0, left: 0, bottom: 0, right: 0, ...shape.insets};
+        await cdp.send('Emulation.setSafeAreaInsetsOverride', {insets});
+        await cdp.send('Emulation.setDeviceMetricsOverride', {width, height, deviceScaleFactor: 3, mobile: true,
+          screenOrientation: {type: shape.orientation[0], angle: shape.orientation[1]}});
+        await t.page.goto(t.url);
+        await boardReady(t.page);
+        await t.page.waitForTimeout(1000);  // the page hands the game its insets every half second
+        assert.equal(await t.page.evaluate(() => Module.pageTurn), shape.turn);
+        const canvas = await t.page.evaluate(() => [Module.canvas.clientWidth, Module.canvas.clientHeight]);
+        // The insets on the canvas's own sides: turned back by a quarter, the screen's left side is the game's top.
+        const sides = ['top', 'right', 'bottom', 'left'];
+        const first = shape.turn === -90 ? 3 : shape.turn === 90 ? 1 : 0;
+        const kept = Object.fromEntries(sides.map((side, i) => [side, insets[sides[(first + i) % 4]]]));
+        assert.deepEqual(canvas, shape.turn ? [height, width] : [width, height], 'the game is as tall as it is shown');
+        for (const name of ['TopBar/Coins', 'TopBar/Tickets', 'SafeArea/SettingBtn', 'MissionBtn']) {
+          const box = await h.probe.rect(t.page, name);
+          assert.ok(box, `${name} is shown`);
+          assert.ok(box.top >= kept.top - 0.5 && box.left >= kept.left - 0.5 && box.right <= canvas[0] - kept.right + 0.5 &&
+            box.bottom <= canvas[1] - kept.bottom + 0.5, `${name} ${JSON.stringify(box)} clears ${JSON.stringify(kept)}`);
+        }
+        const dock = await h.probe.rect(t.page, 'MissionBtn');
+        assert.ok(dock.right - dock.left >= 40, `a dock button takes a finger (${dock.right - dock.left} px)`);
+        await buy(t.page);
+        await jewelOn(t.page, 0);
+        assert.deepEqual(t.problems, []);
+      } finally {
+        await t.close();
+      }
+    });
+  }
+});
+
+// The share sheet of a phone's browser (Web Share, with files where it takes them), else the clipboard for the
+// invitation; with neither, no share button shows.
+describe('sharing', () => {
+  const browsers = [
+    {name: 'through the browser\'s share sheet, the picture as a file', sheet: true, files: true},
+    {name: 'the invitation through a share sheet that takes no files', sheet: true, files: false},
+    {name: 'the invitation on the clipboard where there is no share sheet', sheet: false, clipboard: true},
+    {name: 'nothing where neither exists', sheet: false, clipboard: false},
+  ];
+  for (const browser of browsers) {
+    it(browser.name, async () => {
+      const t = await h.openPhone();
+      try {
+        await t.context.grantPermissions(['clipboard-read', 'clipboard-write']);
+        await t.context.addInitScript(b => {
+          window.shared = [];
+          const proto = Navigator.prototype;
+          if (b.sheet) {
+            proto.share = async data => {
+              const files = await Promise.all((data.files || []).map(async f =>
+                ({name: f.name, type: f.type, bytes: Array.from(new Uint8Array(await f.arrayBuffer()))})));
+              window.shared.push({text: data.text, files});
+            };
+            proto.canShare = data => !(data.files && data.files.length) || b.files;
+          } else {
+            delete proto.share;
+            delete proto.canShare;
+          }
+          if (!b.sheet && !b.clipboard) Object.defineProperty(proto, 'clipboard', {get: () => undefined});
+        }, browser);
+        await t.page.goto(t.url);
+        await boardReady(t.page);
+        for (let slot = 0; slot < 2; ++slot) {
+          await buy(t.page);
+          await jewelOn(t.page, slot);
+        }
+        await t.page.waitForTimeout(700);
+        await touchDrag(t.page, await h.probe.point(t.page, 'slot', 1), await h.probe.point(t.page, 'slot', 0));
+        await t.page.waitForFunction(() => Module.ccall('lustra_probe_button', 'string', ['string'], ['Lustra.UIHide']),
+          null, {timeout: 10000, polling: 50});
+        const picture = await h.probe.point(t.page, 'button', 'ShareManager.ShareImg');
+        assert.equal(!!picture, !!browser.files, 'the picture\'s share button shows only where files are shared');
+        if (picture) {
+          await t.page.touchscreen.tap(picture.x, picture.y);
+          await t.page.waitForFunction(() => window.shared.length === 1, null, {timeout: 10000, polling: 50});
+          const [file] = (await t.page.evaluate(() => window.shared[0])).files;
+          const expected = fs.readFileSync(path.join(h.SITE, 'assets', 'pictures', 'share_02.png'));
+          assert.deepEqual([file.name, file.type], ['lustra-share_02.png', 'image/png']);
+          assert.ok(Buffer.from(file.bytes).equals(expected), 'the level-2 jewel\'s own share picture');
+        }
+        await press(t.page, 'Lustra.UIHide');
+        await t.page.waitForTimeout(1000);
+        await press(t.page, 'SettingManager.UIShow');
+        await t.page.waitForTimeout(1000);
+        const invite = await h.probe.point(t.page, 'button', 'ShareManager.ShareString');
+        assert.equal(!!invite, browser.sheet || !!browser.clipboard, 'the invitation\'s button shows where it goes');
+        if (invite) {
+          await t.page.touchscreen.tap(invite.x, invite.y);
+          const sent = () => t.page.evaluate(sheet => (sheet ? window.shared.map(s => s.text).find(Boolean) || ''
+            : navigator.clipboard.readText()), browser.sheet);
+          let text = '';
+          for (let i = 0; i < 100 && !text; ++i) {
+            await t.page.waitForTimeout(100);
+            text = await sent();
+          }
+          assert.match(text, /Lustra.*Google Play {2}https:.*App Store {2}https:/);
+        }
+        await t.page.waitForTimeout(500);
+        assert.equal(Number((await h.store(t.page)).missionNum6 || 0), (picture ? 1 : 0) + (invite ? 1 : 0),
+          'each share counts');
+        assert.deepEqual(t.problems, []);
+      } finally {
+        await t.close();
+      }
+    });
+  }
+});
+
+describe('the install sheet', () => {
+  it('has the icons and the game\'s own screenshots the manifest names, at their sizes', () => {
+    const manifest = JSON.parse(fs.readFileSync(path.join(h.SITE, 'manifest.webmanifest'), 'utf8'));
+    const pictures = [...manifest.icons, ...manifest.screenshots];
+    assert.deepEqual(manifest.screenshots.map(s => s.form_factor).sort(), ['narrow', 'wide']);
+    for (const picture of pictures) {
+      const png = fs.readFileSync(path.join(h.SITE, picture.src));
+      assert.equal(png.toString('latin1', 12, 16), 'IHDR', `${picture.src} is a PNG`);
+      assert.equal(`${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`, picture.sizes, picture.src);
     }
   });
 });

@@ -108,10 +108,10 @@ ShareSheet::PictureShare DesktopShare::SharePicture(const std::string& pngFile) 
     return {Outcome::Kept, target};
 }
 
-bool DesktopShare::ShareText(const std::string& text) {
-    if (!clipboard->SetText(text)) return false;
+SharedText DesktopShare::ShareText(const std::string& text) {
+    if (!clipboard->SetText(text)) return SharedText::Failed;
     shared.push_back("text " + text);
-    return true;
+    return SharedText::Clipboard;
 }
 
 }  // namespace Engine::Desktop

@@ -23,7 +23,7 @@ class DesktopShare final : public ShareSheet {
 public:
     explicit DesktopShare(Clipboard& board) : clipboard(&board) {}
     PictureShare SharePicture(const std::string& pngFile) override;
-    bool ShareText(const std::string& text) override;
+    SharedText ShareText(const std::string& text) override;
 
     // The user's pictures folder: XDG_PICTURES_DIR, else the one named in user-dirs.dirs, else ~/Pictures.
     static std::optional<std::string> PicturesFolder();

@@ -5,6 +5,8 @@
 extern "C" {
 // The canvas: its size in device pixels (times the scale below) follows the page.
 void lustra_canvas_fit(int* width, int* height);
+// A point of the page (CSS pixels from the window's corner) on the canvas, in device pixels: x, y.
+void lustra_page_point(double x, double y, float* point);
 // Canvas pixels a CSS pixel.
 double lustra_device_ratio();
 // The canvas drawn with `scale` (at most 1) of the device's pixels, taking effect at the next fit.
@@ -58,4 +60,15 @@ void lustra_safe_insets(float* insets);
 int lustra_open_address(const char* address);
 // A short buzz of the device, where the browser can (navigator.vibrate); nothing elsewhere.
 void lustra_vibrate(int milliseconds);
+
+// Sharing: what this browser can share (kShareSheet for texts through its share sheet, kShareClipboard for texts
+// through the clipboard, kShareFiles for pictures), then a picture or a text handed over (0 when it cannot be; for
+// a text, how it goes). The sheet opens after the call returns.
+int lustra_share_kinds();
+int lustra_share_picture(const char* path);
+int lustra_share_text(const char* text);
+}
+
+namespace Engine::Web {
+constexpr int kShareSheet = 1, kShareClipboard = 2, kShareFiles = 4;
 }

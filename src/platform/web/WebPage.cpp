@@ -64,10 +64,12 @@ void Pace(Loop& loop, bool drawn, double seconds) {
     loop.judged = loop.late = 0;
 }
 
-// Page coordinates are CSS pixels; the game's screen is the canvas in device pixels.
+// Page coordinates are CSS pixels from the window's corner; the game's screen is the canvas in device pixels (the
+// page turns them with the canvas when it holds the game upright on a phone on its side).
 Vec2 ToScreen(long x, long y) {
-    const auto ratio = static_cast<float>(lustra_device_ratio());
-    return {static_cast<float>(x) * ratio, static_cast<float>(y) * ratio};
+    float point[2] = {};
+    lustra_page_point(static_cast<double>(x), static_cast<double>(y), point);
+    return {point[0], point[1]};
 }
 
 EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* /*user*/) {
@@ -77,7 +79,7 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* /*user*/) {
     for (int i = 0; i < event->numTouches; ++i) {
         const EmscriptenTouchPoint& t = event->touches[i];
         if (!t.isChanged) continue;
-        const Vec2 at = ToScreen(t.targetX, t.targetY);
+        const Vec2 at = ToScreen(t.clientX, t.clientY);
         if (type == EMSCRIPTEN_EVENT_TOUCHSTART && loop.finger < 0) {
             loop.finger = t.identifier;
             input.PointerDown(at);
@@ -96,7 +98,7 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* /*user*/) {
     Loop& loop = TheLoop();
     Input& input = loop.runtime->input;
     Wake();
-    const Vec2 at = ToScreen(event->targetX, event->targetY);
+    const Vec2 at = ToScreen(event->clientX, event->clientY);
     if (type == EMSCRIPTEN_EVENT_MOUSEDOWN && !loop.mouseDown) {
         loop.mouseDown = true;
         input.PointerDown(at);

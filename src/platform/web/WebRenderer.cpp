@@ -59,7 +59,7 @@ bool WebRenderer::DrawLayer() { return lustra_layer_draw() != 0; }
 
 void WebRenderer::Clear(Color colour) { lustra_clear(colour.r, colour.g, colour.b); }
 
-PreparedPicture WebRenderer::Picture(const Sprite& sprite, float, float) {
+PreparedPicture WebRenderer::Picture(const Sprite& sprite, float /*width*/, float /*height*/) {
     const PagePicture& picture = Open(sprite);
     return FromPage(picture.handle, sprite.width, sprite.height, picture.opaque, picture.solidInset);
 }

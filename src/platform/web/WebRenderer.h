@@ -26,7 +26,7 @@ public:
     bool Opaque(const Sprite& sprite) override;
     std::optional<Color> Plain(const Sprite& sprite) override;
     PreparedPicture Label(const std::string& utf8, const TextStyle& style) override;
-    void Draw(const PictureDraw& drawing) override;
+    void Draw(const PictureDraw& p) override;
     void Fill(const Rect& box, Color colour, float degrees) override;
     bool BeginLayer() override;
     void EndLayer() override;

@@ -163,6 +163,19 @@ mergeInto(LibraryManager.library, {
     HEAP32[heightOut >> 2] = h;
   },
 
+  // A point of the page (CSS pixels from the window's corner) on the canvas, in device pixels. A phone held on its
+  // side shows the canvas turned back by Module.pageTurn degrees (index.html), so the point is turned with it.
+  lustra_page_point__deps: ['$LustraPage'],
+  lustra_page_point: function(x, y, out) {
+    LustraPage.draw();
+    const box = LustraPage.canvas.getBoundingClientRect(), ratio = LustraPage.ratio();
+    const across = x - box.left, down = y - box.top, turn = Module.pageTurn || 0;
+    const point = turn === -90 ? [box.height - down, across] : turn === 90 ? [down, box.width - across]
+      : [across, down];
+    HEAPF32[out >> 2] = point[0] * ratio;
+    HEAPF32[(out >> 2) + 1] = point[1] * ratio;
+  },
+
   lustra_device_ratio__deps: ['$LustraPage'],
   lustra_device_ratio: function() { return LustraPage.ratio(); },
 
@@ -512,14 +525,79 @@ mergeInto(LibraryManager.library, {
     banner.style.display = text ? 'block' : 'none';
   },
 
-  // The screen's safe-area insets (top, right, bottom, left) in device pixels, as the page's CSS reads them.
+  // The screen's safe-area insets (top, right, bottom, left) in device pixels, as the page's CSS reads them, on
+  // the canvas's own sides: turned back by a quarter (Module.pageTurn), the screen's left side is the game's top.
   lustra_safe_insets__deps: ['$LustraPage'],
   lustra_safe_insets: function(out) {
     const probe = document.getElementById('insets'), ratio = LustraPage.ratio();
     const style = probe ? getComputedStyle(probe) : null;
-    ['paddingTop', 'paddingRight', 'paddingBottom', 'paddingLeft'].forEach((side, i) => {
-      HEAPF32[(out >> 2) + i] = style ? (parseFloat(style[side]) || 0) * ratio : 0;
-    });
+    const sides = ['paddingTop', 'paddingRight', 'paddingBottom', 'paddingLeft']
+      .map(side => (style ? parseFloat(style[side]) || 0 : 0) * ratio);
+    const turn = Module.pageTurn || 0, first = turn === -90 ? 3 : turn === 90 ? 1 : 0;
+    for (let i = 0; i < 4; ++i) HEAPF32[(out >> 2) + i] = sides[(first + i) % 4];
+  },
+
+  // Sharing through the browser's share sheet (Web Share), which opens once the game's call has returned; a
+  // picture kept on the server beside the page (Module.apart) is fetched first. Texts go to the clipboard where
+  // there is no sheet.
+  $LustraShare: {
+    kinds: -1,  // what this browser can share, learnt once: 1 texts by the sheet, 2 by the clipboard, 4 pictures
+    learn: function() {
+      if (LustraShare.kinds >= 0) return LustraShare.kinds;
+      let kinds = 0;
+      if (navigator.share) kinds |= 1;
+      else if (window.isSecureContext && navigator.clipboard && navigator.clipboard.writeText) kinds |= 2;
+      try {
+        const probe = new File([new Uint8Array(8)], 'jewel.png', {type: 'image/png'});
+        if (navigator.share && navigator.canShare && navigator.canShare({files: [probe]})) kinds |= 4;
+      } catch (e) {}
+      return (LustraShare.kinds = kinds);
+    },
+    // The player closing the sheet is no failure; a picture that could not be fetched is told.
+    failed: function(picture, error) {
+      if (error && error.name === 'AbortError') return;
+      console.warn('not shared: ' + error);
+      if (picture && Module._lustra_share_failed) Module._lustra_share_failed();
+    },
+  },
+
+  lustra_share_kinds__deps: ['$LustraShare'],
+  lustra_share_kinds: function() { return LustraShare.learn(); },
+
+  lustra_share_picture__deps: ['$LustraShare'],
+  lustra_share_picture: function(pathPtr) {
+    if (!(LustraShare.learn() & 4)) return 0;
+    const path = UTF8ToString(pathPtr), name = 'lustra-' + path.slice(path.lastIndexOf('/') + 1);
+    let picture;
+    if (Module.apart && Module.apart.has(path)) {
+      picture = fetch(path.slice(1)).then(response => {
+        if (!response.ok) throw new Error(path + ': ' + response.status);
+        return response.blob();
+      });
+    } else {
+      try {
+        picture = Promise.resolve(new Blob([FS.readFile(path)]));
+      } catch (e) {
+        return 0;
+      }
+    }
+    picture.then(blob => navigator.share({files: [new File([blob], name, {type: 'image/png'})]}))
+      .catch(error => LustraShare.failed(true, error));
+    return 1;
+  },
+
+  lustra_share_text__deps: ['$LustraShare'],
+  lustra_share_text: function(textPtr) {
+    const kinds = LustraShare.learn(), text = UTF8ToString(textPtr);
+    if (kinds & 1) {
+      navigator.share({text}).catch(error => LustraShare.failed(false, error));
+      return 1;
+    }
+    if (kinds & 2) {
+      navigator.clipboard.writeText(text).catch(error => LustraShare.failed(false, error));
+      return 2;
+    }
+    return 0;
   },
 
   lustra_open_address: function(addressPtr) {
