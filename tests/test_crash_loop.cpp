@@ -4,6 +4,7 @@
 // long form (scripts/reliability.sh crash --long).
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 
 #include <array>
 #include <chrono>
@@ -100,6 +101,9 @@ std::string NextMove(const std::vector<Piece>& board, Play play, std::mt19937& r
                     " sell\n";
         return move;
     }
+    // Sometimes the shop's best buy: the dearest jewel the coins pay for, its box opened as the shop closes.
+    if (play == Play::BuysAndMerges && freeSlot && std::uniform_int_distribution<int>(0, 3)(rng) == 0)
+        return "press MainUIManager.ShowJewelShop\nadvance 0.5\npress JewelShop.BestBuy\npress JewelShop.UIHide\n";
     if (play == Play::BuysAndMerges && freeSlot) return "press MainUIManager.BtnBuyStone\n";
     return "";
 }
@@ -583,4 +587,164 @@ TEST_F(CrashLoop, ShownThenPendingIsShownAgainOrPaidAfterASaveAndAKill) {
         }
     }
     Report(cases);
+}
+
+namespace {
+
+// An action the player sees done, then a kill with no save of its own: the store holds the whole action.
+struct KilledCase {
+    const char* name;
+    std::map<std::string, LustraTest::StoredValue> save;
+    std::vector<std::string> options;  // more of the command line, such as a screen wide enough for a button
+    std::string script;
+    std::vector<const char*> keys;  // the stored keys compared, in this order
+    std::string stored;             // what they hold after the kill
+};
+
+std::vector<KilledCase> KilledCases() {
+    // Jewels up to level 8 made: level 6, 4 594 coins, is the best buy; an empty board pays no income meanwhile.
+    const std::map<std::string, LustraTest::StoredValue> rich = {
+        {"lastUnlock", int64_t{8}}, {"bestUnlock", int64_t{8}}, {"coins", std::string("1000000000")}};
+    auto merge = rich;
+    merge.insert_or_assign("lastUnlock", int64_t{3});
+    merge.insert_or_assign("bestUnlock", int64_t{3});
+    merge.insert_or_assign("foundDays", std::string("20000,20001,20002"));
+    merge.insert_or_assign("jewelString", std::string("3,3,0,0,0,0,0,0"));
+    const std::vector<const char*> bought = {"coins", "jewelString", "boxString"};
+    std::string days = "20000,20001,20002,20527";  // one a level of the table's 50
+    for (int level = 5; level <= 50; ++level) days += ",0";
+    return {
+        {"the best buy on the main screen",
+         rich,
+         {"--screen", "2340x1080"},
+         "advance 1\npress BestBuyButton.BtnBestBuy\n",
+         bought,
+         "999995406 6,0,0,0,0,0,0,0 0,0,0,0,0,0,0,0"},
+        {"the best buy in the shop",
+         rich,
+         {},
+         "advance 1\npress MainUIManager.ShowJewelShop\nadvance 0.5\npress JewelShop.BestBuy\n",
+         bought,
+         "999995406 0,0,0,0,0,0,0,0 6,0,0,0,0,0,0,0"},
+        {"reduced motion switched on",
+         rich,
+         {},
+         "advance 1\npress SettingManager.UIShow\nadvance 0.5\npress SettingManager.BtnMotion\n",
+         {"ReduceMotion"},
+         "1"},
+        // Killed inside the merge's animation: the new level, its found day (day 20527) and the jewel together.
+        {"a merge finding a new level",
+         merge,
+         {},
+         "advance 1\ndrag 0 1\nadvance 0.05\n",
+         {"jewelString", "bestUnlock", "foundDays"},
+         "0,4,0,0,0,0,0,0 4 " + days},
+    };
+}
+
+}  // namespace
+
+TEST_F(CrashLoop, KilledRightAfterAnActionTheStoreHoldsItWhole) {
+    int cases = 0;
+    for (const KilledCase& c : KilledCases()) {
+        ++cases;
+        NewSave(kEmptyBoard);
+        LustraTest::WritePrefs(Db(), {{"AutoShowRate", int64_t{1}}});  // no rating window in front
+        LustraTest::WritePrefs(Db(), c.save);
+        std::vector<std::string> command = Command();
+        command.insert(command.begin() + 1, c.options.begin(), c.options.end());
+        ChildProcess game(command, ErrPath());
+        game.Send(c.script + "kill\n");
+        game.CloseInput();
+        while (game.ReadLine(Clock::now() + std::chrono::seconds(60))) {
+        }
+        if (game.Wait() != -SIGKILL) Fail("the game was not killed", c.name);
+        const auto prefs = LustraTest::ReadPrefs(Db());
+        std::string stored;
+        for (const char* key : c.keys) {
+            const auto found = prefs.find(key);
+            stored += (stored.empty() ? "" : " ") + (found == prefs.end() ? std::string("-") : found->second);
+        }
+        if (stored != c.stored) Fail("the store lost part of an action", c.name, ": " + stored + ", not " + c.stored);
+        StartsCleanly(c.name);
+    }
+    Report(cases);
+}
+
+namespace {
+
+// The first column of the rows of `sql` on the file, run outside the game.
+std::vector<std::string> Rows(const std::string& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    std::vector<std::string> rows;
+    if (sqlite3_open(file.c_str(), &db) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK)
+            while (sqlite3_step(stmt) == SQLITE_ROW) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+                rows.emplace_back(text ? text : "");
+            }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+bool Exec(const std::string& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    const bool done = sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
+                      sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return done;
+}
+
+}  // namespace
+
+// An older save still holds the side tables: a kill at any sync of the start that moves them out leaves the save
+// whole with its progress, and the next start finishes the move with every old event under its id.
+TEST_F(CrashLoop, AKillAtAnySyncOfMovingTheOldSideTablesOutLosesNothing) {
+    ASSERT_TRUE(std::filesystem::exists("/usr/bin/strace")) << "strace is missing: run scripts/install-deps.sh";
+    const std::string side = dir.str() + "/lustra-side.db";
+    const auto setUp = [&] {
+        std::filesystem::remove_all(dir.path);
+        std::filesystem::create_directories(dir.path);
+        if (!StartsCleanly("setting up")) return false;
+        for (const char* file : {"", "-wal", "-shm"}) std::filesystem::remove(side + file);
+        LustraTest::WritePrefs(Db(), {{"tickets", int64_t{77}}});
+        return Exec(
+            Db(),
+            "CREATE TABLE analytics_events(id INTEGER PRIMARY KEY, time REAL NOT NULL, name TEXT NOT NULL, "
+            "parameter TEXT NOT NULL, value REAL NOT NULL);"
+            "CREATE TABLE analytics_user(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);"
+            "CREATE TABLE pending_reminders(id INTEGER PRIMARY KEY, time REAL NOT NULL, channel TEXT NOT NULL, "
+            "title TEXT NOT NULL, text TEXT NOT NULL);"
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) INSERT INTO "
+            "analytics_events(time, name, parameter, value) SELECT 1773576000 + i, 'loading' || i, 'x', 1 FROM n");
+    };
+    ASSERT_TRUE(setUp());
+    const std::string counted = dir.str() + "/count.trace";
+    ASSERT_EQ(StraceFirstStart(dir.str(), 0, counted), 0) << "strace cannot trace here";
+    const int syncs = SyncCount(counted);
+    ASSERT_GT(syncs, 0);
+    for (int n = 1; n <= syncs; ++n) {
+        const std::string when = "sync " + std::to_string(n) + " of " + std::to_string(syncs);
+        if (!setUp()) {
+            Fail("the old save could not be laid out", when);
+            continue;
+        }
+        if (StraceFirstStart(dir.str(), n, dir.str() + "/kill.trace") != -SIGKILL) {
+            Fail("the sync to kill at never came", when);
+            continue;
+        }
+        if (const std::string integrity = LustraTest::IntegrityCheck(Db()); integrity != "ok")
+            Fail("integrity check", when, ": " + integrity);
+        if (!StartsCleanly(when)) continue;
+        if (Rows(Db(), "SELECT value FROM prefs WHERE key = 'tickets'") != std::vector<std::string>{"77"})
+            Fail("the progress is gone", when);
+        if (Rows(Db(), "SELECT name FROM sqlite_master WHERE type = 'table'") != std::vector<std::string>{"prefs"})
+            Fail("the old tables are still in the save", when);
+        if (Rows(side, "SELECT name FROM analytics_events WHERE id = 2999") != std::vector<std::string>{"loading2999"})
+            Fail("an old event was lost", when);
+    }
+    Report(syncs);
 }

@@ -10,6 +10,8 @@
 
 #include "GameHarness.h"
 #include "board/SellConfirm.h"
+#include "core/ConfigManager.h"
+#include "core/GameDataManager.h"
 #include "core/LoadingManager.h"
 #include "core/StoredKeys.h"
 #include "economy/BounsManager.h"
@@ -218,6 +220,28 @@ protected:
         }
     }
 
+    // The found days of the first `levels` levels, as the game holds them.
+    std::string FoundDaysText(int levels) {
+        std::string text;
+        for (int level = 1; level <= levels; ++level)
+            text += (level > 1 ? "," : "") + std::to_string(data().FoundDay(level));
+        return text;
+    }
+    static std::string ManyDays(int count, int day) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += (i ? "," : "") + std::to_string(day);
+        return text;
+    }
+    // The board, the first stones and the stored sale question.
+    std::string SaleText() {
+        data().SaveJewelAndBoxData();
+        return "jewels " + data().jewelString + ", stone0 " + std::to_string(data().Stone(0)) + ", asked " +
+               std::to_string(Keys::ReadInt(Keys::sellAsk));
+    }
+    static int64_t StonesOfLevel(int level) {
+        return Quillon::Lustra::ConfigManager::instance->JewelDataList.at(static_cast<size_t>(level - 1)).Stone(0);
+    }
+
     // The game is left (a full save), `value` is written under `key` and the game starts again on that store.
     void RestartWith(const std::string& key, const Stored& value) {
         game->runtime().Quit();
@@ -296,13 +320,28 @@ TEST_F(StoreFixture, OutOfRangeValuesAreClampedNotWrapped) {
 // A key at the top of its range, then the one action that grows it: nothing wraps, and what the action is paid
 // is never cut away at the next start.
 TEST_F(StoreFixture, AtItsBoundAnActionNeitherWrapsNorLosesWhatWasPaid) {
-    const struct {
+    struct Case {
         const char* name;
         std::map<std::string, Stored> save;
         std::function<void()> act;
         std::function<std::string()> after;  // what must hold, the same after the action and after a restart
         std::string expected;
-    } cases[] = {
+    };
+    // Level 3 made and two level-3 jewels to merge; the found days as given.
+    const auto FoundSave = [](const Stored& days) {
+        return std::map<std::string, Stored>{{"foundDays", days},
+                                             {"bestUnlock", 3LL},
+                                             {"lastUnlock", 3LL},
+                                             {"pillows", 8LL},
+                                             {"jewelString", std::string("3,3,0,0,0,0,0,0")}};
+    };
+    const std::function<void()> merge = [&] { Drag(0, 1); };
+    const std::function<std::string()> found = [&] { return FoundDaysText(5); };
+    const std::function<void()> answerBoth = [&] {
+        EXPECT_FALSE(Press("SellConfirm.BtnSell"));
+        EXPECT_FALSE(Press("SellConfirm.BtnKeep"));
+    };
+    const Case cases[] = {
         // The boost's price 3 x count + 3 at its last step: bought once, then it stays at its top.
         {"a boost bought at the last price step",
          {{"ticketsSpeedCount", static_cast<long long>((INT32_MAX - 3) / 3)}, {"tickets", LLONG_MAX}},
@@ -339,6 +378,31 @@ TEST_F(StoreFixture, AtItsBoundAnActionNeitherWrapsNorLosesWhatWasPaid) {
          [&] { Press("BounsManager.UIHide"); },
          [&] { return "stone0 " + std::to_string(data().Stone(0)) + ", stone1 " + std::to_string(data().Stone(1)); },
          "stone0 " + std::to_string(INT32_MAX) + ", stone1 3"},
+        // Found days from a damaged or oversized text, then the merge that finds level 4: its day is today's
+        // (day 20527), stored with the merge, and the days kept for levels reached stay theirs.
+        {"found days as damaged text, then a new level", FoundSave(std::string("\xff\xfe,\x01junk,-1,,")), merge, found,
+         "0,0,0,20527,0"},
+        {"found days as a 20000-digit number, then a new level", FoundSave(std::string(20000, '9')), merge, found,
+         "0,0,0,20527,0"},
+        {"found days for far more levels than the table, then a new level", FoundSave(ManyDays(5000, 20000)), merge,
+         found, "20000,20000,20000,20527,0"},
+        // A sale question about a slot past the board or an empty one asks nothing: answering it sells nothing.
+        {"a sale question about a slot past the board, then answered",
+         {{"sellAsk", 20LL}, {"pillows", 8LL}, {"jewelString", std::string("1,2,3,4,5,6,7,8")}},
+         answerBoth,
+         [&] { return SaleText(); },
+         "jewels 1,2,3,4,5,6,7,8, stone0 0, asked 0"},
+        {"a sale question about an empty slot, then answered",
+         {{"sellAsk", 5LL}, {"pillows", 8LL}, {"jewelString", std::string("1,2,3,0,0,0,0,8")}},
+         answerBoth,
+         [&] { return SaleText(); },
+         "jewels 1,2,3,0,0,0,0,8, stone0 0, asked 0"},
+        // A question about a jewel still there is asked again; the sale pays it once.
+        {"a sale question about the best jewel, then sold",
+         {{"sellAsk", 8LL}, {"pillows", 8LL}, {"jewelString", std::string("1,2,3,0,0,0,0,8")}},
+         [&] { EXPECT_TRUE(Press("SellConfirm.BtnSell")); },
+         [&] { return SaleText(); },
+         "jewels 1,2,3,0,0,0,0,0, stone0 " + std::to_string(StonesOfLevel(8)) + ", asked 0"},
     };
     for (const auto& c : cases) {
         game->runtime().Quit();

@@ -191,6 +191,20 @@ TEST_F(SideTables, AnOlderSavesSideTablesMoveOutEvenWhenDamaged) {
     }
 }
 
+// A save from before the reminders holds the analytics tables only: they still move out, at the first start.
+TEST_F(SideTables, AnOlderSaveWithoutTheRemindersTableMovesItsAnalyticsOut) {
+    fs::remove(Side());
+    Exec(Save(),
+         "CREATE TABLE analytics_events(id INTEGER PRIMARY KEY, time REAL NOT NULL, name TEXT NOT NULL, "
+         "parameter TEXT NOT NULL, value REAL NOT NULL);"
+         "CREATE TABLE analytics_user(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);" +
+             ManyEvents("analytics_events", 10));
+    StartAndPlay();
+    game.reset();
+    EXPECT_EQ(Query(Save(), "SELECT name FROM sqlite_master WHERE type = 'table'"), std::vector<std::string>{"prefs"});
+    EXPECT_EQ(Query(Side(), "SELECT name FROM analytics_events WHERE id = 9"), std::vector<std::string>{"loading9"});
+}
+
 // An analytics logger that has run for years keeps the newest events only.
 TEST(SideFileCap, TheOldestEventsGoPastTheCap) {
     LustraTest::TempDir dir;

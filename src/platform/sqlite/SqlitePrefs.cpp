@@ -139,6 +139,10 @@ void SqlitePrefs::MoveOutSideTables() {
     bool kept = false;
     std::string drop = "BEGIN IMMEDIATE;";
     for (const char* table : SideFile::kTables) {
+        // A save from before the reminders holds the analytics tables only: a table it never had has nothing to move.
+        if (sqlite3_table_column_metadata(db, "main", table, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr) !=
+            SQLITE_OK)
+            continue;
         // The same rows under the same ids: a move cut short and done again copies nothing twice.
         const std::string copy = std::string("INSERT OR IGNORE INTO side.") + table + " SELECT * FROM main." + table;
         if (sqlite3_exec(db, copy.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
