@@ -494,13 +494,25 @@ TEST(SdlTextRuns, CharactersAFaceLacksComeFromTheNextFace) {
     }
 }
 
+// A one-line text and the runs it splits into, left to right on screen.
+struct RunsCase {
+    const char* text;
+    std::vector<std::pair<std::string, Engine::Sdl::Script>> runs;
+};
+
+void ExpectRuns(const std::vector<RunsCase>& cases) {
+    for (const RunsCase& c : cases) {
+        const auto lines = Engine::Sdl::SplitText(c.text);
+        ASSERT_EQ(lines.size(), 1u) << c.text;
+        std::vector<std::pair<std::string, Engine::Sdl::Script>> got;
+        for (const auto& run : lines[0].runs) got.push_back({run.utf8, run.script});
+        EXPECT_EQ(got, c.runs) << c.text;
+    }
+}
+
 TEST(SdlTextRuns, ScriptsSplitIntoRunsInDisplayOrder) {
     using Engine::Sdl::Script;
-    struct Case {
-        const char* text;
-        std::vector<std::pair<std::string, Script>> runs;  // left to right on screen
-    };
-    const Case cases[] = {
+    ExpectRuns({
         {"Coins 1250", {{"Coins 1250", Script::Latin}}},
         {"Монеты: 5", {{"Монеты: 5", Script::Cyrillic}}},
         // In right-to-left text a space between a number and a word stays between them, on the Arabic side.
@@ -510,14 +522,7 @@ TEST(SdlTextRuns, ScriptsSplitIntoRunsInDisplayOrder) {
         {"سرعة x2 مرة", {{" مرة", Script::Arabic}, {"x2", Script::Latin}, {"سرعة ", Script::Arabic}}},
         {"レベル 12", {{"レベル 12", Script::Cjk}}},
         {"x2 स्तर", {{"x2 ", Script::Latin}, {"स्तर", Script::Devanagari}}},
-    };
-    for (const Case& c : cases) {
-        const auto lines = Engine::Sdl::SplitText(c.text);
-        ASSERT_EQ(lines.size(), 1u) << c.text;
-        std::vector<std::pair<std::string, Script>> got;
-        for (const auto& run : lines[0].runs) got.push_back({run.utf8, run.script});
-        EXPECT_EQ(got, c.runs) << c.text;
-    }
+    });
     EXPECT_EQ(Engine::Sdl::SplitText("one\ntwo").size(), 2u);
 }
 
@@ -525,11 +530,7 @@ TEST(SdlTextRuns, ScriptsSplitIntoRunsInDisplayOrder) {
 // piece, with their signs on their own side and the spaces around them where the text has them.
 TEST(SdlTextRuns, IsolatedValuesStayWholeInRightToLeftText) {
     using Engine::Sdl::Script;
-    struct Case {
-        const char* text;
-        std::vector<std::pair<std::string, Script>> runs;  // left to right on screen
-    };
-    const Case cases[] = {
+    ExpectRuns({
         {"ادمج \u206825\u2069 مرة", {{" مرة", Script::Arabic}, {"25", Script::Latin}, {"ادمج ", Script::Arabic}}},
         // Without the marks the plus sign would stand with the Arabic word, on the far side of the time.
         {"التعزيز \u2068+02:00\u2069", {{"+02:00", Script::Latin}, {"التعزيز ", Script::Arabic}}},
@@ -551,14 +552,7 @@ TEST(SdlTextRuns, IsolatedValuesStayWholeInRightToLeftText) {
         // A stray closing mark is not drawn; an opening one without its end runs to the end of the line.
         {"\u2069عدد \u206812 x", {{"12 x", Script::Latin}, {"عدد ", Script::Arabic}}},
         {"Income \u2068200%\u2069", {{"Income ", Script::Latin}, {"200%", Script::Latin}}},
-    };
-    for (const Case& c : cases) {
-        const auto lines = Engine::Sdl::SplitText(c.text);
-        ASSERT_EQ(lines.size(), 1u) << c.text;
-        std::vector<std::pair<std::string, Script>> got;
-        for (const auto& run : lines[0].runs) got.push_back({run.utf8, run.script});
-        EXPECT_EQ(got, c.runs) << c.text;
-    }
+    });
 }
 
 }  // namespace
