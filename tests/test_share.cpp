@@ -268,7 +268,7 @@ std::vector<std::string> EntriesOf(const fs::path& folder) {
 // A real kill (SIGKILL, sent by strace at the rename that would give the picture its name) leaves the hidden draft
 // behind; the next picture the game writes takes it away with any other left draft, and nothing else: files of
 // other names, a link or a folder named like a draft stay, and so does the draft of a writer still running (one
-// that holds the folder's lock).
+// that holds the folder's lock); and a lock held by anyone never makes the game wait.
 TEST_F(Share, DraftsAKillLeftGoWithTheNextPictureAndNothingElse) {
     ASSERT_TRUE(fs::exists("/usr/bin/strace")) << "strace is missing: run scripts/install-deps.sh";
     const TempDir saves, elsewhere;
@@ -310,6 +310,14 @@ TEST_F(Share, DraftsAKillLeftGoWithTheNextPictureAndNothingElse) {
     data().lastUnlock = 12;
     share().ShareImg();
     EXPECT_TRUE(fs::exists(pictures.path / drafts[0])) << "removed while another writer held the folder";
+    // A program holding the folder's lock alone never keeps the game waiting, nor the picture from being saved.
+    ASSERT_EQ(flock(folder, LOCK_EX), 0);
+    Advance(4);  // the last tip has gone
+    tips().clear();
+    share().ShareImg();
+    ASSERT_FALSE(tips().empty());
+    EXPECT_EQ(tips().back(), "Picture saved to " + pictures.str() + "/lustra-share_12.png");
+    EXPECT_TRUE(fs::exists(pictures.path / drafts[0]));
     close(folder);
 
     share().ShareImg();

@@ -97,8 +97,9 @@ ShareSheet::PictureShare::Outcome DesktopShare::WriteInFolder(const std::string&
     if (dir < 0) return Outcome::NoFolder;
     // Every writer of the game holds the folder's lock shared while its draft exists (a kill lets it go); one that
     // gets it alone knows every draft there was left by a kill. Where the folder takes no lock, nothing is removed.
+    // The game never waits for the lock: another program could hold it for as long as it likes.
     if (flock(dir, LOCK_EX | LOCK_NB) == 0) RemoveLeftDrafts(dir);
-    flock(dir, LOCK_SH);
+    flock(dir, LOCK_SH | LOCK_NB);
     std::mt19937 random(std::random_device{}());
     std::string draft;
     int fd = -1;
