@@ -165,8 +165,8 @@ TEST_F(LocalizedComponents, ASoundPlaysItsLanguagesClipOrSaysWhyNot) {
     EXPECT_EQ(audio->Current(-1), "welcome_es");
 }
 
-// A row of the missions or the showcase reads from the right in Arabic: its picture at the right, its texts right
-// of the middle and aligned to the right, every part inside the row; and it turns back for the next language.
+// A row of the missions, the showcase or the shop reads from the right in Arabic: its picture at the right, its texts
+// right of the middle and aligned to the right, every part inside the row; and it turns back for the next language.
 TEST_F(LocalizedComponents, RowsReadFromTheRightInArabicAndTurnBack) {
     using Quillon::Lustra::MissionManager;
     using Quillon::Lustra::TreasureList;
@@ -180,15 +180,19 @@ TEST_F(LocalizedComponents, RowsReadFromTheRightInArabicAndTurnBack) {
     };
     const auto& mission = *MissionManager::instance->MissionList.at(2);
     const auto& treasure = *TreasureList::instance->treasureCellList.at(1);
+    const auto& jewel = *JewelShop::instance->JewelCellList.at(0);
     const Row rows[] = {
         {"mission", mission.gameObject(), mission.missionIcon->gameObject(), *mission.missionLable},
         {"treasure", treasure.gameObject(), treasure.treasureIcon->gameObject(), *treasure.bonusTxt},
+        {"shop", jewel.gameObject(), jewel.jewelIcon->gameObject(),
+         *jewel.earningsRow->FindChild("TxtEarning")->GetComponent<Engine::Text>()},
     };
     // First in Arabic, so the rows are first shown in it; then changes made while the windows are closed.
     for (const char* language : {"arabic", "english", "german", "arabic"}) {
         TransManager::instance->Changelanguage(language);
         MissionManager::instance->UIShow();
         TreasureList::instance->UIShow();
+        JewelShop::instance->UIShow();
         rt().Frame(1.0 / 60);  // the first frame the windows show
         const bool fromTheRight = std::string(language) == "arabic";
         for (const Row& r : rows) {
@@ -207,6 +211,7 @@ TEST_F(LocalizedComponents, RowsReadFromTheRightInArabicAndTurnBack) {
         }
         MissionManager::instance->UIHide();
         TreasureList::instance->UIHide();
+        JewelShop::instance->UIHide();
         Advance(0.5);
     }
 }
