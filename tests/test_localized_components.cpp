@@ -3,6 +3,7 @@
 #include <string>
 
 #include "GameHarness.h"
+#include "economy/JewelCollection.h"
 #include "economy/JewelShop.h"
 #include "economy/MainUIManager.h"
 #include "economy/ShopJewelCell.h"
@@ -22,6 +23,7 @@
 namespace {
 
 using namespace Quillon::Localization;
+using Quillon::Lustra::JewelCollection;
 using Quillon::Lustra::JewelShop;
 using Quillon::Lustra::MainUIManager;
 using Quillon::Lustra::TransManager;
@@ -165,8 +167,9 @@ TEST_F(LocalizedComponents, ASoundPlaysItsLanguagesClipOrSaysWhyNot) {
     EXPECT_EQ(audio->Current(-1), "welcome_es");
 }
 
-// A row of the missions, the showcase or the shop reads from the right in Arabic: its picture at the right, its texts
-// right of the middle and aligned to the right, every part inside the row; and it turns back for the next language.
+// A row of the missions, the showcase, the shop or the collection reads from the right in Arabic: its picture at the
+// right, its texts right of the middle and aligned to the right, every part inside the row; and it turns back for the
+// next language.
 TEST_F(LocalizedComponents, RowsReadFromTheRightInArabicAndTurnBack) {
     using Quillon::Lustra::MissionManager;
     using Quillon::Lustra::TreasureList;
@@ -193,6 +196,7 @@ TEST_F(LocalizedComponents, RowsReadFromTheRightInArabicAndTurnBack) {
         MissionManager::instance->UIShow();
         TreasureList::instance->UIShow();
         JewelShop::instance->UIShow();
+        JewelCollection::instance->UIShow();
         rt().Frame(1.0 / 60);  // the first frame the windows show
         const bool fromTheRight = std::string(language) == "arabic";
         for (const Row& r : rows) {
@@ -209,9 +213,20 @@ TEST_F(LocalizedComponents, RowsReadFromTheRightInArabicAndTurnBack) {
                 EXPECT_LE(p.x + p.w, row.x + row.w + 1) << part->name;
             }
         }
+        // The collection's rows: the first jewel of a row is read first, its picture before its lines.
+        const auto& cells = JewelCollection::instance->cells;
+        const auto centre = [&](const Engine::GameObject& o) {
+            const Engine::Rect r = layout.RectOf(o);
+            return r.x + r.w / 2;
+        };
+        EXPECT_EQ(centre(cells.at(0)->gameObject()) > centre(cells.at(1)->gameObject()), fromTheRight) << language;
+        EXPECT_EQ(centre(cells.at(0)->jewelIcon->gameObject()) > centre(cells.at(0)->levelTxt->gameObject()),
+                  fromTheRight)
+            << language;
         MissionManager::instance->UIHide();
         TreasureList::instance->UIHide();
         JewelShop::instance->UIHide();
+        JewelCollection::instance->UIHide();
         Advance(0.5);
     }
 }
