@@ -345,6 +345,36 @@ describe('the data the first screens do not need', () => {
       await t.close();
     }
   });
+  // The language tables but English's come with the rest; the player's own is fetched beside the first package.
+  it('holds no language back: the player\'s starts at once, and one picked before it arrives shows when it does',
+    async () => {
+      const t = await h.openPhone({locale: 'de-DE'});
+      try {
+        const held = [];
+        await t.page.route('**/lustra-rest.data', route => held.push(route));
+        await t.page.goto(t.url);
+        await boardReady(t.page);
+        const shown = () => t.page.evaluate(() => Module.ccall('lustra_probe_language', 'string', [], []));
+        assert.equal(await shown(), 'German');
+        await press(t.page, 'SettingManager.UIShow');
+        await t.page.waitForTimeout(1000);
+        await press(t.page, 'SettingManager.OpenTrans');
+        await t.page.waitForTimeout(1000);
+        const french = await h.probe.point(t.page, 'object', 'TransManagerWindow/French');
+        await t.page.touchscreen.tap(french.x, french.y);
+        await t.page.waitForTimeout(1000);
+        assert.equal(await shown(), 'German', 'French is not here yet');
+        assert.ok(await h.probe.shown(t.page, 'TransManagerWindow/French/Check'), 'the pick is marked at once');
+        assert.equal((await h.store(t.page)).userlanguage, 'French', 'and kept');
+        assert.ok(held.length > 0, 'the rest was asked for');
+        held.forEach(route => route.continue());
+        await t.page.waitForFunction(() => Module.ccall('lustra_probe_language', 'string', [], []) === 'French', null,
+          {timeout: 10000, polling: 50});
+        assert.deepEqual(t.problems, []);
+      } finally {
+        await t.close();
+      }
+    });
 });
 
 describe('a visited game', () => {
