@@ -50,12 +50,18 @@ bool WebRenderer::Draw() {
 // the backdrop and the slots again.
 bool WebRenderer::BeginLayer() { return lustra_layer_begin() != 0; }
 
-void WebRenderer::EndLayer() {
-    lustra_layer_end();
-    lustra_layer_draw();
+void WebRenderer::EndLayer() { lustra_layer_end(); }
+
+bool WebRenderer::DrawLayer(const std::optional<PixelBox>& box) {
+    const PixelBox b = box.value_or(PixelBox{});
+    return lustra_layer_draw(b.x, b.y, b.w, b.h) != 0;
 }
 
-bool WebRenderer::DrawLayer() { return lustra_layer_draw() != 0; }
+// The page's canvas keeps what was drawn on it; a resize, which clears it, draws the next frame whole.
+void WebRenderer::Clip(const std::optional<PixelBox>& box) {
+    const PixelBox b = box.value_or(PixelBox{});
+    lustra_clip(b.x, b.y, b.w, b.h);
+}
 
 void WebRenderer::Clear(Color colour) { lustra_clear(colour.r, colour.g, colour.b); }
 

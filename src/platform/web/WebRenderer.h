@@ -30,7 +30,9 @@ public:
     void Fill(const Rect& box, Color colour, float degrees) override;
     bool BeginLayer() override;
     void EndLayer() override;
-    bool DrawLayer() override;
+    bool DrawLayer(const std::optional<PixelBox>& box) override;
+    bool KeepsPixels() const override { return true; }
+    void Clip(const std::optional<PixelBox>& box) override;
     void EndFrame() override;
 
 private:
