@@ -32,9 +32,13 @@ for _ in $(seq "$runs"); do
     cp -r "$work/full" "$work/run"
     # Left just now: no offline earnings to offer.
     sqlite3 "$work/run/lustra.db" "UPDATE prefs SET value='$(date +%s.%N)' WHERE key='leavingTime'"
-    /usr/bin/time -o "$work/time.txt" -f '%U %S %e' "$binary" --data-dir "$work/run" --frames 1200 >/dev/null 2>&1
-    read -r user system wall <"$work/time.txt"
-    awk -v b="$binary" -v u="$user" -v s="$system" -v w="$wall" \
-      'BEGIN {printf "%-40s %5.2f s processor over %5.2f s wall: %4.1f %% of a core\n", b, u + s, w, 100 * (u + s) / w}'
+    # A binary that fails is still timed, and its exit status printed beside the figure.
+    status=0
+    /usr/bin/time -o "$work/time.txt" -f '%U %S %e' "$binary" --data-dir "$work/run" --frames 1200 >/dev/null 2>&1 ||
+      status=$?
+    read -r user system wall < <(tail -n 1 "$work/time.txt")
+    awk -v b="$binary" -v u="$user" -v s="$system" -v w="$wall" -v e="$status" \
+      'BEGIN {printf "%-40s %5.2f s processor over %5.2f s wall: %4.1f %% of a core%s\n", b, u + s, w,
+              100 * (u + s) / w, e == 0 ? "" : " (exit " e ")"}'
   done
 done

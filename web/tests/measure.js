@@ -81,9 +81,29 @@ async function frameCost(seconds) {
   const end = (await h.probe.frames(t.page)).split(' ').map(Number);
   idle.drawnPerSecond = (end[4] - after[4]) / seconds;
   idle.framesPerSecond = (end[0] - after[0]) / seconds;
+  // Then every frame drawn whole, as the floor draws its frames: frames a second that each cost a whole drawing.
+  await t.page.evaluate(() => { Module.drawEveryFrame = true; });
+  await t.page.waitForTimeout(1000);
+  const wholeStart = Date.now(), wholeBefore = (await h.probe.frames(t.page)).split(' ').map(Number);
+  await t.page.waitForTimeout(seconds * 1000);
+  const wholeAfter = (await h.probe.frames(t.page)).split(' ').map(Number);
+  const wholeElapsed = (Date.now() - wholeStart) / 1000;
+  const whole = {framesPerSecond: (wholeAfter[0] - wholeBefore[0]) / wholeElapsed,
+    drawnPerSecond: (wholeAfter[4] - wholeBefore[4]) / wholeElapsed};
+  // Then the processor slowed fourfold, as on a slow phone: drawn frames come late, and the page draws its canvas
+  // with fewer pixels.
+  const cdp = await t.context.newCDPSession(t.page);
+  const ratioBefore = await t.page.evaluate(() => Module.canvasRatio || window.devicePixelRatio);
+  await cdp.send('Emulation.setCPUThrottlingRate', {rate: 4});
+  const slowBefore = (await h.probe.frames(t.page)).split(' ').map(Number);
+  await t.page.waitForTimeout(2 * seconds * 1000);
+  const slowAfter = (await h.probe.frames(t.page)).split(' ').map(Number);
+  const slow = {ratioBefore, ratioAfter: await t.page.evaluate(() => Module.canvasRatio || window.devicePixelRatio),
+    width: await t.page.evaluate(() => Module.canvas.width), drawnPerSecond: (slowAfter[4] - slowBefore[4]) / (2 * seconds)};
+  await cdp.send('Emulation.setCPUThrottlingRate', {rate: 1});
   await t.close();
   return {framesPerSecond: frames / elapsed, drawnPerSecond: (after[4] - before[4]) / elapsed,
-    busyMs: (after[1] - before[1]) / frames, worstMs: after[2], idle};
+    busyMs: (after[1] - before[1]) / frames, worstMs: after[2], idle, whole, slow};
 }
 
 // The floor: what the same browser draws a second on a plain canvas of the same size, one frame being the
@@ -132,4 +152,9 @@ async function floorFrames(seconds) {
     `${(cost.framesPerSecond / floor).toFixed(2)} of it`);
   console.log(`big board left alone: ${(100 * cost.idle.share).toFixed(1)} % of a core for the whole browser, ` +
     `${cost.idle.framesPerSecond.toFixed(1)} frames a second, ${cost.idle.drawnPerSecond.toFixed(1)} drawn`);
+  console.log(`big board, every frame drawn whole: ${cost.whole.framesPerSecond.toFixed(1)} frames a second ` +
+    `(${cost.whole.drawnPerSecond.toFixed(1)} drawn), ${(cost.whole.drawnPerSecond / floor).toFixed(2)} of the floor`);
+  console.log(`processor slowed 4 times: canvas pixels a CSS pixel ${cost.slow.ratioBefore.toFixed(2)} -> ` +
+    `${cost.slow.ratioAfter.toFixed(2)} (canvas ${cost.slow.width} wide), ${cost.slow.drawnPerSecond.toFixed(1)} ` +
+    'frames drawn a second');
 })();

@@ -184,7 +184,8 @@ mergeInto(LibraryManager.library, {
   lustra_canvas_scale__deps: ['$LustraPage'],
   lustra_canvas_scale: function(scale) { LustraPage.scale = scale; },
   lustra_canvas_changes__deps: ['$LustraPage'],
-  lustra_canvas_changes: function() { return LustraPage.changes; },
+  // With Module.drawEveryFrame (set by a measurement) every frame counts as changed and is drawn whole.
+  lustra_canvas_changes: function() { return Module.drawEveryFrame ? -1 - LustraPage.frame : LustraPage.changes; },
 
   // The kept layer: drawings between begin and end go into a canvas of the screen's size, which the copy then
   // draws onto the screen (or its box) in one opaque copy.
