@@ -21,8 +21,24 @@ function sizes() {
   return rows;
 }
 
-// Processor seconds (user and system) spent so far by this process's descendants: the browser's processes.
+// Processor seconds (user and system) spent so far by this process's descendants: the browser's processes, in
+// all (`total`) and by Chromium's kind of process (`renderer`, `gpu-process`, `utility`, `browser` for the main one).
 function browserSeconds() {
+  const kinds = {};
+  const total = browserSecondsBy((pid, seconds) => {
+    let kind = 'browser';
+    try {
+      const found = /--type=([a-z-]+)/.exec(fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8'));
+      if (found) kind = found[1];
+    } catch (e) {
+      // gone while read
+    }
+    kinds[kind] = (kinds[kind] || 0) + seconds;
+  });
+  return Object.assign(new Number(total), {kinds});
+}
+
+function browserSecondsBy(each) {
   const children = new Map();
   for (const entry of fs.readdirSync('/proc')) {
     if (!/^\d+$/.test(entry)) continue;
@@ -37,7 +53,11 @@ function browserSeconds() {
     }
   }
   let ticks = 0;
-  const walk = pid => (children.get(pid) || []).forEach(c => { ticks += c.ticks; walk(c.pid); });
+  const walk = pid => (children.get(pid) || []).forEach(c => {
+    ticks += c.ticks;
+    each(c.pid, c.ticks / 100);
+    walk(c.pid);
+  });
   walk(process.pid);
   return ticks / 100;  // USER_HZ
 }
@@ -75,9 +95,19 @@ async function frameCost(seconds) {
   const elapsed = (Date.now() - start) / 1000;
   const frames = after[0] - before[0];
   // Then the board is left alone: the processor the whole browser spends on it.
-  const cpuBefore = browserSeconds(), idleStart = Date.now();
+  const cdp = await t.context.newCDPSession(t.page);
+  await cdp.send('Performance.enable');
+  const metrics = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics
+    .map(m => [m.name, m.value]));
+  const cpuBefore = browserSeconds(), idleStart = Date.now(), metricsBefore = await metrics();
   await t.page.waitForTimeout(seconds * 1000);
-  const idle = {share: (browserSeconds() - cpuBefore) / ((Date.now() - idleStart) / 1000)};
+  const cpuAfter = browserSeconds(), idleSeconds = (Date.now() - idleStart) / 1000, metricsAfter = await metrics();
+  const idle = {share: (cpuAfter - cpuBefore) / idleSeconds, kinds: {}, page: {}};
+  for (const kind of Object.keys(cpuAfter.kinds))
+    idle.kinds[kind] = (cpuAfter.kinds[kind] - (cpuBefore.kinds[kind] || 0)) / idleSeconds;
+  // The page's own thread as Chromium counts it: its tasks, and of them scripts, style and layout, and painting.
+  for (const name of ['TaskDuration', 'ScriptDuration', 'RecalcStyleDuration', 'LayoutDuration'])
+    idle.page[name] = (metricsAfter[name] - metricsBefore[name]) / idleSeconds;
   const end = (await h.probe.frames(t.page)).split(' ').map(Number);
   idle.drawnPerSecond = (end[4] - after[4]) / seconds;
   idle.framesPerSecond = (end[0] - after[0]) / seconds;
@@ -92,7 +122,6 @@ async function frameCost(seconds) {
     drawnPerSecond: (wholeAfter[4] - wholeBefore[4]) / wholeElapsed};
   // Then the processor slowed fourfold, as on a slow phone: drawn frames come late, and the page draws its canvas
   // with fewer pixels.
-  const cdp = await t.context.newCDPSession(t.page);
   const ratioBefore = await t.page.evaluate(() => Module.canvasRatio || window.devicePixelRatio);
   await cdp.send('Emulation.setCPUThrottlingRate', {rate: 4});
   const slowBefore = (await h.probe.frames(t.page)).split(' ').map(Number);
@@ -152,6 +181,9 @@ async function floorFrames(seconds) {
     `${(cost.framesPerSecond / floor).toFixed(2)} of it`);
   console.log(`big board left alone: ${(100 * cost.idle.share).toFixed(1)} % of a core for the whole browser, ` +
     `${cost.idle.framesPerSecond.toFixed(1)} frames a second, ${cost.idle.drawnPerSecond.toFixed(1)} drawn`);
+  const kinds = Object.entries(cost.idle.kinds).map(([k, v]) => `${k} ${(100 * v).toFixed(1)} %`).join(', ');
+  const page = Object.entries(cost.idle.page).map(([k, v]) => `${k} ${(100 * v).toFixed(1)} %`).join(', ');
+  console.log(`  by process: ${kinds}; the page's thread: ${page}`);
   console.log(`big board, every frame drawn whole: ${cost.whole.framesPerSecond.toFixed(1)} frames a second ` +
     `(${cost.whole.drawnPerSecond.toFixed(1)} drawn), ${(cost.whole.drawnPerSecond / floor).toFixed(2)} of the floor`);
   console.log(`processor slowed 4 times: canvas pixels a CSS pixel ${cost.slow.ratioBefore.toFixed(2)} -> ` +
