@@ -35,8 +35,8 @@ still fits at the top level, and so does the experience of the top merge. Every 
 adds a slot (4 + 16 = 20 slots, the 4 x 5 layout); tickets are 10 + 2 * level and coins the base price of
 a jewel of that level.
 
-Treasures. Each treasure multiplies the income by TREASURE_INCOME_BASE (2), those from TREASURE_WIDE_FROM to
-TREASURE_WIDE_TO by its square (4); the buff is 100 * (multiplier - 1) percent, a multiple of 100 so the
+Treasures. Each treasure multiplies the income by TREASURE_INCOME_BASE (2), those in TREASURE_WIDE by its
+square (4); the buff is 100 * (multiplier - 1) percent, a multiple of 100 so the
 bonus shown is the multiplier paid, and the last one's buff still fits int32 (at most four treasures can
 be wide: 2^24 in all). The wide ones come in the slow climb to the top levels, where a reset that buys a
 single x2 would not be worth its climb back. The first costs TREASURE_FIRST stones of the common kind
@@ -92,7 +92,7 @@ TREASURE_ALL_KINDS_FROM = 2
 TREASURE_TAIL_FROM, TREASURE_TAIL_GROWTH = 12, 1.5
 TREASURE_TOP_FROM, TREASURE_TOP = 17, 3_100_000  # the last treasures' flat price
 TREASURE_INCOME_BASE = 2
-TREASURE_WIDE_FROM, TREASURE_WIDE_TO = 13, 16  # these treasures multiply the income by the base squared
+TREASURE_WIDE = (13, 14, 15, 16)  # these treasures multiply the income by the base squared
 TREASURE_NAMES = (
     "Copper Compass", "Tide Bell", "Amber Lantern", "Owl Brooch", "Salt Crown", "Fern Locket",
     "Iron Astrolabe", "Glass Heron", "Ember Chalice", "Dune Scarab", "Harbor Key", "Moth Mirror",
@@ -164,7 +164,7 @@ def treasure_price(t):
 
 
 def treasure_factor(t):
-    return TREASURE_INCOME_BASE ** (2 if TREASURE_WIDE_FROM <= t <= TREASURE_WIDE_TO else 1)
+    return TREASURE_INCOME_BASE ** (2 if t in TREASURE_WIDE else 1)
 
 
 def treasure_multiplier(t):
@@ -293,8 +293,11 @@ def trial_constants(args):
     for i, arg in enumerate(args[:-1]):
         if arg == "--set":
             name, value = args[i + 1].split("=", 1)
-            assert name.isupper() and isinstance(globals().get(name), (int, float)), f"no constant {name}"
-            globals()[name] = type(globals()[name])(float(value) if "." in value else int(value))
+            assert name.isupper() and isinstance(globals().get(name), (int, float, tuple)), f"no constant {name}"
+            if isinstance(globals()[name], tuple):
+                globals()[name] = tuple(int(v) for v in value.split(",") if v)
+            else:
+                globals()[name] = type(globals()[name])(float(value) if "." in value else int(value))
 
 
 def main():
