@@ -29,6 +29,7 @@
 #include "progression/MissionItem.h"
 #include "progression/MissionManager.h"
 #include "progression/MissionRewardAnime.h"
+#include "progression/TreasureManager.h"
 #include "services/DailyRewardManager.h"
 #include "services/RateUsManger.h"
 #include "services/TransManager.h"
@@ -483,6 +484,50 @@ TEST_P(MissionRows, EveryRowHoldsItsTexts) {
             EXPECT_LT(line.right, reward.left) << row->missionLable->text;
         }
     }
+}
+
+// Late in the game a treasure costs hundreds of thousands of each stone: on the smallest phone the seven prices
+// still stand apart in their row.
+class TreasurePrices : public DrawnGame {
+protected:
+    void SetUp() override { Open(kSmallestPhone, 4, std::string(kSmallestPhone.name) + "_late"); }
+};
+
+TEST_F(TreasurePrices, LatePricesStandApart) {
+    data().lastUnlock = data().bestUnlock = 30;
+    data().TreasureBuffLevel = 16;
+    ui().BtnCtrl();
+    Advance(1);
+    ASSERT_TRUE(Press("MainUIManager.BtnShowTreasureUI"));
+    Advance(1.5);
+    const auto& window = *Quillon::Lustra::TreasureManager::instance;
+    ASSERT_GE(Quillon::Lustra::TreasureManager::Price(16)[0], 100000) << "the fixture wants six-digit prices";
+    // Each price's ink, looked for only in the rows of the prices (the treasure's rays above them turn).
+    int top = 1 << 30, bottom = -1;
+    for (Engine::Text* price : window.stoneCostTxt) {
+        const Box own = ScreenBox(price->gameObject());
+        top = std::min(top, own.top), bottom = std::max(bottom, own.bottom);
+    }
+    const Pixels all = Capture();
+    std::vector<std::pair<Engine::Text*, Box>> prices;
+    for (Engine::Text* price : window.stoneCostTxt) {
+        Hidden hidden;
+        hidden.Add(*price);
+        std::vector<bool> mask = Changed(all, Capture());
+        for (size_t i = 0; i < mask.size(); ++i) {
+            const int y = static_cast<int>(i) / all.width;
+            if (y < top || y > bottom) mask[i] = false;
+        }
+        prices.push_back({price, BoxOf(mask, all.width)});
+    }
+    ASSERT_EQ(prices.size(), 7u);
+    for (size_t a = 0; a < prices.size(); ++a)
+        for (size_t b = a + 1; b < prices.size(); ++b) {
+            const Box &one = prices[a].second, &two = prices[b].second;
+            EXPECT_TRUE(one.right < two.left || two.right < one.left)
+                << "\"" << prices[a].first->text << "\" at " << one << " runs into \"" << prices[b].first->text
+                << "\" at " << two;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MissionRows, ::testing::Range(0, Quillon::Localization::kLanguageCount),

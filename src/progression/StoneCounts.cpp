@@ -1,6 +1,7 @@
 #include "progression/StoneCounts.h"
 
 #include "core/GameDataManager.h"
+#include "economy/TrimNumberText.h"
 
 namespace Quillon::Lustra::Stones {
 
@@ -18,8 +19,9 @@ bool CanPay(const StoneCounts& price) {
     return true;
 }
 
+// Seven counts share one row, so each is shortened as coins are (952.9K) to keep its place.
 void Show(const std::array<Engine::Text*, 7>& labels, const StoneCounts& counts) {
-    for (size_t k = 0; k < 7; ++k) labels[k]->text = std::to_string(counts[k]);
+    for (size_t k = 0; k < 7; ++k) labels[k]->text = TrimNumberText::ShortAmount(static_cast<double>(counts[k]));
 }
 
 void Add(const StoneCounts& c) { GameDataManager::instance->AddStones(c[0], c[1], c[2], c[3], c[4], c[5], c[6]); }
