@@ -5,6 +5,7 @@
 #include "core/StoredKeys.h"
 #include "localization/CompositeFormat.h"
 #include "localization/LanguageTable.h"
+#include "localization/LocalizedRow.h"
 #include "localization/LocalizedSprite.h"
 #include "localization/LocalizedString.h"
 #include "platform/Log.h"
@@ -93,6 +94,7 @@ bool ISILocalization::ChangeLanguage(Language language) {
     Lustra::StoredKeys::WriteText(Lustra::StoredKeys::applicationLanguage, NameOf(language));
     LocalizedString::OnLanguageChanged();
     LocalizedSprite::OnLanguageChanged();
+    LocalizedRow::OnLanguageChanged();
     for (const auto& subscriber : onLanguageChanged) subscriber();
     return true;
 }
