@@ -313,6 +313,7 @@ TEST_F(Settings, ALanguageStillOnItsWayIsKeptAndMarkedAtOnceAndShownWhenItArrive
                            [&path](const std::string& name) { return path.ends_with("/lang/" + name + ".tsv"); });
     };
     prefs().SetString("userlanguage", "French");
+    prefs().SetString("___DEFAULT_LANGUAGE_PREF___", "French");  // the language the start shows first, were it here
     *held = {"French", "German"};
     Restart();
     EXPECT_EQ(ISILocalization::CurrentLanguage(), Language::English);
@@ -327,6 +328,7 @@ TEST_F(Settings, ALanguageStillOnItsWayIsKeptAndMarkedAtOnceAndShownWhenItArrive
     Advance(0.1);
     EXPECT_EQ(TitleLabel().text, ISILocalization::GetValueOf("TitleSetting"));
     EXPECT_NE(TitleLabel().text, english) << "the French table as it arrived";
+    EXPECT_NE(TitleLabel().text, "");
     const std::optional<std::string> french = ISILocalization::GetValueOf("TitleSetting");
 
     ASSERT_TRUE(Press("SettingManager.OpenTrans"));

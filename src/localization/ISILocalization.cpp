@@ -136,7 +136,10 @@ Language ISILocalization::CurrentLanguage() {
 
 Language ISILocalization::DefaultLanguage() {
     const std::string saved = Lustra::StoredKeys::ReadText(Lustra::StoredKeys::defaultLanguage);
-    const Language language = ParseLanguage(saved).value_or(Language::English);
+    Language language = ParseLanguage(saved).value_or(Language::English);
+    // Shown before anything else: a language whose table is still on its way would be read as an empty one, so
+    // English, whose table every start has, stands in for it.
+    if (TableArriving(language)) language = Language::English;
     if (FindStore()) InstanceReference->m_defaultLanguage = language;
     return language;
 }

@@ -542,7 +542,8 @@ describe('the phone\'s shape', () => {
       // A message reads along the game's width, inside its sides and clear of the insets there.
       const readsWithTheGame = async (page, selector) => {
         const box = await onGame(page, selector, shape.turn);
-        assert.ok(box.right - box.left > box.bottom - box.top, `${selector} ${JSON.stringify(box)} reads along the game`);
+        assert.ok(box.right - box.left > box.bottom - box.top,
+          `${selector} ${JSON.stringify(box)} reads along the game`);
         assert.ok(box.left >= kept.left - 0.5 && box.right <= gameWidth - kept.right + 0.5,
           `${selector} ${JSON.stringify(box)} clears ${JSON.stringify(kept)}`);
       };
@@ -576,15 +577,17 @@ describe('the phone\'s shape', () => {
         await buy(t.page);
         await t.page.waitForSelector('#banner', {state: 'visible', timeout: 10000});
         const banner = await onGame(t.page, '#banner', shape.turn);
-        assert.ok(Math.abs(banner.top) < 0.5 && Math.abs(banner.left) < 0.5 && Math.abs(banner.right - gameWidth) < 0.5 &&
-          banner.bottom < 120, `the line ${JSON.stringify(banner)} lies across the game's top`);
+        assert.ok(Math.abs(banner.top) < 0.5 && Math.abs(banner.left) < 0.5 &&
+          Math.abs(banner.right - gameWidth) < 0.5 && banner.bottom < 120,
+          `the line ${JSON.stringify(banner)} lies across the game's top`);
         const padding = await t.page.evaluate(() => {
           const style = getComputedStyle(document.getElementById('banner'));
           return {top: parseFloat(style.paddingTop), left: parseFloat(style.paddingLeft),
             right: parseFloat(style.paddingRight)};
         });
         for (const side of ['top', 'left', 'right'])
-          assert.ok(padding[side] >= kept[side], `its text clears the inset on the game's ${side} (${JSON.stringify(padding)})`);
+          assert.ok(padding[side] >= kept[side],
+            `its text clears the inset on the game's ${side} (${JSON.stringify(padding)})`);
         assert.deepEqual(t.problems, []);
       } finally {
         await t.close();
