@@ -332,6 +332,66 @@ TEST_F(SdlBoard, FramesDrawnOverTheKeptLayerHaveThePixelsOfFramesDrawnWhole) {
     EXPECT_TRUE(layered) << "no frame was drawn over a kept layer";
 }
 
+// A window draws a frame only in the boxes where it changed. Through pulses, coins rising, a window sliding in and
+// fading out and a jewel dragged, every frame so drawn has the pixels of the same frame drawn whole.
+TEST_F(SdlBoard, FramesDrawnInPartsHaveThePixelsOfFramesDrawnWhole) {
+    Engine::Sdl::OffscreenView parts(rt()), whole(rt());
+    ASSERT_TRUE(parts.isOpen() && whole.isOpen());
+    auto& buy = *Quillon::Lustra::MainUIManager::instance->StartBtn->GetComponent<Engine::Button>();
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(Engine::Input::Click(buy));
+        Advance(0.3);
+    }
+    Advance(1.5);
+    parts.Next();
+    int inParts = 0, frames = 0;
+    const auto compare = [&](const std::string& what) {
+        const Pixels drawn = parts.Next();
+        const std::vector<Engine::PixelBox>& boxes = parts.sceneRenderer()->drawnBoxes();
+        inParts += boxes.size() == 1 && boxes[0] == Engine::PixelBox{0, 0, drawn.width, drawn.height} ? 0 : 1;
+        ++frames;
+        const Pixels expected = whole.Capture();
+        ASSERT_EQ(drawn.argb.size(), expected.argb.size());
+        const auto first = std::mismatch(expected.argb.begin(), expected.argb.end(), drawn.argb.begin()).first;
+        const long at = first - expected.argb.begin();
+        EXPECT_EQ(first, expected.argb.end())
+            << what << ", frame " << frames << ": differs at (" << at % drawn.width << ", " << at / drawn.width << ")";
+    };
+    for (int i = 0; i < 30; ++i) {  // beats, and the coins rising after them
+        Advance(0.05);
+        compare("pulses");
+    }
+    ASSERT_TRUE(Engine::Input::Click(buy));  // a jewel bought drops onto its slot
+    for (int i = 0; i < 12; ++i) {
+        Advance(0.04);
+        compare("a purchase");
+    }
+    Quillon::Lustra::MainUIManager::instance->ShowJewelShop();
+    for (int i = 0; i < 10; ++i) {
+        Advance(0.06);
+        compare("the shop sliding in");
+    }
+    ASSERT_TRUE(Press("JewelShop.UIHide"));
+    for (int i = 0; i < 10; ++i) {
+        Advance(0.06);
+        compare("the shop going");
+    }
+    Advance(1);
+    const Engine::Vec3 start = Slot(0).gameObject().position(), to = Slot(1).gameObject().position();
+    rt().input.PointerDown(ScreenOf(start));
+    for (int s = 1; s <= 12; ++s) {
+        rt().input.PointerMove(ScreenOf(start + (to - start) * (static_cast<float>(s) / 20)));
+        rt().Frame(1.0 / 60);
+        compare("a jewel dragged");
+    }
+    rt().input.PointerUp(ScreenOf(start + (to - start) * 0.6f));
+    for (int i = 0; i < 8; ++i) {
+        Advance(0.05);
+        compare("a jewel let go");
+    }
+    EXPECT_GT(inParts, frames / 2) << "most frames were drawn whole";
+}
+
 // Light rays of sixteen beams turn endlessly; they are drawn from twelve copies turned across a sixteenth of the
 // circle, at the step nearest their turn (within half a step, 0.94 degrees) and on the nearest whole pixel. Drawn so
 // at any turn, forwards, backwards or past a full circle, they differ from the rays turned as drawn only along

@@ -137,7 +137,8 @@ FittedText FitText(const std::string& text, int pixels, int minimum, float boxWi
     const int floor = std::max(1, std::min(minimum, pixels));
     for (int size = pixels;;) {
         const Wrapped wrapped = Wrap(text, size, boxWidth, measure);
-        const float height = static_cast<float>(wrapped.lines.size()) * measure.lineHeight(size);
+        float height = 0;
+        for (const std::string& line : wrapped.lines) height += measure.lineHeight(line, size);
         if ((wrapped.width <= boxWidth && height <= boxHeight) || size <= floor) return {Joined(wrapped.lines), size};
         // Shrink by about what the overflow asks, in steps small enough to keep a wrap that would just fit.
         const float ratio = std::min(boxWidth / std::max(wrapped.width, 1.0f), boxHeight / std::max(height, 1.0f));
