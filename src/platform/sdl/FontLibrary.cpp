@@ -184,7 +184,11 @@ TTF_Font* FontLibrary::Open(Script script, CjkVariant variant, bool bold, int pi
 }
 
 bool FontLibrary::Has(Script script, CjkVariant variant, bool bold, char32_t c) {
-    TTF_Font* font = Open(script, variant, bold, kCoveragePixels, 0);
+    // Whether a face has a glyph does not hang on its size: a face already open is asked at the size it is set to,
+    // since setting another size would drop the glyphs it holds for the text being drawn.
+    const FontFace& face = FaceFor(script, variant, bold);
+    const auto open = fonts.find(FontKey{face.file, face.index, script});
+    TTF_Font* font = open != fonts.end() ? open->second.font : Open(script, variant, bold, kCoveragePixels, 0);
     return font && TTF_GlyphIsProvided32(font, c) != 0;
 }
 
