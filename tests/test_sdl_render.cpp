@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "GameHarness.h"
 #include "SdlBoardFixture.h"
@@ -158,7 +159,8 @@ TEST_F(SdlBoard, EveryPicturesMeasuresAreThoseOfItsPixels) {
     int pictures = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         const std::string name = std::filesystem::relative(entry.path(), folder).replace_extension().string();
-        if (entry.path().extension() != ".png" || name.rfind("halves/", 0) == 0) continue;
+        if (entry.path().extension() != ".png" || name.rfind("halves/", 0) == 0 || name.rfind("quarters/", 0) == 0)
+            continue;
         const Engine::SpriteRef sprite = rt().resources.LoadSprite(name);
         ASSERT_TRUE(sprite && sprite->coverage) << name;
         Engine::Sprite unmeasured = *sprite;
@@ -180,7 +182,7 @@ TEST_F(SdlBoard, SavedHalvesOfTheBackdropsAreTheRenderersOwn) {
     auto& image = rt().scene.Create("HalvesBackdrop", &root).AddComponent<Engine::Image>();
     for (const char* name : {"bg_main", "bg_loading"}) {
         const Engine::SpriteRef sprite = rt().resources.LoadSprite(name);
-        ASSERT_TRUE(sprite && sprite->coverage && sprite->coverage->half) << name;
+        ASSERT_TRUE(sprite && sprite->coverage && sprite->coverage->halvings >= 1) << name;
         auto unmeasured = std::make_shared<Engine::Sprite>(*sprite);
         unmeasured->coverage.reset();
         Pixels drawn[2];
@@ -191,6 +193,55 @@ TEST_F(SdlBoard, SavedHalvesOfTheBackdropsAreTheRenderersOwn) {
             drawn[from] = view.Capture();
         }
         EXPECT_EQ(drawn[0].argb, drawn[1].argb) << name;
+    }
+}
+
+namespace {
+
+// The texels of a texture, copied as they are (no blending) through a render target.
+std::vector<uint32_t> TexelsOf(SDL_Renderer* renderer, const Engine::Sdl::DrawTexture& picture) {
+    std::vector<uint32_t> texels(static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height));
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, picture.width, picture.height);
+    if (!target) return {};
+    SDL_Texture* before = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, target);
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(picture.texture, &blend);
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, picture.texture, nullptr, nullptr);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, texels.data(), picture.width * 4);
+    SDL_SetTextureBlendMode(picture.texture, blend);
+    SDL_SetRenderTarget(renderer, before);
+    SDL_DestroyTexture(target);
+    return texels;
+}
+
+}  // namespace
+
+// The copies the art step saves halved once and twice (and a quarter halved again for a smaller drawing) hold the
+// texels the renderer makes by halving the decoded picture itself, for opaque and transparent pictures alike.
+TEST_F(SdlBoard, SavedHalvedCopiesAreTheRenderersOwnAtEverySize) {
+    Engine::Sdl::OffscreenView view(rt());
+    ASSERT_TRUE(view.isOpen());
+    SDL_Renderer* renderer = view.screenShown()->renderer();
+    for (const char* name : {"jewel_01", "jewel_50", "icon_coin", "btn_green", "bg_main"}) {
+        const Engine::SpriteRef sprite = rt().resources.LoadSprite(name);
+        ASSERT_TRUE(sprite && sprite->coverage && sprite->coverage->halvings >= 1) << name;
+        Engine::Sprite unmeasured = *sprite;
+        unmeasured.coverage.reset();
+        for (int times = 1; times <= 3; ++times) {
+            const float w = static_cast<float>(sprite->width >> times), h = static_cast<float>(sprite->height >> times);
+            Engine::Sdl::Textures saved(renderer, rt().resources), halved(renderer, rt().resources);
+            const Engine::Sdl::DrawTexture fromSaved = saved.Picture(*sprite, w, h);
+            const Engine::Sdl::DrawTexture fromHalving = halved.Picture(unmeasured, w, h);
+            const std::string what = std::string(name) + " halved " + std::to_string(times) + " times";
+            ASSERT_TRUE(fromSaved.texture && fromHalving.texture) << what;
+            ASSERT_EQ(fromSaved.width, fromHalving.width) << what;
+            ASSERT_EQ(fromSaved.height, fromHalving.height) << what;
+            EXPECT_EQ(fromSaved.width, sprite->width >> times) << what;
+            EXPECT_TRUE(TexelsOf(renderer, fromSaved) == TexelsOf(renderer, fromHalving)) << what;
+        }
     }
 }
 

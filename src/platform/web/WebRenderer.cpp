@@ -114,7 +114,9 @@ const FittedText& WebRenderer::Fitted(const std::string& utf8, const TextStyle& 
             const std::string copy(line);
             return static_cast<float>(lustra_text_width(copy.c_str(), language, px, bold, outline));
         },
-        [&](int px) { return static_cast<float>(lustra_text_line_height(language, px, bold, outline)); }};
+        [&](std::string_view, int px) {
+            return static_cast<float>(lustra_text_line_height(language, px, bold, outline));
+        }};
     return fits[key] = FitText(utf8, style.pixels, style.minimumPixels, static_cast<float>(style.boxWidth),
                                static_cast<float>(style.boxHeight), measure);
 }
