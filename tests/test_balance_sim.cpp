@@ -9,7 +9,9 @@
 #include "GameHarness.h"
 #include "Run.hpp"
 #include "board/PillowsManager.h"
+#include "core/ConfigManager.h"
 #include "core/GameDataManager.h"
+#include "progression/TreasureManager.h"
 
 namespace {
 
@@ -81,6 +83,43 @@ TEST(BalanceSim, AResettingPlayerIsAheadAfterAWeek) {
     EXPECT_GT(active.treasures, never.treasures);
     EXPECT_GT(peakOfDay7(runs[0]), 2 * peakOfDay7(runs[1]));
     EXPECT_GE(active.bestJewel, never.bestJewel);
+}
+
+// The bot's reset estimate agrees with the game: the stones it counts unlock, one treasure after the other in the
+// game's own treasure window, exactly the treasures it expects, and the income then is the multiplier it reckons
+// with (the treasures that multiply by four included). A stone short of a price stops both at the one before.
+class ResetEstimateAgainstTheGame : public LustraTest::GameHarness {};
+
+TEST_F(ResetEstimateAgainstTheGame, TreasuresAndMultiplierMatchTheUnlocks) {
+    using Quillon::Lustra::TreasureManager;
+    const auto& buffs = Quillon::Lustra::ConfigManager::instance->BuffList;
+    const struct {
+        int held, next;  // treasures held, and how many more the stones pay in full
+        bool oneShort;   // and one stone short of the one after
+    } cases[] = {{0, 1, false}, {0, 4, true}, {8, 3, false}, {11, 5, true}, {15, 5, false}, {18, 2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.held << " held, " << c.next << " more");
+        std::array<long long, 7> stones{};
+        for (int t = c.held; t < c.held + c.next; ++t)
+            for (int k = 0; k < 7; ++k) stones[static_cast<size_t>(k)] += buffs[static_cast<size_t>(t)].Stone(k);
+        if (c.oneShort && static_cast<size_t>(c.held + c.next) < buffs.size())
+            for (int k = 0; k < 7; ++k)
+                stones[static_cast<size_t>(k)] += buffs[static_cast<size_t>(c.held + c.next)].Stone(k) - 1;
+        const LustraSim::ResetEstimate estimate = LustraSim::EstimateReset(stones, c.held);
+
+        auto& data = this->data();
+        data.TreasureBuffLevel = c.held;
+        data.stone0 = data.stone1 = data.stone2 = data.stone3 = data.stone4 = data.stone5 = data.stone6 = 0;
+        data.AddStones(static_cast<int32_t>(stones[0]), static_cast<int32_t>(stones[1]),
+                       static_cast<int32_t>(stones[2]), static_cast<int32_t>(stones[3]),
+                       static_cast<int32_t>(stones[4]), static_cast<int32_t>(stones[5]),
+                       static_cast<int32_t>(stones[6]));
+        for (int press = 0; press < 25; ++press) TreasureManager::instance->BtnUnlock();
+        EXPECT_EQ(estimate.treasures, c.held + c.next);
+        EXPECT_EQ(data.TreasureBuffLevel, estimate.treasures);
+        data.speedUpTime = 0;
+        EXPECT_EQ(data.CoinRatio(), estimate.multiplier);
+    }
 }
 
 }  // namespace

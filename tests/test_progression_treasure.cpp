@@ -187,7 +187,7 @@ TEST_F(Treasures, EveryTreasureShowsItsNameAndBonus) {
         const char* bonus;
     } rows[] = {{0, "Copper Compass", "Income 200%"},
                 {5, "Fern Locket", "Income 6400%"},
-                {19, "Sun Engine", "Income 104857600%"}};
+                {19, "Sun Engine", "Income 1677721600%"}};
     for (const auto& r : rows) {
         EXPECT_EQ(list.treasureCellList[r.row]->nameTxt->text, r.name);
         EXPECT_EQ(list.treasureCellList[r.row]->bonusTxt->text, r.bonus);

@@ -2,7 +2,9 @@
 """Write Lustra's three balance tables (jewel.tsv, bonus.tsv, buff.tsv) from the constants below.
 
 Run from anywhere: `python3 tools/balance/make_tables.py` rewrites assets/tables/ and prints a summary;
-`--check` only verifies that the committed tables match what the constants give.
+`--check` only verifies that the committed tables match what the constants give. For tuning,
+`--out DIR --set NAME=VALUE ...` writes a trial set into DIR (the simulator plays it from the `tables`
+folder of its `--assets` folder).
 
 Design rules (each one is verified by check() below, so --check fails when a constant breaks it)
 ------------
@@ -33,20 +35,25 @@ still fits at the top level, and so does the experience of the top merge. Every 
 adds a slot (4 + 16 = 20 slots, the 4 x 5 layout); tickets are 10 + 2 * level and coins the base price of
 a jewel of that level.
 
-Treasures. Treasure t has buff 100 * (2^t - 1) percent: each one doubles the income, and the buff is a
-multiple of 100 so the bonus shown is the multiplier paid. The first costs TREASURE_FIRST stones of the
-common kind (sales pay it on the first day); from treasure TREASURE_ALL_KINDS_FROM on each costs
+Treasures. Each treasure multiplies the income by TREASURE_INCOME_BASE (2), those in TREASURE_WIDE by its
+square (4); the buff is 100 * (multiplier - 1) percent, a multiple of 100 so the
+bonus shown is the multiplier paid, and the last one's buff still fits int32 (at most four treasures can
+be wide: 2^24 in all). The wide ones come in the slow climb to the top levels, where a reset that buys a
+single x2 would not be worth its climb back. The first costs TREASURE_FIRST stones of the common kind
+(sales pay it on the first day); from treasure TREASURE_ALL_KINDS_FROM on each costs
 TREASURE_FIRST * TREASURE_GROWTH^(t-1) of every kind, a price the bonus offers alone reach slowly and a
-reset's haul quickly, and from TREASURE_TAIL_FROM on TREASURE_TAIL_GROWTH times the one before: once the
-best jewel stops rising, a reset's haul stays about the same, and each reset should still buy a treasure.
+reset's haul quickly, from TREASURE_TAIL_FROM on TREASURE_TAIL_GROWTH times the one before, and from
+TREASURE_TOP_FROM on the flat TREASURE_TOP: at the top jewel a run's haul grows with the days it spends
+there, and that price is about nine days of it, so the last treasures come one a reset, spread to day 90.
 No price falls from one treasure to the next.
 
 Tuning (tools/sim, paired runs of the active and the never-resetting bot, 30 and 90 days): the small box
 targets and the cheap stone upgrades make the reset's catch-up fast (the resetting player ahead from day 7);
 the ticket tail past level 30 holds the never-resetting player near 44 by day 30; the coin ratios set the
 first reset after about an hour of play; stones x1.25 a level and treasures x2.6 make a reset's haul buy
-several treasures, and the tail x1.4 from treasure 12 keeps one within reach of each later reset. Figures
-and what the shop's per-purchase growth still blocks: tools/sim/README.md.
+several treasures, the tail x1.5 from treasure 12, the four wide treasures 13-16 and the flat top price
+spread the later ones over the resets to day 90. Figures and what the shop's per-purchase growth still
+blocks: tools/sim/README.md.
 """
 
 import difflib
@@ -82,8 +89,10 @@ BONUS_TICKETS_BASE, BONUS_TICKETS_STEP = 10, 2
 TREASURES = 20
 TREASURE_FIRST, TREASURE_GROWTH = 20, 2.6
 TREASURE_ALL_KINDS_FROM = 2
-TREASURE_TAIL_FROM, TREASURE_TAIL_GROWTH = 12, 1.4
+TREASURE_TAIL_FROM, TREASURE_TAIL_GROWTH = 12, 1.5
+TREASURE_TOP_FROM, TREASURE_TOP = 17, 3_100_000  # the last treasures' flat price
 TREASURE_INCOME_BASE = 2
+TREASURE_WIDE = (13, 14, 15, 16)  # these treasures multiply the income by the base squared
 TREASURE_NAMES = (
     "Copper Compass", "Tide Bell", "Amber Lantern", "Owl Brooch", "Salt Crown", "Fern Locket",
     "Iron Astrolabe", "Glass Heron", "Ember Chalice", "Dune Scarab", "Harbor Key", "Moth Mirror",
@@ -149,7 +158,17 @@ def bonus_rows(costs):
 
 def treasure_price(t):
     head = min(t, TREASURE_TAIL_FROM - 1)
+    if t >= TREASURE_TOP_FROM:
+        return TREASURE_TOP
     return whole(TREASURE_FIRST * TREASURE_GROWTH ** (head - 1) * TREASURE_TAIL_GROWTH ** (t - head))
+
+
+def treasure_factor(t):
+    return TREASURE_INCOME_BASE ** (2 if t in TREASURE_WIDE else 1)
+
+
+def treasure_multiplier(t):
+    return math.prod(treasure_factor(i) for i in range(1, t + 1))
 
 
 def treasure_rows():
@@ -159,7 +178,7 @@ def treasure_rows():
         top_kind = 0 if t < TREASURE_ALL_KINDS_FROM else STONE_KINDS - 1
         stones = [price if j <= top_kind else 0 for j in range(STONE_KINDS)]
         rows.append({"index": t, "name": TREASURE_NAMES[t - 1], "buffImg": f"treasure_{t:02d}",
-                     "buff": 100 * (TREASURE_INCOME_BASE**t - 1), "stones": stones})
+                     "buff": 100 * (treasure_multiplier(t) - 1), "stones": stones})
     return rows
 
 
@@ -201,7 +220,8 @@ def check(jewels, bonus, treasures):
         assert row["buff"] > below["buff"], f"treasure {row['index']} does not raise the income"
         assert all(b <= a for a, b in zip(row["stones"], below["stones"])), f"treasure {row['index']} is cheaper"
     for below, row in zip(treasures, treasures[1:]):
-        assert 1 + row["buff"] // 100 == 2 * (1 + below["buff"] // 100), f"treasure {row['index']} does not double"
+        assert 1 + row["buff"] // 100 == treasure_factor(row["index"]) * (1 + below["buff"] // 100), \
+            f"treasure {row['index']} does not multiply the income by its factor"
     assert treasures[0]["stones"] == [TREASURE_FIRST] + [0] * (STONE_KINDS - 1), "the first treasure is not common"
     for row in jewels:
         tail = TICKET_TAIL_GROWTH ** max(0, row["level"] - TICKET_TAIL_FROM)
@@ -268,7 +288,20 @@ def committed(name):
     return path.read_bytes().decode() if path.exists() else ""
 
 
+def trial_constants(args):
+    """`--set NAME=VALUE` (repeatable) changes a constant for a trial set written with --out."""
+    for i, arg in enumerate(args[:-1]):
+        if arg == "--set":
+            name, value = args[i + 1].split("=", 1)
+            assert name.isupper() and isinstance(globals().get(name), (int, float, tuple)), f"no constant {name}"
+            if isinstance(globals()[name], tuple):
+                globals()[name] = tuple(int(v) for v in value.split(",") if v)
+            else:
+                globals()[name] = type(globals()[name])(float(value) if "." in value else int(value))
+
+
 def main():
+    trial_constants(sys.argv[1:])
     costs = coin_costs()
     jewels, bonus, treasures = jewel_rows(earnings_curve(), costs), bonus_rows(costs), treasure_rows()
     check(jewels, bonus, treasures)
@@ -283,9 +316,12 @@ def main():
             sys.exit("out of date: " + ", ".join(stale) + "; run tools/balance/make_tables.py to rewrite them")
         print("tables are up to date")
         return
-    TABLES.mkdir(parents=True, exist_ok=True)
+    args = sys.argv[1:]
+    # `--out DIR` writes a trial set elsewhere (the simulator's --assets reads it), leaving the committed ones.
+    folder = Path(args[args.index("--out") + 1]) if "--out" in args else TABLES
+    folder.mkdir(parents=True, exist_ok=True)
     for name, text in texts.items():
-        (TABLES / name).write_text(text, newline="\n")
+        (folder / name).write_text(text, newline="\n")
     summary(jewels, treasures)
 
 

@@ -53,6 +53,7 @@ constexpr double kLook = 0.25;         // a glance at the screen between two tap
 constexpr int kShopWithin = 4;         // levels below the shop's top coin level still worth buying
 constexpr double kTicketsKept = 3;     // rubies held, in upgrade prices, before the extra box gets them
 constexpr int kBoxTicketsFrom = 20;    // the run's best jewel from which rubies go to the box rather than the shop
+constexpr double kResetHorizon = 2;    // levels to come over which a reset's income gain is weighed
 
 // The answers a player gives to what opens by itself, in the order they are looked for; `video` answers are
 // given only by players who watch videos, and only once per dialog.
@@ -340,10 +341,10 @@ void Bot::VisitTreasures() {
     Settle();
 }
 
-// A reset pays when climbing back to this run's best with the income the new treasures give, and on to the next
-// level, is expected to take less than the next level of this run: the run took its time so far at today's income
-// (the climb back takes that over the gain), and the step to come is the longer of the last step and the wait so
-// far.
+// A reset pays when climbing back to this run's best with the income the new treasures give, and on over the next
+// levels, is expected to take less than those levels in this run: the run took its time so far at today's income
+// (the climb back takes that over the gain), and each step to come is the longer of the last step and the wait so
+// far. Once the table's top jewel is reached no level is left to wait for, and a treasure is the only gain left.
 bool Bot::ResetPays(const std::array<long long, 7>& yields) const {
     const GameDataManager& data = *GameDataManager::instance;
     const std::array<long long, 7> held = {data.stone0, data.stone1, data.stone2, data.stone3,
@@ -354,10 +355,12 @@ bool Bot::ResetPays(const std::array<long long, 7>& yields) const {
     const double now = TreasureMultiplier(data.TreasureBuffLevel);
     const ResetEstimate estimate = EstimateReset(after, data.TreasureBuffLevel);
     if (estimate.multiplier <= now) return false;
+    if (data.lastUnlock >= static_cast<int>(Quillon::Lustra::ConfigManager::instance->JewelDataList.size()))
+        return true;
     const double gain = now / estimate.multiplier;
-    const double waited = s.played() - bestSeenAt, step = std::max(stepBefore, waited);
+    const double waited = s.played() - bestSeenAt, ahead = kResetHorizon * std::max(stepBefore, waited);
     const double climbBack = (bestSeenAt - runStartedAt) * gain;
-    return climbBack + step * gain < step;
+    return climbBack + ahead * gain < ahead;
 }
 
 bool Bot::VisitExtraBox(bool video) {
