@@ -354,7 +354,7 @@ TEST_F(CrashLoop, BonusRaisesAreStoredWithTheirRubies) {
     NewSave("1,2,3,4,5,6,7,8");
     const int kills = KillsPerTest();
     for (int i = 0; i < kills; ++i) {
-        LustraTest::WritePrefs(Db(), {{"bounsAutoShowCount", int64_t{kSlots * 180}},
+        LustraTest::WritePrefs(Db(), {{"bounsAutoShowCount", int64_t{kSlots} * 180},
                                       {"tickets", int64_t{1000000}},
                                       {"bestUnlock", int64_t{25}}});
         KillOnce(Play::Bonus, i);
@@ -510,12 +510,12 @@ std::vector<PendingCase> PendingCases() {
          "press OfflineEarning.ClaimClick\n",
          "coins"},
         {"the bonus button",
-         {{"bounsAutoShowCount", int64_t{kSlots * 180}}, {"bestUnlock", int64_t{25}}},
+         {{"bounsAutoShowCount", int64_t{kSlots} * 180}, {"bestUnlock", int64_t{25}}},
          "advance 3\n",
          "press BounsManager.UIShow\npress BounsManager.UIHide\n",
          "stone0"},
         {"the bonus gift raised",
-         {{"bounsAutoShowCount", int64_t{kSlots * 180}}, {"bestUnlock", int64_t{25}}, {"tickets", int64_t{100}}},
+         {{"bounsAutoShowCount", int64_t{kSlots} * 180}, {"bestUnlock", int64_t{25}}, {"tickets", int64_t{100}}},
          "advance 3\npress BounsManager.UIShow\npress BounsManager.RubyDoubleBtn\n",
          "press BounsManager.UIHide\n",
          "stone0"},

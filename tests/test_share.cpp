@@ -215,7 +215,8 @@ TEST_F(Share, NothingPlantedAtThePicturesNameIsWrittenThrough) {
 
 // With no folder to write the picture to, the player is told so instead of nothing happening.
 TEST_F(Share, WithNoFolderToWriteToThePlayerIsTold) {
-    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const char* const homeSet = std::getenv("HOME");
+    const std::string home = homeSet ? homeSet : "";
     const struct {
         const char* name;
         std::function<void(const fs::path& base)> prepare;

@@ -35,7 +35,7 @@ std::string FromUserDirs(const std::string& home) {
     for (std::string line; std::getline(file, line);) {
         if (line.rfind(key, 0) != 0 || line.back() != '"') continue;
         std::string path = line.substr(key.size(), line.size() - key.size() - 1);
-        if (path.rfind("$HOME", 0) == 0) path = home + path.substr(5);
+        if (path.rfind("$HOME", 0) == 0) path.replace(0, 5, home);
         return path.empty() || path[0] != '/' ? "" : path;
     }
     return "";
