@@ -1,8 +1,13 @@
 // Treasures: unlocked strictly in order for their stones, the window's texts and fields, the list, and the
 // income multiplier that follows the highest one.
+#include <map>
+#include <optional>
+
 #include "StoreProbe.h"
 #include "core/ConfigManager.h"
 #include "economy/BoostTime.h"
+#include "localization/ISILocalization.h"
+#include "localization/Language.h"
 #include "progression/ExploitManager.h"
 #include "progression/TreasureAnime.h"
 #include "progression/TreasureList.h"
@@ -14,6 +19,8 @@ using namespace LustraTest;
 using namespace Quillon::Lustra;
 
 namespace {
+
+namespace Localization = Quillon::Localization;
 
 class Treasures : public Economy {
 protected:
@@ -168,13 +175,13 @@ TEST_F(Treasures, EveryTreasureShowsItsNameAndBonus) {
     Give({1000, 1000, 1000, 1000, 1000, 1000, 1000});
     Open();
     EXPECT_FALSE(Shown(&window().NameTxt->gameObject())) << "no treasure yet";
-    EXPECT_EQ(window().NextNameTxt->text, "Next: Copper Compass");
+    EXPECT_EQ(window().NextNameTxt->text, "Next: Salt Crown");
     EXPECT_EQ(window().NextBonusTxt->text, "Income 200%");
     ASSERT_TRUE(Press("TreasureManager.BtnUnlock"));
-    EXPECT_EQ(TreasureAnime::instance->nameLabel->text, "Copper Compass");
-    EXPECT_EQ(window().NameTxt->text, "Copper Compass");
+    EXPECT_EQ(TreasureAnime::instance->nameLabel->text, "Salt Crown");
+    EXPECT_EQ(window().NameTxt->text, "Salt Crown");
     EXPECT_EQ(window().DetailTxt->text, "Income 200%") << "the bonus it named before";
-    EXPECT_EQ(window().NextNameTxt->text, "Next: Tide Bell");
+    EXPECT_EQ(window().NextNameTxt->text, "Next: Ember Chalice");
     EXPECT_EQ(window().NextBonusTxt->text, "Income " + std::to_string(buffs()[1].buff + 100) + "%");
     Advance(4);
 
@@ -185,9 +192,9 @@ TEST_F(Treasures, EveryTreasureShowsItsNameAndBonus) {
         size_t row;
         const char* name;
         const char* bonus;
-    } rows[] = {{0, "Copper Compass", "Income 200%"},
-                {5, "Fern Locket", "Income 6400%"},
-                {19, "Sun Engine", "Income 1677721600%"}};
+    } rows[] = {{0, "Salt Crown", "Income 200%"},
+                {5, "Pearl Tiara", "Income 6400%"},
+                {19, "Jade Dragon", "Income 1677721600%"}};
     for (const auto& r : rows) {
         EXPECT_EQ(list.treasureCellList[r.row]->nameTxt->text, r.name);
         EXPECT_EQ(list.treasureCellList[r.row]->bonusTxt->text, r.bonus);
@@ -207,8 +214,34 @@ TEST_F(Treasures, EveryTreasureShowsItsNameAndBonus) {
     EXPECT_TRUE(Press("TreasureList.PageUp"));
 
     Quillon::Lustra::TransManager::instance->Changelanguage("German");
-    EXPECT_EQ(list.treasureCellList[0]->nameTxt->text, "Kupferkompass");
+    EXPECT_EQ(list.treasureCellList[0]->nameTxt->text, "Salzkrone");
     EXPECT_EQ(list.treasureCellList[0]->bonusTxt->text, "Einnahmen 200%");
+}
+
+// Row i of the treasure table shows the picture treasure_<i+1> and the text TreasureName<i+1>, so a name keeps its
+// picture only while both run in the same order; and each language gives every treasure a name of its own.
+TEST_F(Treasures, EveryLanguageNamesEveryTreasureWithANameOfItsOwn) {
+    char key[48];
+    for (size_t row = 0; row < buffs().size(); ++row) {
+        std::snprintf(key, sizeof key, "treasure_%02zu", row + 1);
+        EXPECT_EQ(buffs()[row].buffImg, key);
+    }
+    for (int i = 0; i < Localization::kLanguageCount; ++i) {
+        const auto language = static_cast<Localization::Language>(i);
+        ASSERT_TRUE(Localization::ISILocalization::ChangeLanguage(language)) << Localization::NameOf(language);
+        std::map<std::string, size_t> rowOfName;
+        for (size_t row = 0; row < buffs().size(); ++row) {
+            std::snprintf(key, sizeof key, "TreasureName%02zu", row + 1);
+            const std::optional<std::string> name = Localization::ISILocalization::GetValueOf(key);
+            ASSERT_TRUE(name && !name->empty()) << Localization::NameOf(language) << " has no " << key;
+            const auto [first, fresh] = rowOfName.emplace(*name, row);
+            EXPECT_TRUE(fresh) << Localization::NameOf(language) << ": treasures " << first->second + 1 << " and "
+                               << row + 1 << " are both \"" << *name << "\"";
+        }
+        std::snprintf(key, sizeof key, "TreasureName%02zu", buffs().size() + 1);
+        EXPECT_FALSE(Localization::ISILocalization::GetValueOf(key))
+            << Localization::NameOf(language) << " names a treasure there is not";
+    }
 }
 
 TEST_F(Treasures, TheExploitButtonShowsPastLevel23AndOpensTheExploitAtOnce) {

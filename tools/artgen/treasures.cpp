@@ -405,6 +405,9 @@ void dragon_idol(cairo_t* cr) {
     gem(cr, Hue::Ruby, 104, 54, 7);
 }
 
+// The order of the treasures' pictures: picture n (treasure_<n>, row n of the treasure table) is named by the text
+// TreasureName<n> of every language table, so the names follow this list (01 a crown ... 20 a jade dragon); moving
+// or redrawing one here means renaming that text in all 34 tables.
 using Draw = void (*)(cairo_t*);
 const Draw treasures[] = {crown,  chalice, sceptre,   ring, amulet, tiara, orb, mirror, lamp,        music_box,
                           goblet, compass, hourglass, key,  shield, harp,  egg, mask,   star_statue, dragon_idol};
