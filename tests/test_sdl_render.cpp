@@ -13,11 +13,14 @@
 #include "GameHarness.h"
 #include "SdlBoardFixture.h"
 #include "economy/MainUIManager.h"
+#include "localization/ISILocalization.h"
+#include "localization/Language.h"
 #include "platform/Input.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/OffscreenView.h"
 #include "platform/sdl/TextPainter.h"
 #include "platform/sdl/Textures.h"
+#include "scene/SceneKit.h"
 
 namespace {
 
@@ -302,6 +305,67 @@ TEST_F(SdlBoard, DrawingFromPreparedSizesChangesNoPixel) {
     }
     EXPECT_GE(textures.sizedCopies(), std::size(cases)) << "the drawings were scaled again";
     EXPECT_GT(textures.sizedCopies(), tintedCopies) << "the untinted drawings were scaled again";
+}
+
+// A progress bar fills from the edge its language is read from, and turns back for a language read from the left.
+// Each bar is compared with its track drawn without the fill, column by column across the middle of its track.
+TEST_F(SdlBoard, BarsFillFromTheEdgeTheLanguageIsReadFrom) {
+    using Quillon::Localization::ISILocalization;
+    using Quillon::Localization::Language;
+    Engine::Sdl::OffscreenView view(rt());
+    ASSERT_TRUE(view.isOpen());
+    Engine::GameObject& root = rt().scene.Create("BarCanvas");
+    root.layer = Engine::Layer::UI;
+    Engine::Slider& bar = Quillon::Lustra::SceneKit::ProgressBar("Bar", root, {600, 60}, {0.5f, 0.5f}, {0, 0});
+    Advance(0.1);
+    struct Case {
+        Language language;
+        float value;
+        bool fromRight;
+    };
+    const Case cases[] = {
+        {Language::Arabic, 0, true},   {Language::Arabic, 0.3f, true},   {Language::Arabic, 1, true},
+        {Language::English, 0, false}, {Language::English, 0.3f, false}, {Language::English, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(Quillon::Localization::NameOf(c.language)) + " at " + std::to_string(c.value));
+        ASSERT_TRUE(ISILocalization::ChangeLanguage(c.language));
+        auto& fillImage = *bar.fill->GetComponent<Engine::Image>();
+        fillImage.enabled = false;
+        Advance(0.02);
+        const Pixels empty = view.Capture();
+        fillImage.enabled = true;
+        bar.value = c.value;
+        Advance(0.02);
+        const Pixels filled = view.Capture();
+        const Engine::Rect track = rt().layout.ToScreen(rt().layout.RectOf(*bar.fill));
+        const int x0 = static_cast<int>(std::ceil(track.x)), width = static_cast<int>(track.w);
+        const int y0 = static_cast<int>(track.y + track.h / 3), y1 = static_cast<int>(track.y + 2 * track.h / 3);
+        ASSERT_GT(width, 100);
+        ASSERT_GT(y1, y0);
+        // The share of the columns between two fractions of the track, counted from the reading edge, that the fill
+        // changed.
+        const auto filledShare = [&](float from, float to) {
+            int changed = 0, total = 0;
+            for (int i = static_cast<int>(from * static_cast<float>(width));
+                 i < static_cast<int>(to * static_cast<float>(width)); ++i) {
+                const int x = c.fromRight ? x0 + width - 1 - i : x0 + i;
+                int differing = 0;
+                for (int y = y0; y < y1; ++y) differing += Differs(empty.At(x, y), filled.At(x, y)) ? 1 : 0;
+                changed += 2 * differing > y1 - y0 ? 1 : 0;
+                ++total;
+            }
+            return total ? static_cast<float>(changed) / static_cast<float>(total) : 0.0f;
+        };
+        // The picture's rounded ends may leave a few columns at the cut as they were.
+        const float margin = 0.04f;
+        if (c.value > 0) {
+            EXPECT_GT(filledShare(margin, c.value - margin), 0.9f) << "the reading side is not filled";
+        }
+        if (c.value < 1) {
+            EXPECT_EQ(filledShare(c.value + margin, 1), 0.0f) << "the far side is filled";
+        }
+    }
 }
 
 // Frames drawn over the kept layer of what held still (the backdrop, the slots, jewels at rest) have the very

@@ -5,6 +5,7 @@
 #include "core/StoredKeys.h"
 #include "localization/CompositeFormat.h"
 #include "localization/LanguageTable.h"
+#include "localization/LocalizedFill.h"
 #include "localization/LocalizedRow.h"
 #include "localization/LocalizedSprite.h"
 #include "localization/LocalizedString.h"
@@ -95,6 +96,7 @@ bool ISILocalization::ChangeLanguage(Language language) {
     LocalizedString::OnLanguageChanged();
     LocalizedSprite::OnLanguageChanged();
     LocalizedRow::OnLanguageChanged();
+    LocalizedFill::OnLanguageChanged();
     for (const auto& subscriber : onLanguageChanged) subscriber();
     return true;
 }

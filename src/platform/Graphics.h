@@ -47,10 +47,12 @@ public:
 class Image : public Graphic {
 public:
     enum class Type { Simple, Sliced, Filled };
+    enum class FillOrigin { Left, Right };
     SpriteRef sprite;
     Type type = Type::Simple;
-    float fillAmount = 1;    // Filled: the visible part, left to right
-    float sliceBorder = 32;  // Sliced: border in picture pixels kept unscaled
+    float fillAmount = 1;                      // Filled: the visible part, from the origin's edge
+    FillOrigin fillOrigin = FillOrigin::Left;  // Filled: the edge the visible part grows from
+    float sliceBorder = 32;                    // Sliced: border in picture pixels kept unscaled
     bool raycastTarget = true;
 };
 

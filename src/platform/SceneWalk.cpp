@@ -268,9 +268,11 @@ void SceneWalk::DrawImage(const Image& image, const Rect& screen, Color tint, fl
     }
     const PreparedPicture t = canvas.Picture(*image.sprite, screen.w, screen.h);
     if (!t.id) return;
-    // A filled picture shows its left part, cut where the amount ends.
-    const PixelBox part{0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(t.width) * fill))), t.height};
-    const Rect dst{screen.x, screen.y, screen.w * fill, screen.h};
+    // A filled picture shows the part next to its origin's edge, cut where the amount ends.
+    const int partWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(t.width) * fill)));
+    const bool fromRight = image.fillOrigin == Image::FillOrigin::Right;
+    const PixelBox part{fromRight ? t.width - partWidth : 0, 0, partWidth, t.height};
+    const Rect dst{fromRight ? screen.x + screen.w * (1 - fill) : screen.x, screen.y, screen.w * fill, screen.h};
     Copy(t, c, part, dst, TurnAbout(rotation, screen.Center(), dst));
 }
 

@@ -28,14 +28,9 @@ void BuildSpeed() {
     W::KeyLabel("TxtSpeedtips1", panel, {800, 70}, {0.5f, 1}, {0, -480}, 44);
     W::KeyLabel("TxtSpeedtips2", panel, {800, 60}, {0.5f, 1}, {0, -545}, 38, W::kSoft);
 
-    Engine::GameObject& bar = Ui("Bar", panel, {700, 56}, {0.5f, 1}, {0, -640});
-    UiImage(bar, "bar_bg").type = Engine::Image::Type::Sliced;
-    Engine::GameObject& fill = Ui("Fill", bar, {0, 0});
-    UiImage(fill, "backdrop").type = Engine::Image::Type::Filled;
-    auto& slider = bar.AddComponent<Engine::Slider>();
-    slider.fill = &fill;
+    Engine::Slider& slider = ProgressBar("Bar", panel, {700, 56}, {0.5f, 1}, {0, -640}, "backdrop");
     dialog.timeSlider = &slider;
-    dialog.BarImg = &fill;
+    dialog.BarImg = slider.fill;
     dialog.timer = &UiText(Ui("Timer", panel, {400, 80}, {0.5f, 1}, {0, -730}), 60, W::kGold);
     // What a boost buys, for a video or for the rubies on the button.
     dialog.buysTxt = &UiText(Ui("Buys", panel, {800, 60}, {0.5f, 1}, {0, -850}), 40);

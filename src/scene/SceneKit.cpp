@@ -1,5 +1,7 @@
 #include "scene/SceneKit.h"
 
+#include "localization/LocalizedFill.h"
+
 namespace Quillon::Lustra::SceneKit {
 
 Engine::Runtime& Rt() { return Engine::Runtime::Get(); }
@@ -39,11 +41,12 @@ Engine::Button& UiButton(Engine::GameObject& object, Handler handler) {
 }
 
 Engine::Slider& ProgressBar(const std::string& name, Engine::GameObject& parent, Engine::Vec2 size, Engine::Vec2 anchor,
-                            Engine::Vec2 offset) {
+                            Engine::Vec2 offset, const std::string& fillPicture) {
     Engine::GameObject& bar = Ui(name, parent, size, anchor, offset);
     UiImage(bar, "bar_bg").type = Engine::Image::Type::Sliced;
     Engine::GameObject& fill = Ui("Fill", bar, {0, 0});
-    UiImage(fill, "bar_fill").type = Engine::Image::Type::Filled;
+    UiImage(fill, fillPicture).type = Engine::Image::Type::Filled;
+    fill.AddComponent<Localization::LocalizedFill>();
     auto& slider = bar.AddComponent<Engine::Slider>();
     slider.fill = &fill;
     return slider;

@@ -25,9 +25,10 @@ struct Handler {
     std::function<void()> call;
 };
 Engine::Button& UiButton(Engine::GameObject& object, Handler handler);
-// A progress bar: its track, and a fill (the slider's `fill`) drawn as far as the value.
+// A progress bar: its track, and a fill (the slider's `fill`) drawn as far as the value, from the edge the language
+// is read from.
 Engine::Slider& ProgressBar(const std::string& name, Engine::GameObject& parent, Engine::Vec2 size, Engine::Vec2 anchor,
-                            Engine::Vec2 offset);
+                            Engine::Vec2 offset, const std::string& fillPicture = "bar_fill");
 // A full-size child that stretches over its parent.
 Engine::GameObject& Fill(const std::string& name, Engine::GameObject& parent);
 
