@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 #include "GameHarness.h"
 #include "economy/JewelShop.h"
 #include "economy/ShopJewelCell.h"
@@ -72,8 +75,8 @@ TEST_F(SdlFit, ShopWordsStayReadableInEveryLanguage) {
     }
 }
 
-// A box two Latin lines tall: the lines of scripts drawn taller (Arabic, Thai) shrink until their picture fits it,
-// measured with their own fonts' heights; lines no taller than Latin ones keep their size.
+// A box two Latin lines tall: lines drawn taller (marks stacked on Arabic letters) shrink until their picture
+// fits it, measured as they are drawn; lines no taller than Latin ones keep their size, whatever their face's height.
 TEST(SdlLineHeights, TallerScriptsShrinkToTheHeightTheyAreDrawn) {
     Engine::Sdl::FontLibrary fonts;
     Engine::Sdl::TextPainter painter{fonts};
@@ -87,10 +90,14 @@ TEST(SdlLineHeights, TallerScriptsShrinkToTheHeightTheyAreDrawn) {
         // Noto's Tamil face keeps the Latin face's line spacing: its lines keep their size too.
         {"இணைக்கவும்\nஇணைக்கவும்", false, false},
         {"இணைக்கவும்\nஇணைக்கவும்", true, false},
-        {"อัญมณี\nอัญมณี", false, true},
-        {"อัญมณี\nอัญมณี", true, true},
-        {"ادمج الجواهر\nادمج الجواهر", false, true},
-        {"ادمج الجواهر\nادمج الجواهر", true, true},
+        // Their faces are taller than the Latin one, but these words' letters are not: the lines keep their size.
+        {"อัญมณี\nอัญมณี", false, false},
+        {"อัญมณี\nอัญมณี", true, false},
+        {"ادمج الجواهر\nادمج الجواهر", false, false},
+        {"ادمج الجواهر\nادمج الجواهر", true, false},
+        // Marks stacked above and under Arabic letters reach past the Latin line.
+        {"لِّجُّ إِلَّا\nلِّجُّ إِلَّا", false, true},
+        {"لِّجُّ إِلَّا\nلِّجُّ إِلَّا", true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -108,6 +115,31 @@ TEST(SdlLineHeights, TallerScriptsShrinkToTheHeightTheyAreDrawn) {
         EXPECT_LE(drawn->h, style.boxHeight) << "drawn at " << fit.pixels << " pixels";
         EXPECT_EQ(fit.pixels < style.pixels, c.taller) << "drawn at " << fit.pixels << " pixels";
         SDL_FreeSurface(drawn);
+    }
+}
+
+// Each line of a text of several lines is drawn as the same line alone: no line's picture covers a neighbour's
+// letters (the hamza under the alef, the bowl of the lam reach into the next line's band).
+TEST(SdlLineHeights, StackedLinesAreEachDrawnWhole) {
+    Engine::Sdl::FontLibrary fonts;
+    Engine::Sdl::TextPainter painter{fonts};
+    for (const char* line : {"Merge jewels", "صل إلى جوهرة", "لِّجُّ إِلَّا", "อัญมณี"}) {
+        SCOPED_TRACE(line);
+        Engine::TextStyle style;
+        style.pixels = 40;
+        style.outline = {0, 0, 0, 1};
+        SDL_Surface* one = painter.Render(line, style);
+        SDL_Surface* two = painter.Render(std::string(line) + "\n" + line, style);
+        ASSERT_TRUE(one && two);
+        ASSERT_EQ(two->w, one->w);
+        ASSERT_EQ(two->h, 2 * one->h);
+        ASSERT_EQ(one->format->format, two->format->format);
+        const auto row = [](SDL_Surface* s, int y) { return static_cast<const char*>(s->pixels) + y * s->pitch; };
+        const size_t rowBytes = static_cast<size_t>(one->w) * one->format->BytesPerPixel;
+        for (int y = 0; y < 2 * one->h; ++y)
+            ASSERT_EQ(std::memcmp(row(two, y), row(one, y % one->h), rowBytes), 0) << "row " << y << " differs";
+        SDL_FreeSurface(one);
+        SDL_FreeSurface(two);
     }
 }
 

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ColorByte.h"
@@ -23,6 +26,36 @@ struct Line {
     std::vector<Piece> pieces;
     int width = 0, ascent = 0, descent = 0;
 };
+
+// The rows of a drawn piece that hold ink, [first, end); the whole picture when its pixels are not in the form the
+// shaper draws in.
+std::pair<int, int> InkRows(SDL_Surface* s) {
+    if (s->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_LockSurface(s) != 0) return {0, s->h};
+    int first = s->h, end = 0;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) +
+                                                                 static_cast<std::ptrdiff_t>(y) * s->pitch);
+        if (std::any_of(row, row + s->w, [](std::uint32_t argb) { return (argb >> 24) != 0; }))
+            first = std::min(first, y), end = y + 1;
+    }
+    SDL_UnlockSurface(s);
+    return {first, end};
+}
+
+// A line whose font heights pass the Latin line spacing (Arabic's faces leave room for stacked marks it rarely
+// draws) is as tall as its ink: the empty rows above and below would only make its size smaller in a tight box.
+void FitToInk(Line& line) {
+    int above = 0, below = 0;
+    bool inked = false;
+    for (const Piece& p : line.pieces) {
+        const auto [first, end] = InkRows(p.surface);
+        if (end <= first) continue;
+        above = inked ? std::max(above, p.ascent - first) : p.ascent - first;
+        below = inked ? std::max(below, end - p.ascent) : end - p.ascent;
+        inked = true;
+    }
+    if (inked) line.ascent = above, line.descent = below;
+}
 
 // How thick a text's outline is drawn at a size.
 int OutlineOf(const TextStyle& style, int pixels) { return style.outline.a > 0 ? std::max(1, pixels / 14) : 0; }
@@ -66,7 +99,7 @@ float TextPainter::LineWidth(std::string_view line, const TextStyle& style, CjkV
 }
 
 // As tall as the line's picture is drawn: the Latin line spacing at least, and more where a script's letters reach
-// higher or lower (Arabic, Tamil, Devanagari...). The sizes the shaper gives are those of the pictures it draws.
+// higher or lower (Arabic, Thai...). The sizes the shaper gives are those of the pictures it draws.
 float TextPainter::LineHeight(std::string_view line, const TextStyle& style, CjkVariant variant, int pixels) {
     const GlyphCheck has = Coverage(variant, style.bold);
     const int outline = OutlineOf(style, pixels);
@@ -84,7 +117,13 @@ float TextPainter::LineHeight(std::string_view line, const TextStyle& style, Cjk
                 ascent = std::max(ascent, pieceAscent);
                 descent = std::max(descent, h - pieceAscent);
             }
-    return static_cast<float>(std::max(LineSkip(variant, style.bold, pixels, outline), ascent + descent));
+    const int lineSkip = LineSkip(variant, style.bold, pixels, outline);
+    if (ascent + descent <= lineSkip) return static_cast<float>(lineSkip);
+    // Taller faces: the line is as tall as its ink, which only drawing it tells.
+    SDL_Surface* drawn = RenderIn(std::string(line), style, pixels, variant);
+    const int height = drawn ? drawn->h : ascent + descent;
+    SDL_FreeSurface(drawn);
+    return static_cast<float>(height);
 }
 
 int TextPainter::LineSkip(CjkVariant variant, bool bold, int pixels, int outline) {
@@ -101,7 +140,10 @@ GlyphCheck TextPainter::Coverage(CjkVariant variant, bool bold) {
 }
 
 SDL_Surface* TextPainter::RenderAt(const std::string& utf8, const TextStyle& style, int pixels) {
-    const CjkVariant variant = CjkVariantOf(utf8, cjkFallback);
+    return RenderIn(utf8, style, pixels, CjkVariantOf(utf8, cjkFallback));
+}
+
+SDL_Surface* TextPainter::RenderIn(const std::string& utf8, const TextStyle& style, int pixels, CjkVariant variant) {
     const int outline = OutlineOf(style, pixels);
     const SDL_Color fillColor = ToSdl(style.color), outlineColor = ToSdl(style.outline);
     const int lineSkip = LineSkip(variant, style.bold, pixels, outline);
@@ -133,6 +175,7 @@ SDL_Surface* TextPainter::RenderAt(const std::string& utf8, const TextStyle& sty
             line.ascent = std::max(line.ascent, ascent);
             line.descent = std::max(line.descent, piece->h - ascent);
         }
+        if (line.ascent + line.descent > lineSkip) FitToInk(line);
     }
 
     int width = 0, height = 0;
@@ -153,8 +196,13 @@ SDL_Surface* TextPainter::RenderAt(const std::string& utf8, const TextStyle& sty
         int x = style.alignment < 0 ? 0 : style.alignment > 0 ? width - line.width : (width - line.width) / 2;
         for (Piece& p : line.pieces) {
             SDL_SetSurfaceBlendMode(p.surface, SDL_BLENDMODE_NONE);  // pieces sit side by side: copy, never darken
-            SDL_Rect at{x, baseline - p.ascent, p.surface->w, p.surface->h};
-            if (picture) SDL_BlitSurface(p.surface, nullptr, picture, &at);
+            // Only the rows inside the line's own band: the empty rows of a piece fitted to its ink would be copied
+            // over the neighbouring line's letters.
+            const int from = std::max(0, top - (baseline - p.ascent));
+            const int to = std::min(p.surface->h, top + lineHeight - (baseline - p.ascent));
+            SDL_Rect part{0, from, p.surface->w, to - from};
+            SDL_Rect at{x, baseline - p.ascent + from, p.surface->w, to - from};
+            if (picture && to > from) SDL_BlitSurface(p.surface, &part, picture, &at);
             x += p.surface->w;
             SDL_FreeSurface(p.surface);
         }

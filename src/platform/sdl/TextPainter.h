@@ -28,6 +28,7 @@ public:
 private:
     GlyphCheck Coverage(CjkVariant variant, bool bold);
     SDL_Surface* RenderAt(const std::string& utf8, const TextStyle& style, int pixels);
+    SDL_Surface* RenderIn(const std::string& utf8, const TextStyle& style, int pixels, CjkVariant variant);
     // The width of one line drawn at `pixels`, its outline included.
     float LineWidth(std::string_view line, const TextStyle& style, CjkVariant variant, int pixels);
     // The height one line takes in the picture drawn at `pixels`.
