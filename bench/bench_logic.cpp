@@ -13,6 +13,7 @@
 #include "board/PillowsManager.h"
 #include "board/Recover.h"
 #include "core/GameDataManager.h"
+#include "economy/JewelShop.h"
 #include "platform/Log.h"
 
 namespace {
@@ -143,6 +144,28 @@ void PurchaseAction(benchmark::State& state) {
         300);
 }
 BENCHMARK(PurchaseAction)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// What one payout costs the open shop: following the coins (Arg 1: only the rows whose price the coins crossed and
+// the best buy's mark), against making every row anew (Arg 0, what each payout did before), in the same run. The
+// coins swing across the price of level 3 and back, so every other call turns rows.
+void ShopFollowsACoinChange(benchmark::State& state) {
+    LustraBench::BenchGame game(20);
+    auto& data = *Quillon::Lustra::GameDataManager::instance;
+    auto& shop = *Quillon::Lustra::JewelShop::instance;
+    data.lastUnlock = 50;  // every row on sale
+    shop.UIShow();
+    game->Advance(1);
+    const double low = data.coinsPriceList[2] - 1, high = data.coinsPriceList[2] + 1;
+    const bool following = state.range(0) == 1;
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): Google Benchmark's loop
+        data.coins = data.coins == low ? high : low;
+        if (following)
+            shop.CoinsChanged();
+        else
+            shop.UpdateJewelCells();
+    }
+}
+BENCHMARK(ShopFollowsACoinChange)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -2,8 +2,9 @@
 # The processor a still screen costs: the 20-jewel main screen with no input (the consent answered, the daily
 # reward and the offline earnings taken) in the window, offscreen with the software renderer at 540x960, for 20 s
 # of wall time (1 200 frames at 60 a second). Prints the processor time (user + system) over the wall time, in
-# percent of one core, for each binary given, taking turns: bench/idle.sh [RUNS] [BINARY...] (default: one run of
-# build/release/lustra). Its start-up (about 0.15 s of processor time) is counted in.
+# percent of one core, and the peak memory, for each binary given, taking turns: bench/idle.sh [RUNS] [BINARY...]
+# (default: one run of build/release/lustra). Its start-up (about 0.15 s of processor time) is counted in. SCREEN
+# sets the window's size (540x960).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-1}
@@ -32,9 +33,13 @@ for _ in $(seq "$runs"); do
     cp -r "$work/full" "$work/run"
     # Left just now: no offline earnings to offer.
     sqlite3 "$work/run/lustra.db" "UPDATE prefs SET value='$(date +%s.%N)' WHERE key='leavingTime'"
-    /usr/bin/time -o "$work/time.txt" -f '%U %S %e' "$binary" --data-dir "$work/run" --frames 1200 >/dev/null 2>&1
-    read -r user system wall <"$work/time.txt"
-    awk -v b="$binary" -v u="$user" -v s="$system" -v w="$wall" \
-      'BEGIN {printf "%-40s %5.2f s processor over %5.2f s wall: %4.1f %% of a core\n", b, u + s, w, 100 * (u + s) / w}'
+    # A binary that fails is still timed, and its exit status printed beside the figure.
+    status=0
+    /usr/bin/time -o "$work/time.txt" -f '%U %S %e %M' "$binary" --data-dir "$work/run" --frames 1200 \
+      --screen "${SCREEN:-540x960}" >/dev/null 2>&1 || status=$?
+    read -r user system wall peak < <(tail -n 1 "$work/time.txt")
+    awk -v b="$binary" -v u="$user" -v s="$system" -v w="$wall" -v m="$peak" -v e="$status" \
+      'BEGIN {printf "%-40s %5.2f s processor over %5.2f s wall: %4.1f %% of a core, peak %.1f MB%s\n", b, u + s, w,
+              100 * (u + s) / w, m / 1024, e == 0 ? "" : " (exit " e ")"}'
   done
 done

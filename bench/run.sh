@@ -122,23 +122,29 @@ echo "headless, end of start-up, fresh store:     $(median_ms "" "$bin/lustra" -
 echo "headless, end of start-up, full board:      $(median_ms "$work/full" "$bin/lustra" --headless --script "$work/empty.txt")"
 # The floor and the game take turns, so a change in the machine's load falls on both.
 : >"$work/fresh.txt"; : >"$work/full.txt"; : >"$work/fresh_usable.txt"; : >"$work/full_usable.txt"
-# Each floor decodes the pictures the game's run decodes (as many times; floor_record lists them), the largest first.
-pictures_of() {
-  local store=$1
+# The floor of a first frame replays the game's own run up to its first present (floor_record): the same pictures
+# decoded from the same files, the same fonts and texts, the same textures and drawing calls. The old floor, which
+# only decodes the same pictures and draws each once at its own size with one line of text, stands beside it.
+record_of() {
+  local store=$1 board=$2
   rm -rf "$work/run"; if [ -n "$store" ]; then cp -r "$store" "$work/run"; else mkdir "$work/run"; fi
-  LD_PRELOAD="$PWD/$bin/bench/floor/libfloor_record.so" LUSTRA_RECORD_PICTURES="$work/decoded.txt" \
-    "$bin/lustra" --frames 1 --data-dir "$work/run" >/dev/null 2>&1
-  xargs -d '\n' ls -S <"$work/decoded.txt"
+  LD_PRELOAD="$PWD/$bin/bench/floor/libfloor_record.so" LUSTRA_RECORD_SDL="$work/$board.rec" LUSTRA_RECORD_SOURCES=1 \
+    LUSTRA_RECORD_PICTURES="$work/decoded.txt" "$bin/lustra" --frames 1 --data-dir "$work/run" >/dev/null 2>&1
+  xargs -d '\n' ls -S <"$work/decoded.txt" >"$work/$board.pictures"
 }
-mapfile -t fresh_pictures < <(pictures_of "")
-mapfile -t full_pictures < <(pictures_of "$work/full")
+record_of "" fresh
+record_of "$work/full" full
+mapfile -t fresh_pictures <"$work/fresh.pictures"
+mapfile -t full_pictures <"$work/full.pictures"
 echo "   the floors decode the game's pictures: ${#fresh_pictures[@]} (fresh store), ${#full_pictures[@]} (full board)"
-: >"$work/floor_fresh.txt"; : >"$work/floor_full.txt"
+: >"$work/floor_fresh.txt"; : >"$work/floor_full.txt"; : >"$work/old_fresh.txt"; : >"$work/old_full.txt"
 for _ in $(seq "$runs"); do
-  first_and_exit_us "" "$bin/bench/floor/floor_startup" "$font" "${fresh_pictures[@]}" >>"$work/floor_fresh.txt"
+  first_and_exit_us "" "$bin/bench/floor/floor_startup" "$work/fresh.rec" >>"$work/floor_fresh.txt"
+  first_and_exit_us "" "$bin/bench/floor/floor_pictures" "$font" "${fresh_pictures[@]}" >>"$work/old_fresh.txt"
   first_and_exit_us "" "$bin/lustra" --frames 1 --data-dir "$work/run" >>"$work/fresh.txt"
   first_and_exit_us "" "$bin/lustra" --frames 40 --data-dir "$work/run" >>"$work/fresh_usable.txt"
-  first_and_exit_us "" "$bin/bench/floor/floor_startup" "$font" "${full_pictures[@]}" >>"$work/floor_full.txt"
+  first_and_exit_us "" "$bin/bench/floor/floor_startup" "$work/full.rec" >>"$work/floor_full.txt"
+  first_and_exit_us "" "$bin/bench/floor/floor_pictures" "$font" "${full_pictures[@]}" >>"$work/old_full.txt"
   first_and_exit_us "$work/full" "$bin/lustra" --frames 1 --data-dir "$work/run" >>"$work/full.txt"
   first_and_exit_us "$work/full" "$bin/lustra" --frames 40 --data-dir "$work/run" >>"$work/full_usable.txt"
 done
@@ -147,8 +153,19 @@ for board in fresh full; do
     "$(cut -d' ' -f1 "$work/floor_$board.txt" | median_of)" ms
   against "window, exec to usable frame, $board store" "$(cut -d' ' -f2 "$work/${board}_usable.txt" | median_of)" \
     "$(cut -d' ' -f2 "$work/floor_$board.txt" | median_of)" ms
+  against "  the same against the old pictures-only floor" "$(cut -d' ' -f2 "$work/${board}_usable.txt" | median_of)" \
+    "$(cut -d' ' -f2 "$work/old_$board.txt" | median_of)" ms
   against "window, exec to exit, $board store" "$(cut -d' ' -f3 "$work/$board.txt" | median_of)" \
     "$(cut -d' ' -f3 "$work/floor_$board.txt" | median_of)" ms
+  if command -v valgrind >/dev/null; then
+    rm -rf "$work/run"; if [ "$board" = full ]; then cp -r "$work/full" "$work/run"; else mkdir "$work/run"; fi
+    game_ir=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null "$bin/lustra" --frames 1 --data-dir "$work/run" \
+      2>&1 >/dev/null | sed -n 's/.*Collected : //p')
+    floor_ir=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null "$bin/bench/floor/floor_startup" "$work/$board.rec" \
+      2>&1 >/dev/null | sed -n 's/.*Collected : //p')
+    against "  instructions to the first frame, $board store" "$(awk -v n="$game_ir" 'BEGIN {print n / 1e6}')" \
+      "$(awk -v n="$floor_ir" 'BEGIN {print n / 1e6}')" M
+  fi
 done
 
 declare -A rss

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The window's start-up against another build of the game, both beside the floor in one run: exec to the first
 # frame and to the first usable frame (wall medians of interleaved runs) and the instructions of a `--frames 1` run
-# (callgrind, whole process), fresh store and full board. Each build's floor decodes the pictures that build's own
-# first frame decodes. Usage: bench/startup-against.sh OTHER_BUILD_DIR [runs]
+# (callgrind, whole process), fresh store and full board. Each build's floor (floor_startup) replays that build's own
+# run up to its first frame: the same pictures decoded, fonts and texts drawn, textures made and drawing calls; the
+# old floor (floor_pictures: the same pictures, each drawn once at its own size, and one line) stands beside it.
+# Usage: bench/startup-against.sh OTHER_BUILD_DIR [runs]
 # (OTHER_BUILD_DIR holds a `lustra` and its `assets`, e.g. a release build of main.)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,6 +16,7 @@ bin=$PWD/build/release
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 record=$bin/bench/floor/libfloor_record.so
 floor=$bin/bench/floor/floor_startup
+old_floor=$bin/bench/floor/floor_pictures
 font=$(fc-match -f '%{file}' "Noto Sans")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -47,8 +50,8 @@ dir_of() { if [ "$1" = other ]; then echo "$other"; else echo "$bin"; fi; }
 for build in "${builds[@]}"; do
   for board in fresh full; do
     fresh_copy "$(store_of $board)"
-    LD_PRELOAD="$record" LUSTRA_RECORD_PICTURES="$work/decoded.txt" \
-      "$(dir_of $build)/lustra" --frames 1 --data-dir "$work/run" >/dev/null 2>&1
+    LD_PRELOAD="$record" LUSTRA_RECORD_SDL="$work/record.$build.$board" LUSTRA_RECORD_SOURCES=1 \
+      LUSTRA_RECORD_PICTURES="$work/decoded.txt" "$(dir_of $build)/lustra" --frames 1 --data-dir "$work/run" >/dev/null 2>&1
     xargs -d '\n' ls -S <"$work/decoded.txt" >"$work/pictures.$build.$board"
   done
 done
@@ -56,7 +59,8 @@ for _ in $(seq "$runs"); do
   for build in "${builds[@]}"; do
     for board in fresh full; do
       mapfile -t pictures <"$work/pictures.$build.$board"
-      stamps "" "$floor" "$font" "${pictures[@]}" >>"$work/floor.$build.$board"
+      stamps "" "$floor" "$work/record.$build.$board" >>"$work/floor.$build.$board"
+      stamps "" "$old_floor" "$font" "${pictures[@]}" >>"$work/old.$build.$board"
       stamps "$(store_of $board)" "$(dir_of $build)/lustra" --frames 40 --data-dir "$work/run" \
         >>"$work/game.$build.$board"
     done
@@ -69,15 +73,18 @@ for build in "${builds[@]}"; do
     first=$(cut -d' ' -f1 "$work/game.$build.$board" | median)
     usable=$(cut -d' ' -f2 "$work/game.$build.$board" | median)
     floor_ms=$(cut -d' ' -f1 "$work/floor.$build.$board" | median)
+    old_ms=$(cut -d' ' -f1 "$work/old.$build.$board" | median)
     line="no valgrind"
     if command -v valgrind >/dev/null; then
       fresh_copy "$(store_of $board)"
       game_ir=$(instructions "$(dir_of $build)/lustra" --frames 1 --data-dir "$work/run")
-      floor_ir=$(instructions "$floor" "$font" "${pictures[@]}")
-      line=$(awk -v g="$game_ir" -v f="$floor_ir" 'BEGIN {printf "%.1f M against %.1f M: %.2f", g / 1e6, f / 1e6, g / f}')
+      floor_ir=$(instructions "$floor" "$work/record.$build.$board")
+      old_ir=$(instructions "$old_floor" "$font" "${pictures[@]}")
+      line=$(awk -v g="$game_ir" -v f="$floor_ir" -v o="$old_ir" \
+        'BEGIN {printf "%.1f M against %.1f M: %.2f (old floor %.1f M: %.2f)", g / 1e6, f / 1e6, g / f, o / 1e6, g / o}')
     fi
-    printf '%-5s %-5s (%2d pictures)  first %6.1f ms  usable %6.1f ms  floor %6.1f ms  usable/floor %.2f  instructions %s\n' \
+    printf '%-5s %-5s (%2d pictures)  first %6.1f ms  usable %6.1f ms  floor %6.1f ms  usable/floor %.2f  old floor %6.1f ms  instructions %s\n' \
       "$build" "$board" "${#pictures[@]}" "$first" "$usable" "$floor_ms" \
-      "$(awk -v a="$usable" -v b="$floor_ms" 'BEGIN {print a / b}')" "$line"
+      "$(awk -v a="$usable" -v b="$floor_ms" 'BEGIN {print a / b}')" "$old_ms" "$line"
   done
 done

@@ -17,9 +17,13 @@ JOBS=${JOBS:-$(($(nproc) < 6 ? $(nproc) : 6))}
 
 scripts/install-deps.sh
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+# Compiled for size (-Os, and wasm-opt at -Os when linked): the WebAssembly is 14 % smaller than at -O3 and the
+# game's own work a frame grows by about a tenth of a millisecond, where the browser's drawing takes the frame
+# (bench/README.md, "Browser"). A tree configured otherwise is configured again.
+BUILD_TYPE=MinSizeRel
 configure() {
-  [ -f "$WORK/build.ninja" ] || emcmake cmake -S web -B "$WORK" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DLUSTRA_PAGE="$PAGE"
+  [ -f "$WORK/build.ninja" ] && grep -qs "^CMAKE_BUILD_TYPE:STRING=$BUILD_TYPE\$" "$WORK/CMakeCache.txt" && return
+  emcmake cmake -S web -B "$WORK" -G Ninja -DCMAKE_BUILD_TYPE=$BUILD_TYPE -DLUSTRA_PAGE="$PAGE"
 }
 if [ "${1:-}" = --configure ]; then
   configure

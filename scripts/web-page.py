@@ -9,6 +9,8 @@ web-page.py PACKAGE PAGE
   each later sound, so the game finds every name from the start.
 - Leaves the share pictures (one for each jewel level, shared only when the player asks) as files of their own
   under PAGE/assets, fetched when one is shared; the first package holds their PNG headers.
+- Also writes each later language table as a file of its own under PAGE/assets: the page fetches the player's one
+  beside the first package, so a start in that language does not wait for the rest.
 - Writes index.html and sw.js with the page's texts, the files' sizes and a version made from the files' contents,
   so a changed build is a new version for the service worker.
 """
@@ -22,6 +24,7 @@ import sys
 WEB = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'web')
 PNG_HEADER = 33  # the signature and the IHDR chunk, which holds width and height
 APART = ['pictures/share_*']  # fetched one by one when asked for, never as part of a package
+TABLES = 'lang/*.tsv'  # the language tables: the later ones also lie beside the page, one a file
 
 
 def assets(package):
@@ -68,6 +71,8 @@ def pack(package, page):
         else:
             rest.append((name, data))
             later.append(name)
+            if fnmatch.fnmatchcase(name, TABLES):
+                write_file(os.path.join(page, 'assets', name), data)
         first.append((name, data[:PNG_HEADER] if name.endswith('.png') else b''))
     # A pattern that names nothing is a misspelt asset, which would quietly come late.
     unmatched = [p for p in patterns if p not in matched]
@@ -75,6 +80,7 @@ def pack(package, page):
         sys.exit('web-page: web/first.txt names no asset with ' + ', '.join(unmatched))
     write_pack(os.path.join(page, 'lustra-first.data'), first, {'later': later, 'apart': apart})
     write_pack(os.path.join(page, 'lustra-rest.data'), rest)
+    return ['assets/' + name for name in later if fnmatch.fnmatchcase(name, TABLES)]
 
 
 def texts(package):
@@ -109,7 +115,7 @@ def fill(template, page, values):
 
 def main():
     package, page = sys.argv[1], sys.argv[2]
-    pack(package, page)
+    tables = pack(package, page)
     sizes = {name: os.path.getsize(os.path.join(page, name)) for name in BEFORE_START}
     digest = hashlib.sha256()
     for name in ['lustra.js', 'lustra.wasm', 'lustra-first.data', 'lustra-rest.data', 'manifest.webmanifest']:
@@ -119,7 +125,8 @@ def main():
     version = digest.hexdigest()[:12]
     fill('index.html', page, {'/*@TEXTS@*/{}': json.dumps(texts(package), ensure_ascii=False, separators=(',', ':')),
                               '/*@SIZES@*/{}': json.dumps(sizes), '@VERSION@': version})
-    fill('sw.js', page, {'@VERSION@': version, '/*@FILES@*/[]': json.dumps(PAGE_FILES)})
+    # The later language tables are kept too, so an offline start in the player's language has its table at once.
+    fill('sw.js', page, {'@VERSION@': version, '/*@FILES@*/[]': json.dumps(PAGE_FILES + tables)})
     print(f'web-page: version {version}, first {sizes["lustra-first.data"]} bytes, '
           f'rest {os.path.getsize(os.path.join(page, "lustra-rest.data"))} bytes')
 

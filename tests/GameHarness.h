@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -44,6 +45,8 @@ protected:
     bool answerConsent = true;
     // Cleared for a platform without videos (the browser).
     bool videos = true;
+    // Set for a platform that brings some assets while the game plays (the browser).
+    std::function<bool(const std::string&)> arriving;
 
     void SetUp() override { Start(); }
 
@@ -54,6 +57,7 @@ protected:
         options.clock = clock;
         options.assetDir = LUSTRA_ASSET_DIR;
         options.videos = videos;
+        options.arriving = arriving;
         game = std::make_unique<Quillon::Lustra::HeadlessGame>(options);
         // The consent form of a first start covers the board until the player answers it.
         if (answerConsent) game->ads().AnswerConsent(true);

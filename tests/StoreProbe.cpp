@@ -63,6 +63,17 @@ std::string IntegrityCheck(const std::string& dbPath) {
     return out.str();
 }
 
+std::vector<std::string> Query(const std::string& dbPath, const std::string& sql) {
+    const Db db(dbPath, SQLITE_OPEN_READWRITE);
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db.get(), sql.c_str(), -1, &s, nullptr) != SQLITE_OK)
+        throw std::runtime_error(std::string(sqlite3_errmsg(db.get())) + ": " + sql);
+    std::vector<std::string> rows;
+    while (sqlite3_step(s) == SQLITE_ROW) rows.push_back(Column(s, 0));
+    sqlite3_finalize(s);
+    return rows;
+}
+
 std::map<std::string, std::string> ReadPrefs(const std::string& dbPath) {
     std::map<std::string, std::string> prefs;
     const Db db(dbPath, SQLITE_OPEN_READWRITE);

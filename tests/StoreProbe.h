@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace LustraTest {
 
@@ -22,6 +23,9 @@ struct StoredCounters {
 
 // SQLite's own check of the file: "ok" or its list of damage.
 std::string IntegrityCheck(const std::string& dbPath);
+// The first column of each row `sql` gives, run on the file outside the game, as text; throws std::runtime_error
+// when the file cannot be opened or the statement not run.
+std::vector<std::string> Query(const std::string& dbPath, const std::string& sql);
 // Every key of the prefs table as text; empty when there is no readable table.
 std::map<std::string, std::string> ReadPrefs(const std::string& dbPath);
 StoredCounters CountersOf(const std::map<std::string, std::string>& prefs);

@@ -1,5 +1,6 @@
 // Rewarded videos and consent: the loading chain over the stand-in's units, the consent answers and the flags
 // they set, which feature gets the reward, and the free-rubies video end to end.
+#include <cmath>
 #include <functional>
 #include <sstream>
 #include <stdexcept>
@@ -11,6 +12,7 @@
 #include "economy/MainUIManager.h"
 #include "economy/OfflineEarning.h"
 #include "economy/SpeedX2Dialog.h"
+#include "progression/MissionRewardAnime.h"
 #include "services/ADManager.h"
 #include "services/DataManager.h"
 #include "services/RAD.h"
@@ -284,9 +286,10 @@ namespace {
 // A game on a platform with videos or, like the browser, without any.
 class VideoRows : public GameHarness {
 protected:
-    // How far right of its panel's middle a button stands, in canvas units.
-    float OffMiddle(const Engine::GameObject& button) {
-        return rt().layout.RectOf(button).Center().x - rt().layout.RectOf(*button.parent()).Center().x;
+    // How far from the middle of the row (or the column) it stands in a button stands, in canvas units.
+    float OffMiddle(const Engine::GameObject& button, bool column) {
+        const auto at = rt().layout.RectOf(button).Center(), middle = rt().layout.RectOf(*button.parent()).Center();
+        return column ? at.y - middle.y : at.x - middle.x;
     }
     static const Engine::GameObject& Sibling(const Engine::GameObject& of, const std::string& name) {
         for (const Engine::GameObject* child : of.parent()->children())
@@ -298,7 +301,8 @@ protected:
 }  // namespace
 
 // Where videos do not exist, each window's rubies button stands alone in the middle of the row its video button
-// would share, and no video button shows; with videos the two stand side by side.
+// would share, and no video button shows; with videos the two stand side by side. The mission reward's close button
+// stands under its video button, or alone in the middle of their column.
 TEST_F(VideoRows, WindowsWithoutVideosCloseUpTheRowOfTheVideoButton) {
     for (const bool withVideos : {true, false}) {
         SCOPED_TRACE(withVideos ? "with videos" : "without videos");
@@ -307,6 +311,7 @@ TEST_F(VideoRows, WindowsWithoutVideosCloseUpTheRowOfTheVideoButton) {
             const char* window;
             std::function<void()> open;
             std::function<const Engine::GameObject&()> video, beside;
+            bool column = false;
         };
         const Row rows[] = {
             {"speed", [] { SpeedX2Dialog::instance->UIShow(); },
@@ -330,6 +335,13 @@ TEST_F(VideoRows, WindowsWithoutVideosCloseUpTheRowOfTheVideoButton) {
              },
              []() -> const Engine::GameObject& { return *OfflineEarning::instance->AdBtn; },
              []() -> const Engine::GameObject& { return Sibling(*OfflineEarning::instance->AdBtn, "TicketBtn"); }},
+            {"mission reward",
+             [this] {
+                 MissionRewardAnime::instance->UIShow(30);
+                 Advance(5);  // the buttons come last
+             },
+             []() -> const Engine::GameObject& { return *MissionRewardAnime::instance->videoBtn; },
+             []() -> const Engine::GameObject& { return *MissionRewardAnime::instance->closeBtn; }, true},
         };
         for (const Row& row : rows) {
             SCOPED_TRACE(row.window);
@@ -341,9 +353,9 @@ TEST_F(VideoRows, WindowsWithoutVideosCloseUpTheRowOfTheVideoButton) {
             EXPECT_EQ(row.video().activeInHierarchy(), withVideos);
             ASSERT_TRUE(row.beside().activeInHierarchy());
             if (withVideos)
-                EXPECT_GT(OffMiddle(row.beside()), 100) << "beside the video button";
+                EXPECT_GT(std::abs(OffMiddle(row.beside(), row.column)), 100) << "beside or under the video button";
             else
-                EXPECT_NEAR(OffMiddle(row.beside()), 0, 1) << "alone in the middle";
+                EXPECT_NEAR(OffMiddle(row.beside(), row.column), 0, 1) << "alone in the middle";
         }
     }
 }

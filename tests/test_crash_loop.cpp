@@ -673,23 +673,6 @@ TEST_F(CrashLoop, KilledRightAfterAnActionTheStoreHoldsItWhole) {
 
 namespace {
 
-// The first column of the rows of `sql` on the file, run outside the game.
-std::vector<std::string> Rows(const std::string& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    std::vector<std::string> rows;
-    if (sqlite3_open(file.c_str(), &db) == SQLITE_OK) {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK)
-            while (sqlite3_step(stmt) == SQLITE_ROW) {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-                rows.emplace_back(text ? text : "");
-            }
-        sqlite3_finalize(stmt);
-    }
-    sqlite3_close(db);
-    return rows;
-}
-
 bool Exec(const std::string& file, const std::string& sql) {
     sqlite3* db = nullptr;
     const bool done = sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
@@ -739,11 +722,13 @@ TEST_F(CrashLoop, AKillAtAnySyncOfMovingTheOldSideTablesOutLosesNothing) {
         if (const std::string integrity = LustraTest::IntegrityCheck(Db()); integrity != "ok")
             Fail("integrity check", when, ": " + integrity);
         if (!StartsCleanly(when)) continue;
-        if (Rows(Db(), "SELECT value FROM prefs WHERE key = 'tickets'") != std::vector<std::string>{"77"})
+        if (LustraTest::Query(Db(), "SELECT value FROM prefs WHERE key = 'tickets'") != std::vector<std::string>{"77"})
             Fail("the progress is gone", when);
-        if (Rows(Db(), "SELECT name FROM sqlite_master WHERE type = 'table'") != std::vector<std::string>{"prefs"})
+        if (LustraTest::Query(Db(), "SELECT name FROM sqlite_master WHERE type = 'table'") !=
+            std::vector<std::string>{"prefs"})
             Fail("the old tables are still in the save", when);
-        if (Rows(side, "SELECT name FROM analytics_events WHERE id = 2999") != std::vector<std::string>{"loading2999"})
+        if (LustraTest::Query(side, "SELECT name FROM analytics_events WHERE id = 2999") !=
+            std::vector<std::string>{"loading2999"})
             Fail("an old event was lost", when);
     }
     Report(syncs);

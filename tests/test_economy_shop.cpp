@@ -4,6 +4,7 @@
 #include "economy/AmountText.h"
 #include "economy/JewelShop.h"
 #include "economy/ShopJewelCell.h"
+#include "economy/SpeedX2Dialog.h"
 #include "economy/TrimNumberText.h"
 #include "economy/UIManager.h"
 #include "localization/ISILocalization.h"
@@ -19,6 +20,7 @@ namespace {
 class Shop : public Economy {
 protected:
     JewelShop& shop() { return *JewelShop::instance; }
+    SpeedX2Dialog& Speed() { return *SpeedX2Dialog::instance; }
     ShopJewelCell& Cell(int levelIndex) { return *shop().JewelCellList.at(static_cast<size_t>(levelIndex)); }
     bool OnSale(int levelIndex) { return !Cell(levelIndex).price->text.empty(); }
     bool ForTickets(int levelIndex) { return Cell(levelIndex).currency->sprite == Cell(levelIndex).ticketsSprite; }
@@ -257,6 +259,76 @@ TEST_F(Shop, PagesOfCells) {
     Advance(0.4);
     shop().UIShow();
     EXPECT_TRUE(Cell(0).gameObject().activeInHierarchy()) << "the list opens at its first row";
+}
+
+// Everything a row shows, one line of text, so two looks compare whole and a difference reads plainly.
+std::string Shows(const ShopJewelCell& cell) {
+    const auto colour = [](Engine::Color c) {
+        return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," + std::to_string(c.a);
+    };
+    const auto& button = *cell.buyBtn->gameObject().GetComponent<Engine::Image>();
+    return "level " + std::to_string(cell.jewelLevel) + " " + Look(cell) + " button " + colour(button.color) + " " +
+           button.sprite->name + " price '" + cell.price->text + "' " + colour(cell.price->color) + " earns '" +
+           cell.earningsTxt->text + "' unlock '" + cell.unlockTxt->text + "' best " +
+           std::to_string(cell.bestMark->activeSelf()) + " card " + colour(cell.card->color);
+}
+
+// The open shop follows payouts by redoing only what they change; what it shows must stay what a shop opened
+// afresh at that moment shows, as the coins rise across prices, fall back under them and a boost ends.
+TEST_F(Shop, OpenCellsFollowPayoutsAsAFreshShopShowsThem) {
+    const auto look = [this] {
+        std::vector<std::string> rows;
+        for (const ShopJewelCell* cell : shop().JewelCellList) rows.push_back(Shows(*cell));
+        const Engine::Color best = shop().BestBuyImg->color;
+        rows.push_back("best buy " + std::to_string(best.r) + "," + std::to_string(best.a));
+        return rows;
+    };
+    const auto freshLook = [&] {
+        shop().UpdateJewelCells();
+        return look();
+    };
+    GrowTo(6);
+    data().lastUnlock = 14;  // levels 1 to 12 on sale, the top of them for rubies
+    data().tickets = 0;
+    for (int slot = 0; slot < 6; ++slot) Place(9, slot);
+    ui().ResetEarningSpeedText();
+    // The coins stand just under the price of level 3, and a few seconds of pulses carry them past a few more.
+    data().coins = data().coinsPriceList[2] - 1;
+    ui().ResetCoinsTxt();
+    Speed().AddSpeedUp(4);
+    Advance(0.1);
+    ASSERT_TRUE(Press("MainUIManager.ShowJewelShop"));
+    Advance(0.5);
+    const int bestBefore = shop().BestBuyIndex();
+    ASSERT_EQ(bestBefore, 1);
+
+    const struct {
+        const char* moment;
+        std::function<void()> act;
+    } moments[] = {
+        {"pulses across prices", [this] { Advance(2); }},
+        {"after the boost ended", [this] { Advance(4); }},
+        {"coins back under the first price",
+         [this] {
+             data().coins = data().coinsPriceList[0] - 1;
+             ui().ResetCoinsTxt();
+         }},
+        {"coins past every coin price",
+         [this] {
+             data().coins = 1e30;
+             ui().ResetCoinsTxt();
+         }},
+    };
+    for (const auto& m : moments) {
+        m.act();
+        const std::vector<std::string> shown = look();
+        EXPECT_EQ(shown, freshLook()) << m.moment;
+        if (&m == &moments[0]) {
+            EXPECT_GT(shop().BestBuyIndex(), bestBefore) << "the pulses paid past a price";
+        }
+    }
+    ASSERT_FALSE(data().IsSpeedX2());
+    EXPECT_EQ(Cell(8).earningsTxt->text, MainUIManager::JewelPerSecondText(Cell(8).earnings));
 }
 
 }  // namespace

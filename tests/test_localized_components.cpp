@@ -1,7 +1,9 @@
 // Pictures, sounds, language buttons and code-written texts that follow the current language.
 #include <algorithm>
+#include <string>
 
 #include "GameHarness.h"
+#include "economy/JewelCollection.h"
 #include "economy/JewelShop.h"
 #include "economy/MainUIManager.h"
 #include "economy/ShopJewelCell.h"
@@ -13,11 +15,15 @@
 #include "platform/Graphics.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessAudio.h"
+#include "progression/MissionItem.h"
+#include "progression/MissionManager.h"
+#include "progression/TreasureList.h"
 #include "services/TransManager.h"
 
 namespace {
 
 using namespace Quillon::Localization;
+using Quillon::Lustra::JewelCollection;
 using Quillon::Lustra::JewelShop;
 using Quillon::Lustra::MainUIManager;
 using Quillon::Lustra::TransManager;
@@ -159,6 +165,70 @@ TEST_F(LocalizedComponents, ASoundPlaysItsLanguagesClipOrSaysWhyNot) {
     localized.Play();
     ASSERT_TRUE(localized.clip);
     EXPECT_EQ(audio->Current(-1), "welcome_es");
+}
+
+// A row of the missions, the showcase, the shop or the collection reads from the right in Arabic: its picture at the
+// right, its texts right of the middle and aligned to the right, every part inside the row; and it turns back for the
+// next language.
+TEST_F(LocalizedComponents, RowsReadFromTheRightInArabicAndTurnBack) {
+    using Quillon::Lustra::MissionManager;
+    using Quillon::Lustra::TreasureList;
+    const Engine::UiLayout& layout = rt().layout;
+    Advance(0.5);
+    struct Row {
+        const char* name;
+        const Engine::GameObject& row;
+        const Engine::GameObject& picture;
+        const Engine::Text& text;
+    };
+    const auto& mission = *MissionManager::instance->MissionList.at(2);
+    const auto& treasure = *TreasureList::instance->treasureCellList.at(1);
+    const auto& jewel = *JewelShop::instance->JewelCellList.at(0);
+    const Row rows[] = {
+        {"mission", mission.gameObject(), mission.missionIcon->gameObject(), *mission.missionLable},
+        {"treasure", treasure.gameObject(), treasure.treasureIcon->gameObject(), *treasure.bonusTxt},
+        {"shop", jewel.gameObject(), jewel.jewelIcon->gameObject(),
+         *jewel.earningsRow->FindChild("TxtEarning")->GetComponent<Engine::Text>()},
+    };
+    // First in Arabic, so the rows are first shown in it; then changes made while the windows are closed.
+    for (const char* language : {"arabic", "english", "german", "arabic"}) {
+        TransManager::instance->Changelanguage(language);
+        MissionManager::instance->UIShow();
+        TreasureList::instance->UIShow();
+        JewelShop::instance->UIShow();
+        JewelCollection::instance->UIShow();
+        rt().Frame(1.0 / 60);  // the first frame the windows show
+        const bool fromTheRight = std::string(language) == "arabic";
+        for (const Row& r : rows) {
+            SCOPED_TRACE(std::string(r.name) + " in " + language);
+            const Engine::Rect row = layout.RectOf(r.row), picture = layout.RectOf(r.picture),
+                               text = layout.RectOf(r.text.gameObject());
+            const float pictureCentre = picture.x + picture.w / 2, textCentre = text.x + text.w / 2;
+            EXPECT_EQ(pictureCentre > row.x + row.w / 2, fromTheRight);
+            EXPECT_EQ(textCentre < pictureCentre, fromTheRight);
+            EXPECT_EQ(r.text.align, fromTheRight ? Engine::Text::Align::Right : Engine::Text::Align::Left);
+            for (const Engine::GameObject* part : r.row.children()) {
+                const Engine::Rect p = layout.RectOf(*part);
+                EXPECT_GE(p.x, row.x - 1) << part->name;
+                EXPECT_LE(p.x + p.w, row.x + row.w + 1) << part->name;
+            }
+        }
+        // The collection's rows: the first jewel of a row is read first, its picture before its lines.
+        const auto& cells = JewelCollection::instance->cells;
+        const auto centre = [&](const Engine::GameObject& o) {
+            const Engine::Rect r = layout.RectOf(o);
+            return r.x + r.w / 2;
+        };
+        EXPECT_EQ(centre(cells.at(0)->gameObject()) > centre(cells.at(1)->gameObject()), fromTheRight) << language;
+        EXPECT_EQ(centre(cells.at(0)->jewelIcon->gameObject()) > centre(cells.at(0)->levelTxt->gameObject()),
+                  fromTheRight)
+            << language;
+        MissionManager::instance->UIHide();
+        TreasureList::instance->UIHide();
+        JewelShop::instance->UIHide();
+        JewelCollection::instance->UIHide();
+        Advance(0.5);
+    }
 }
 
 }  // namespace

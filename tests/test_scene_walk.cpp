@@ -61,16 +61,23 @@ public:
         return layers;
     }
     void EndLayer() override { calls.push_back({"layer", "end", {}, {}, {}}); }
-    bool DrawLayer() override {
-        if (layers) calls.push_back({"layer", "copy", {}, {}, {}});
+    bool DrawLayer(const std::optional<PixelBox>& box) override {
+        if (layers) calls.push_back({"layer", "copy", {}, {}, box});
         return layers;
+    }
+    // With `keeps`, a screen that keeps its pixels: a frame may be drawn only in the boxes where it changed.
+    bool keeps = false;
+    bool KeepsPixels() const override { return keeps; }
+    void Clip(const std::optional<PixelBox>& box) override {
+        calls.push_back({"clip", box ? "" : "none", {}, {}, box});
     }
 
     // The names of the pictures drawn, in order; fills as "fill".
     std::vector<std::string> Order() const {
         std::vector<std::string> out;
         for (const Call& c : calls)
-            if (c.kind != "clear" && c.kind != "layer") out.push_back(c.kind == "fill" ? "fill" : c.name);
+            if (c.kind != "clear" && c.kind != "layer" && c.kind != "clip")
+                out.push_back(c.kind == "fill" ? "fill" : c.name);
         return out;
     }
     // Every call in order: pictures by name, "clear", "fill", and "layer begin" / "layer end" / "layer copy".
@@ -354,22 +361,121 @@ TEST_F(SceneWalk, WhatHoldsStillIsDrawnFromOneKeptLayer) {
             EXPECT_EQ(Frame(walk), whole);
             continue;
         }
-        EXPECT_EQ(Frame(walk),
-                  (std::vector<std::string>{"layer begin", "clear", "backdrop", "slot", "layer end", "jewel"}));
+        EXPECT_EQ(Frame(walk), (std::vector<std::string>{"layer begin", "clear", "backdrop", "slot", "layer end",
+                                                         "layer copy", "jewel"}));
         pulse();
         EXPECT_EQ(Frame(walk), (std::vector<std::string>{"layer copy", "jewel"}));
         slot.GetComponent<Engine::Image>()->color = {1, 1, 1, 0.5f};
         pulse();
-        EXPECT_EQ(Frame(walk),
-                  (std::vector<std::string>{"layer begin", "clear", "backdrop", "layer end", "slot", "jewel"}));
+        EXPECT_EQ(Frame(walk), (std::vector<std::string>{"layer begin", "clear", "backdrop", "layer end", "layer copy",
+                                                         "slot", "jewel"}));
         for (int held = 1; held < Engine::DrawList::kGrowAfter; ++held) {
             pulse();
             EXPECT_EQ(Frame(walk), (std::vector<std::string>{"layer copy", "slot", "jewel"})) << held;
         }
         pulse();
         // The slot has held still through enough frames drawn in a row: the layer takes it in again.
-        EXPECT_EQ(Frame(walk),
-                  (std::vector<std::string>{"layer begin", "clear", "backdrop", "slot", "layer end", "jewel"}));
+        EXPECT_EQ(Frame(walk), (std::vector<std::string>{"layer begin", "clear", "backdrop", "slot", "layer end",
+                                                         "layer copy", "jewel"}));
+    }
+}
+
+// On a screen that keeps its pixels, a frame that changed is drawn only in the boxes where it differs from the last
+// one drawn (the old and the new place of what changed, joined when near), each box with the clear and the
+// drawings that meet it. A scaled drawing is never cut: a box that meets it takes it whole. A change over most of
+// the screen, or a frame the backend asks for, is drawn whole.
+TEST_F(SceneWalk, AChangedFrameIsDrawnOnlyWhereItChanged) {
+    canvas.keeps = true;
+    // Pictures as large as they are drawn, so that any part of them may be drawn alone.
+    const auto exact = [&](const std::string& name, Engine::Vec2 size, Engine::Vec2 at) -> Engine::GameObject& {
+        Engine::GameObject& o = Box(name, size, at);
+        const Rect r = OnScreen(o);
+        o.GetComponent<Engine::Image>()->sprite = Picture(name, static_cast<int>(r.w), static_cast<int>(r.h));
+        return o;
+    };
+    Engine::GameObject& sheet = exact("sheet", {1000, 1800}, {});
+    Engine::GameObject& panel = exact("panel", {400, 100}, {0, -700});
+    auto& label = panel.AddComponent<Engine::Text>();
+    label.text = "12";
+    Engine::GameObject& jewel = exact("jewel", {60, 60}, {-300, 600});
+    Engine::GameObject& coin = exact("coin", {40, 40}, {300, 600});
+    coin.SetActive(false);
+    Engine::SceneWalk walk(rt(), canvas);
+    const std::vector<std::string> whole{"sheet", "panel", "text 12", "jewel"};
+    Frame(walk);
+    EXPECT_EQ(canvas.Order(), whole);
+    const PixelBox screen{0, 0, rt().screenWidth(), rt().screenHeight()};
+
+    const auto covered = [](const Rect& r, const std::vector<PixelBox>& boxes) {
+        const int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+        const int x1 = static_cast<int>(std::ceil(r.x + r.w)), y1 = static_cast<int>(std::ceil(r.y + r.h));
+        return std::any_of(boxes.begin(), boxes.end(), [&](const PixelBox& b) {
+            return x0 >= b.x && y0 >= b.y && x1 <= b.x + b.w && y1 <= b.y + b.h;
+        });
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> drawn;
+        size_t boxes;                             // 0: the whole screen, unclipped
+        std::vector<Engine::GameObject*> inside;  // whose old and new places lie inside a box
+    };
+    const Case cases[] = {
+        {"a jewel moves", [&] { jewel.localPosition.x += 6; }, {"sheet", "jewel"}, 1, {&jewel}},
+        {"a coin appears", [&] { coin.SetActive(true); }, {"sheet", "coin"}, 1, {&coin}},
+        {"a text changes", [&] { label.text = "13"; }, {"sheet", "panel", "text 13"}, 1, {}},
+        {"two far changes",
+         [&] {
+             jewel.localPosition.x -= 6;
+             label.text = "14";
+         },
+         {"sheet", "panel", "text 14", "sheet", "jewel"},
+         2,
+         {&jewel}},
+        {"a jewel scaled",
+         [&] {
+             jewel.localScale = {1.3f, 1.3f, 1};
+         },
+         {"sheet", "jewel"},
+         1,
+         {&jewel}},
+        {"a coin onto the scaled jewel's edge",
+         [&] { coin.localPosition.x = -250; },
+         {"sheet", "jewel", "coin", "sheet"},
+         2,
+         {&jewel, &coin}},
+        {"a fade over the screen",
+         [&] { sheet.GetComponent<Engine::Image>()->color.a = 0.8f; },
+         {"sheet", "panel", "text 14", "jewel", "coin"},
+         0,
+         {}},
+        {"the backend asks", [&] { walk.Invalidate(); }, {"sheet", "panel", "text 14", "jewel", "coin"}, 0, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<Rect> before;
+        for (const Engine::GameObject* o : c.inside) before.push_back(OnScreen(*o));
+        c.change();
+        const std::vector<std::string> all = Frame(walk);
+        std::vector<PixelBox> boxes;
+        for (const Call& call : canvas.calls)
+            if (call.kind == "clip" && call.part) boxes.push_back(*call.part);
+        EXPECT_EQ(canvas.Order(), c.drawn) << c.what;
+        EXPECT_EQ(boxes.size(), c.boxes) << c.what;
+        if (c.boxes == 0) {
+            EXPECT_EQ(walk.drawnBoxes(), std::vector<PixelBox>{screen}) << c.what;
+            continue;
+        }
+        EXPECT_EQ(walk.drawnBoxes(), boxes) << c.what;
+        // Every box begins with the clear, and the clip is let go at the end.
+        EXPECT_EQ(std::count(all.begin(), all.end(), "clear"), static_cast<long>(c.boxes)) << c.what;
+        EXPECT_EQ(all.back(), "clip none") << c.what;
+        for (size_t i = 0; i < c.inside.size(); ++i) {
+            EXPECT_TRUE(covered(before[i], boxes)) << c.what << ": the old place is not drawn";
+            EXPECT_TRUE(covered(OnScreen(*c.inside[i]), boxes)) << c.what << ": the new place is not drawn";
+        }
+        for (const PixelBox& b : boxes)
+            EXPECT_TRUE(b.x >= 0 && b.y >= 0 && b.x + b.w <= screen.w && b.y + b.h <= screen.h) << c.what;
+        EXPECT_TRUE(Frame(walk, false).empty()) << "after " << c.what;
     }
 }
 

@@ -476,7 +476,12 @@ TEST_P(MissionRows, EveryRowHoldsItsTexts) {
         EXPECT_TRUE(line.Inside(ScreenBox(row->missionLable->gameObject()), 4))
             << "\"" << row->missionLable->text << "\" at " << line << " needs more lines than its place has";
         EXPECT_LT(line.bottom, bar.top) << row->missionLable->text;
-        EXPECT_LT(line.right, reward.left) << row->missionLable->text;
+        // The reward stands after the line in reading order: at its left in a language read from the right.
+        if (Quillon::Localization::ReadsFromTheRight(language)) {
+            EXPECT_GT(line.left, reward.right) << row->missionLable->text;
+        } else {
+            EXPECT_LT(line.right, reward.left) << row->missionLable->text;
+        }
     }
 }
 

@@ -72,4 +72,43 @@ TEST_F(SdlFit, ShopWordsStayReadableInEveryLanguage) {
     }
 }
 
+// A box two Latin lines tall: the lines of scripts drawn taller (Arabic, Thai) shrink until their picture fits it,
+// measured with their own fonts' heights; lines no taller than Latin ones keep their size.
+TEST(SdlLineHeights, TallerScriptsShrinkToTheHeightTheyAreDrawn) {
+    Engine::Sdl::FontLibrary fonts;
+    Engine::Sdl::TextPainter painter{fonts};
+    const struct {
+        const char* text;
+        bool outline;
+        bool taller;  // drawn taller than Latin lines at the same size
+    } cases[] = {
+        {"Merge jewels\nMerge jewels", false, false},
+        {"Merge jewels\nMerge jewels", true, false},
+        // Noto's Tamil face keeps the Latin face's line spacing: its lines keep their size too.
+        {"இணைக்கவும்\nஇணைக்கவும்", false, false},
+        {"இணைக்கவும்\nஇணைக்கவும்", true, false},
+        {"อัญมณี\nอัญมณี", false, true},
+        {"อัญมณี\nอัญมณี", true, true},
+        {"ادمج الجواهر\nادمج الجواهر", false, true},
+        {"ادمج الجواهر\nادمج الجواهر", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Engine::TextStyle style;
+        style.pixels = 40;
+        if (c.outline) style.outline = {0, 0, 0, 1};
+        SDL_Surface* latin = painter.Render("Ab\nAb", style);
+        ASSERT_NE(latin, nullptr);
+        style.boxWidth = 2000;
+        style.boxHeight = latin->h;
+        SDL_FreeSurface(latin);
+        const Engine::FittedText fit = painter.Fit(c.text, style);
+        SDL_Surface* drawn = painter.Render(fit, style);
+        ASSERT_NE(drawn, nullptr);
+        EXPECT_LE(drawn->h, style.boxHeight) << "drawn at " << fit.pixels << " pixels";
+        EXPECT_EQ(fit.pixels < style.pixels, c.taller) << "drawn at " << fit.pixels << " pixels";
+        SDL_FreeSurface(drawn);
+    }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "GameHarness.h"
 #include "SdlBoardFixture.h"
@@ -158,7 +159,8 @@ TEST_F(SdlBoard, EveryPicturesMeasuresAreThoseOfItsPixels) {
     int pictures = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         const std::string name = std::filesystem::relative(entry.path(), folder).replace_extension().string();
-        if (entry.path().extension() != ".png" || name.rfind("halves/", 0) == 0) continue;
+        if (entry.path().extension() != ".png" || name.rfind("halves/", 0) == 0 || name.rfind("quarters/", 0) == 0)
+            continue;
         const Engine::SpriteRef sprite = rt().resources.LoadSprite(name);
         ASSERT_TRUE(sprite && sprite->coverage) << name;
         Engine::Sprite unmeasured = *sprite;
@@ -180,7 +182,7 @@ TEST_F(SdlBoard, SavedHalvesOfTheBackdropsAreTheRenderersOwn) {
     auto& image = rt().scene.Create("HalvesBackdrop", &root).AddComponent<Engine::Image>();
     for (const char* name : {"bg_main", "bg_loading"}) {
         const Engine::SpriteRef sprite = rt().resources.LoadSprite(name);
-        ASSERT_TRUE(sprite && sprite->coverage && sprite->coverage->half) << name;
+        ASSERT_TRUE(sprite && sprite->coverage && sprite->coverage->halvings >= 1) << name;
         auto unmeasured = std::make_shared<Engine::Sprite>(*sprite);
         unmeasured->coverage.reset();
         Pixels drawn[2];
@@ -191,6 +193,55 @@ TEST_F(SdlBoard, SavedHalvesOfTheBackdropsAreTheRenderersOwn) {
             drawn[from] = view.Capture();
         }
         EXPECT_EQ(drawn[0].argb, drawn[1].argb) << name;
+    }
+}
+
+namespace {
+
+// The texels of a texture, copied as they are (no blending) through a render target.
+std::vector<uint32_t> TexelsOf(SDL_Renderer* renderer, const Engine::Sdl::DrawTexture& picture) {
+    std::vector<uint32_t> texels(static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height));
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, picture.width, picture.height);
+    if (!target) return {};
+    SDL_Texture* before = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, target);
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(picture.texture, &blend);
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, picture.texture, nullptr, nullptr);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, texels.data(), picture.width * 4);
+    SDL_SetTextureBlendMode(picture.texture, blend);
+    SDL_SetRenderTarget(renderer, before);
+    SDL_DestroyTexture(target);
+    return texels;
+}
+
+}  // namespace
+
+// The copies the art step saves halved once and twice (and a quarter halved again for a smaller drawing) hold the
+// texels the renderer makes by halving the decoded picture itself, for opaque and transparent pictures alike.
+TEST_F(SdlBoard, SavedHalvedCopiesAreTheRenderersOwnAtEverySize) {
+    Engine::Sdl::OffscreenView view(rt());
+    ASSERT_TRUE(view.isOpen());
+    SDL_Renderer* renderer = view.screenShown()->renderer();
+    for (const char* name : {"jewel_01", "jewel_50", "icon_coin", "btn_green", "bg_main"}) {
+        const Engine::SpriteRef sprite = rt().resources.LoadSprite(name);
+        ASSERT_TRUE(sprite && sprite->coverage && sprite->coverage->halvings >= 1) << name;
+        Engine::Sprite unmeasured = *sprite;
+        unmeasured.coverage.reset();
+        for (int times = 1; times <= 3; ++times) {
+            const float w = static_cast<float>(sprite->width >> times), h = static_cast<float>(sprite->height >> times);
+            Engine::Sdl::Textures saved(renderer, rt().resources), halved(renderer, rt().resources);
+            const Engine::Sdl::DrawTexture fromSaved = saved.Picture(*sprite, w, h);
+            const Engine::Sdl::DrawTexture fromHalving = halved.Picture(unmeasured, w, h);
+            const std::string what = std::string(name) + " halved " + std::to_string(times) + " times";
+            ASSERT_TRUE(fromSaved.texture && fromHalving.texture) << what;
+            ASSERT_EQ(fromSaved.width, fromHalving.width) << what;
+            ASSERT_EQ(fromSaved.height, fromHalving.height) << what;
+            EXPECT_EQ(fromSaved.width, sprite->width >> times) << what;
+            EXPECT_TRUE(TexelsOf(renderer, fromSaved) == TexelsOf(renderer, fromHalving)) << what;
+        }
     }
 }
 
@@ -279,6 +330,66 @@ TEST_F(SdlBoard, FramesDrawnOverTheKeptLayerHaveThePixelsOfFramesDrawnWhole) {
         EXPECT_EQ(first, whole.argb.end()) << "frame " << frame << " differs at pixel " << (first - whole.argb.begin());
     }
     EXPECT_TRUE(layered) << "no frame was drawn over a kept layer";
+}
+
+// A window draws a frame only in the boxes where it changed. Through pulses, coins rising, a window sliding in and
+// fading out and a jewel dragged, every frame so drawn has the pixels of the same frame drawn whole.
+TEST_F(SdlBoard, FramesDrawnInPartsHaveThePixelsOfFramesDrawnWhole) {
+    Engine::Sdl::OffscreenView parts(rt()), whole(rt());
+    ASSERT_TRUE(parts.isOpen() && whole.isOpen());
+    auto& buy = *Quillon::Lustra::MainUIManager::instance->StartBtn->GetComponent<Engine::Button>();
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(Engine::Input::Click(buy));
+        Advance(0.3);
+    }
+    Advance(1.5);
+    parts.Next();
+    int inParts = 0, frames = 0;
+    const auto compare = [&](const std::string& what) {
+        const Pixels drawn = parts.Next();
+        const std::vector<Engine::PixelBox>& boxes = parts.sceneRenderer()->drawnBoxes();
+        inParts += boxes.size() == 1 && boxes[0] == Engine::PixelBox{0, 0, drawn.width, drawn.height} ? 0 : 1;
+        ++frames;
+        const Pixels expected = whole.Capture();
+        ASSERT_EQ(drawn.argb.size(), expected.argb.size());
+        const auto first = std::mismatch(expected.argb.begin(), expected.argb.end(), drawn.argb.begin()).first;
+        const long at = first - expected.argb.begin();
+        EXPECT_EQ(first, expected.argb.end())
+            << what << ", frame " << frames << ": differs at (" << at % drawn.width << ", " << at / drawn.width << ")";
+    };
+    for (int i = 0; i < 30; ++i) {  // beats, and the coins rising after them
+        Advance(0.05);
+        compare("pulses");
+    }
+    ASSERT_TRUE(Engine::Input::Click(buy));  // a jewel bought drops onto its slot
+    for (int i = 0; i < 12; ++i) {
+        Advance(0.04);
+        compare("a purchase");
+    }
+    Quillon::Lustra::MainUIManager::instance->ShowJewelShop();
+    for (int i = 0; i < 10; ++i) {
+        Advance(0.06);
+        compare("the shop sliding in");
+    }
+    ASSERT_TRUE(Press("JewelShop.UIHide"));
+    for (int i = 0; i < 10; ++i) {
+        Advance(0.06);
+        compare("the shop going");
+    }
+    Advance(1);
+    const Engine::Vec3 start = Slot(0).gameObject().position(), to = Slot(1).gameObject().position();
+    rt().input.PointerDown(ScreenOf(start));
+    for (int s = 1; s <= 12; ++s) {
+        rt().input.PointerMove(ScreenOf(start + (to - start) * (static_cast<float>(s) / 20)));
+        rt().Frame(1.0 / 60);
+        compare("a jewel dragged");
+    }
+    rt().input.PointerUp(ScreenOf(start + (to - start) * 0.6f));
+    for (int i = 0; i < 8; ++i) {
+        Advance(0.05);
+        compare("a jewel let go");
+    }
+    EXPECT_GT(inParts, frames / 2) << "most frames were drawn whole";
 }
 
 // Light rays of sixteen beams turn endlessly; they are drawn from twelve copies turned across a sixteenth of the

@@ -1,6 +1,9 @@
 // The settings window, the audio switches, the language picker and the deployment's addresses.
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include "GameHarness.h"
@@ -299,6 +302,52 @@ TEST_F(ServiceCommands, ThePickerMarksTheCurrentLanguageAfterEverySwitch) {
     Restart();
     Run("press SettingManager.UIShow\npress SettingManager.OpenTrans\n", ok);
     EXPECT_EQ(MarkedEntries(), std::vector<std::string>{"Welsh"});
+}
+
+// The browser brings most language tables while the game plays. A start in a language still on its way shows
+// English, and the language once its table is here; a pick of one is kept and marked at once, and shown on arrival.
+TEST_F(Settings, ALanguageStillOnItsWayIsKeptAndMarkedAtOnceAndShownWhenItArrives) {
+    const auto held = std::make_shared<std::set<std::string>>();
+    arriving = [held](const std::string& path) {
+        return std::any_of(held->begin(), held->end(),
+                           [&path](const std::string& name) { return path.ends_with("/lang/" + name + ".tsv"); });
+    };
+    prefs().SetString("userlanguage", "French");
+    *held = {"French", "German"};
+    Restart();
+    EXPECT_EQ(ISILocalization::CurrentLanguage(), Language::English);
+    const std::optional<std::string> english = ISILocalization::GetValueOf("TitleSetting");
+    EXPECT_EQ(MarkedEntries(), std::vector<std::string>{"French"});
+    Advance(1);
+    EXPECT_EQ(ISILocalization::CurrentLanguage(), Language::English) << "not before the table is here";
+    held->erase("French");
+    Advance(0.1);
+    EXPECT_EQ(ISILocalization::CurrentLanguage(), Language::French);
+    ASSERT_TRUE(Press("SettingManager.UIShow"));
+    Advance(0.1);
+    EXPECT_EQ(TitleLabel().text, ISILocalization::GetValueOf("TitleSetting"));
+    EXPECT_NE(TitleLabel().text, english) << "the French table as it arrived";
+    const std::optional<std::string> french = ISILocalization::GetValueOf("TitleSetting");
+
+    ASSERT_TRUE(Press("SettingManager.OpenTrans"));
+    Advance(0.5);
+    ASSERT_TRUE(
+        Engine::Input::Click(*TransManager::instance->TransList->FindChild("German")->GetComponent<Engine::Button>()));
+    EXPECT_EQ(prefs().GetString("userlanguage", ""), "German") << "the pick is kept at once";
+    EXPECT_EQ(MarkedEntries(), std::vector<std::string>{"German"});
+    EXPECT_EQ(ISILocalization::CurrentLanguage(), Language::French);
+    // A second pick before the first arrives takes its place.
+    ASSERT_TRUE(
+        Engine::Input::Click(*TransManager::instance->TransList->FindChild("Thai")->GetComponent<Engine::Button>()));
+    EXPECT_EQ(ISILocalization::CurrentLanguage(), Language::Thai) << "a table that is here is shown at once";
+    ASSERT_TRUE(
+        Engine::Input::Click(*TransManager::instance->TransList->FindChild("German")->GetComponent<Engine::Button>()));
+    held->clear();
+    Advance(0.1);
+    EXPECT_EQ(ISILocalization::CurrentLanguage(), Language::German);
+    EXPECT_EQ(MarkedEntries(), std::vector<std::string>{"German"});
+    EXPECT_NE(TitleLabel().text, french);
+    EXPECT_EQ(TitleLabel().text, ISILocalization::GetValueOf("TitleSetting"));
 }
 
 }  // namespace

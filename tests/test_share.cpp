@@ -1,14 +1,20 @@
 // Sharing: the best jewel's picture lands in the pictures folder with a tip saying where, the invitation goes to
 // the clipboard with a tip, and a missing picture shares nothing.
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "ChildProcess.h"
 #include "GameHarness.h"
 #include "core/ConfigManager.h"
 #include "platform/desktop/DesktopShare.h"
@@ -245,4 +251,81 @@ TEST_F(Share, WithNoFolderToWriteToThePlayerIsTold) {
         EXPECT_TRUE(game->share().shared.empty());
         EXPECT_EQ(MissionData::GetBalance(MissionData::kDailyClaims), shares) << "nothing was shared";
     }
+}
+
+namespace {
+
+// The folder's entries but its pictures, by name.
+std::vector<std::string> EntriesOf(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+// A real kill (SIGKILL, sent by strace at the rename that would give the picture its name) leaves the hidden draft
+// behind; the next picture the game writes takes it away with any other left draft, and nothing else: files of
+// other names, a link or a folder named like a draft stay, and so does the draft of a writer still running (one
+// that holds the folder's lock); and a lock held by anyone never makes the game wait.
+TEST_F(Share, DraftsAKillLeftGoWithTheNextPictureAndNothingElse) {
+    ASSERT_TRUE(fs::exists("/usr/bin/strace")) << "strace is missing: run scripts/install-deps.sh";
+    const TempDir saves, elsewhere;
+    const fs::path outside = elsewhere.path / "notes.txt";
+    StoreTest::WriteBytes(outside, "not the game's");
+    const std::vector<std::string> others = {".lustra-share_02.jpg.0123abcd", ".lustra-share_02.png.1234567",
+                                             ".lustra-share_02.png.ABCDEF12", ".other-share_02.png.0123abcd",
+                                             "holiday.jpg"};
+    for (const std::string& name : others) StoreTest::WriteBytes(pictures.path / name, "kept");
+    fs::create_symlink(outside, pictures.path / ".lustra-share_09.png.0000abcd");
+    fs::create_directory(pictures.path / ".lustra-share_08.png.12345678");
+    StoreTest::WriteBytes(pictures.path / ".lustra-share_05.png.00c0ffee", "an older kill's draft");
+
+    ChildProcess killed({"/usr/bin/strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=renameat", "-e",
+                         "inject=renameat:signal=KILL:when=1", "-E", "ASAN_OPTIONS=detect_leaks=0", LUSTRA_EXE,
+                         "--headless", "--data-dir", saves.str(), "--script", "-"},
+                        saves.str() + "/err.txt");
+    killed.Send(
+        "consent agree\nadvance 1\npress MainUIManager.BtnBuyStone\nadvance 0.5\npress MainUIManager.BtnBuyStone\n"
+        "advance 1\ndrag 0 1\nadvance 1.5\npress ShareManager.ShareImg\nadvance 1\nquit\n");
+    killed.CloseInput();
+    while (killed.ReadLine(std::chrono::steady_clock::now() + std::chrono::seconds(60))) {
+    }
+    ASSERT_EQ(killed.Wait(), -SIGKILL) << "the share never reached its rename";
+    std::vector<std::string> drafts;
+    for (const std::string& name : EntriesOf(pictures.path))
+        if (name.rfind(".lustra-share_02.png.", 0) == 0 && name.size() == 29 &&
+            std::find(others.begin(), others.end(), name) == others.end())
+            drafts.push_back(name);
+    ASSERT_EQ(drafts.size(), 1u) << "the kill left no draft";
+    EXPECT_FALSE(fs::exists(pictures.path / "lustra-share_02.png"));
+
+    // Another game still writing its picture holds the folder's lock: its draft is not a left one.
+    const fs::path running = pictures.path / ".lustra-share_03.png.0badcafe";
+    StoreTest::WriteBytes(running, "being written");
+    const int folder = open(pictures.str().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    ASSERT_EQ(flock(folder, LOCK_SH), 0);
+    data().lastUnlock = 12;
+    share().ShareImg();
+    EXPECT_TRUE(fs::exists(pictures.path / drafts[0])) << "removed while another writer held the folder";
+    // A program holding the folder's lock alone never keeps the game waiting, nor the picture from being saved.
+    ASSERT_EQ(flock(folder, LOCK_EX), 0);
+    Advance(4);  // the last tip has gone
+    tips().clear();
+    share().ShareImg();
+    ASSERT_FALSE(tips().empty());
+    EXPECT_EQ(tips().back(), "Picture saved to " + pictures.str() + "/lustra-share_12.png");
+    EXPECT_TRUE(fs::exists(pictures.path / drafts[0]));
+    close(folder);
+
+    share().ShareImg();
+    std::vector<std::string> expected = others;
+    for (const char* kept : {".lustra-share_08.png.12345678", ".lustra-share_09.png.0000abcd", "lustra-share_12.png"})
+        expected.emplace_back(kept);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(EntriesOf(pictures.path), expected);
+    EXPECT_EQ(StoreTest::ReadBytes(outside), "not the game's");
+    EXPECT_EQ(StoreTest::ReadBytes(pictures.path / "lustra-share_12.png"), Picture12());
 }

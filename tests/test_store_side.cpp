@@ -18,24 +18,9 @@
 
 namespace fs = std::filesystem;
 using Engine::Sqlite::SideFile;
+using LustraTest::Query;
 
 namespace {
-
-// Runs `sql` on the file, outside the game; the first column of its rows.
-std::vector<std::string> Query(const std::string& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    std::vector<std::string> rows;
-    EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    sqlite3_stmt* stmt = nullptr;
-    EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr), SQLITE_OK) << sqlite3_errmsg(db) << ": " << sql;
-    while (stmt && sqlite3_step(stmt) == SQLITE_ROW) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        rows.emplace_back(text ? text : "");
-    }
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
-    return rows;
-}
 
 void Exec(const std::string& file, const std::string& sql) {
     sqlite3* db = nullptr;

@@ -21,7 +21,7 @@ const Engine::TextMeasure kHalfWidth{
             ++marks;
         return static_cast<float>(CodePoints(line) - marks) * static_cast<float>(pixels) / 2;
     },
-    [](int pixels) { return static_cast<float>(pixels); }};
+    [](std::string_view, int pixels) { return static_cast<float>(pixels); }};
 
 TEST(TextFit, WrapsAtSpacesButNeverInsideAnIsolatedValue) {
     struct Case {
@@ -41,6 +41,30 @@ TEST(TextFit, WrapsAtSpacesButNeverInsideAnIsolatedValue) {
         const Engine::FittedText fit = Engine::FitText(c.text, 20, 20, c.width, 200, kHalfWidth);
         EXPECT_EQ(fit.text, c.lines) << c.text;
         EXPECT_EQ(fit.pixels, 20) << c.text;
+    }
+}
+
+// Each line counts with its own height: a line of a script drawn taller (here one holding a "T", half as tall again)
+// makes the text shrink where the same number of short lines fits.
+TEST(TextFit, EachLineCountsWithItsOwnHeight) {
+    const Engine::TextMeasure tallT{kHalfWidth.lineWidth, [](std::string_view line, int pixels) {
+                                        const float height = static_cast<float>(pixels);
+                                        return line.find('T') == std::string_view::npos ? height : height * 1.5f;
+                                    }};
+    struct Case {
+        const char* text;
+        float boxHeight;
+        int pixels;  // the size it is fitted at
+    };
+    const Case cases[] = {
+        {"aaaa\nbbbb", 40, 20},  // two short lines, 20 each
+        {"aaaa\nTTTT", 50, 20},  // 20 and 30
+        {"aaaa\nTTTT", 40, 16},  // 50 at 20 does not fit: the first size at which 2.5 lines take 40 or less
+        {"TTTT\nTTTT", 60, 20}, {"TTTT\nTTTT", 40, 13},
+    };
+    for (const Case& c : cases) {
+        const Engine::FittedText fit = Engine::FitText(c.text, 20, 4, 200, c.boxHeight, tallT);
+        EXPECT_EQ(fit.pixels, c.pixels) << c.text << " in " << c.boxHeight;
     }
 }
 

@@ -40,7 +40,8 @@ self.addEventListener('fetch', event => {
   const name = request.mode === 'navigate' ? 'index.html' : url.pathname.slice(scope.pathname.length);
   // The page asks which version serves it, so one that came from the version before starts again on this one's.
   if (name === 'lustra-version') return event.respondWith(new Response(VERSION));
-  // The share pictures beside the page are fetched one by one when shared, and kept once fetched.
+  // The files beside the page: the share pictures, fetched one by one when shared and kept once fetched, and the
+  // language tables, kept with the version.
   if (name.startsWith('assets/')) {
     return event.respondWith(caches.open(CACHE).then(async cache => {
       const kept = await cache.match(name);

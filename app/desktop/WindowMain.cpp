@@ -108,7 +108,7 @@ int RunWindow(const Arguments& arguments, const std::string& assetDir) {
         // A frame that shows just what the last one showed is neither drawn nor presented: the timers, pulses and
         // counters above still ran, and the next change is drawn on its own frame.
         const bool drawn = renderer.Draw();
-        if (drawn) screen->Present();
+        if (drawn) screen->Present(renderer.drawnBoxes());
         if (frame == 0) StampFrame("first");
         if (!usable && game.TakesPresses()) {
             usable = true;

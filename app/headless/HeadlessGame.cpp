@@ -9,6 +9,7 @@ namespace {
 Engine::Platform Shaped(Engine::Platform platform, const HeadlessGame::Options& options) {
     platform.safeArea = options.safeArea;
     if (!options.videos) platform.services.ads = nullptr;
+    platform.arriving = options.arriving;
     return platform;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,8 @@ public:
         Engine::AudioBackend* audio = nullptr;    // empty: recorded, not played
         Engine::FrameCapture* capture = nullptr;  // empty: no screenshots
         bool videos = true;                       // false: a platform without an ad service, as the browser
+        // The assets still on their way, by full path, as the browser's later package (Resources::Arriving).
+        std::function<bool(const std::string&)> arriving = nullptr;
     };
 
     // Throws Engine::Sqlite::StoreError when the save file cannot be used.

@@ -53,6 +53,10 @@ Engine::SafeArea PageSafeArea() {
     return {pixels(0), pixels(1), pixels(2), pixels(3)};
 }
 
+// The files of the page's later package are written in when it arrives; until then they are placeholders.
+EM_JS(int, lustra_asset_arriving, (const char* path),
+      { return Module.later && Module.later.has(UTF8ToString(path)) ? 1 : 0; });
+
 void TellRefusal(bool refused) {
     const auto text = Quillon::Localization::ISILocalization::GetValueOf("TipSaveFailed");
     lustra_page_banner(refused ? text.value_or("Could not save your progress.").c_str() : "");
@@ -69,8 +73,9 @@ int main() {
     int width = 0, height = 0;
     Engine::Web::WebPage::CanvasSize(width, height);
     page.game = std::make_unique<Quillon::Lustra::Game>(
-        Engine::Platform{page.store, page.clock, page.audio, services, nullptr, kAssets, PageSafeArea()}, width,
-        height);
+        Engine::Platform{page.store, page.clock, page.audio, services, nullptr, kAssets, PageSafeArea(),
+                         [](const std::string& path) { return lustra_asset_arriving(path.c_str()) != 0; }},
+        width, height);
     Engine::Runtime& runtime = page.game->runtime();
     page.renderer = std::make_unique<Engine::Web::WebRenderer>(runtime);
     // The page's bar filled its part while the game downloaded; the start-up fills the rest.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "board/PillowsManager.h"
+#include "localization/ISILocalization.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/Runtime.h"
@@ -38,11 +39,17 @@ const Engine::GameObject* Below(const Engine::GameObject& under, const std::stri
     return nullptr;
 }
 
-// "Window/Part": the object named Part inside the object named Window; a single name finds the first of that name.
+// "Window/Part": the object named Part inside the object named Window (and "Window/Part/Piece" on down); a single
+// name finds the first of that name.
 const Engine::GameObject* Named(const std::string& path) {
-    const size_t cut = path.find('/');
-    const Engine::GameObject* first = Engine::Runtime::Get().scene.Find(path.substr(0, cut));
-    return first && cut != std::string::npos ? Below(*first, path.substr(cut + 1)) : first;
+    size_t cut = path.find('/');
+    const Engine::GameObject* found = Engine::Runtime::Get().scene.Find(path.substr(0, cut));
+    while (found && cut != std::string::npos) {
+        const size_t next = path.find('/', cut + 1);
+        found = Below(*found, path.substr(cut + 1, next == std::string::npos ? std::string::npos : next - cut - 1));
+        cut = next;
+    }
+    return found;
 }
 
 }  // namespace
@@ -105,6 +112,12 @@ EMSCRIPTEN_KEEPALIVE const char* lustra_probe_button(const char* handler) {
         if (auto* b = o->GetComponent<Engine::Button>(); b && b->handler == handler && Engine::Input::IsClickable(*b))
             return Quillon::Lustra::Point(rt.layout.CanvasToScreen(rt.layout.RectOf(*o).Center()));
     return "";
+}
+
+// The name of the language the game's texts are shown in.
+EMSCRIPTEN_KEEPALIVE const char* lustra_probe_language() {
+    Quillon::Lustra::answer = Quillon::Localization::NameOf(Quillon::Localization::ISILocalization::CurrentLanguage());
+    return Quillon::Lustra::answer.c_str();
 }
 
 // The centre of the piece on board slot `index`, or empty when the slot holds none.

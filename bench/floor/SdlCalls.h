@@ -1,7 +1,7 @@
 #pragma once
 // The record of a program's SDL drawing calls, as floor_record writes it and floor_replay reads it: one operation
 // after another, each a one-byte code and its arguments in the machine's own layout. Textures are numbered in
-// the order they are made; 0 is the window.
+// the order they are made; 0 is the window. Pictures decoded and fonts opened are numbered the same way.
 #include <cstdint>
 
 namespace FloorCalls {
@@ -26,6 +26,18 @@ enum Op : std::uint8_t {
     kClear = 'L',         //
     kPresent = 'P',       // the end of a frame
     kHint = 'H',          // u32 length, the name, u32 length, the value (SDL_SetHint)
+    // With LUSTRA_RECORD_SOURCES set, where the pixels come from, so a replay does that work too:
+    kDecode = 'I',         // u32 length, the file (IMG_Load): picture number n, counted from 1
+    kFromDecoded = 'U',    // u32 texture id, u32 picture, u8 blend-mode, r, g, b, a: a texture of a picture's own
+                           // pixels, unchanged since it was decoded
+    kFont = 'F',           // u32 font id, int size, long face index, u32 length, the file (TTF_OpenFontIndex)
+    kFontSize = 'z',       // u32 font id, int size
+    kFontOutline = 'o',    // u32 font id, int outline
+    kFontHinting = 'h',    // u32 font id, int hinting
+    kFontScript = 'S',     // u32 font id, u32 length, the script's name
+    kFontDirection = 'd',  // u32 font id, int direction
+    kCloseFont = 'X',      // u32 font id
+    kText = 't',           // u32 font id, u8 r, g, b, a, u32 length, the text (TTF_RenderUTF8_Blended)
 };
 
 }  // namespace FloorCalls

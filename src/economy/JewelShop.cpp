@@ -73,7 +73,14 @@ int JewelShop::BestBuyIndex() const {
 }
 
 void JewelShop::CoinsChanged() {
-    if (UIObj && UIObj->activeSelf()) UpdateJewelCells();
+    if (!UIObj || !UIObj->activeSelf()) return;
+    for (ShopJewelCell* cell : JewelCellList) cell->FollowPurse();
+    MarkBestBuy(BestBuyIndex());
+}
+
+void JewelShop::IncomeChanged() {
+    if (!UIObj || !UIObj->activeSelf() || !shownRatio.Changes(GameDataManager::instance->CoinRatio())) return;
+    for (ShopJewelCell* cell : JewelCellList) cell->ShowEarnings();
 }
 
 // A level goes on sale once a jewel two levels above it has been made since the last exploit.
@@ -91,12 +98,21 @@ std::string JewelShop::UnlockText(size_t index) {
 }
 
 void JewelShop::UpdateJewelCells() {
-    const int best = BestBuyIndex();
+    shownRatio.Changes(GameDataManager::instance->CoinRatio());
     for (size_t i = 0; i < JewelCellList.size(); ++i) {
         JewelCellList[i]->UpdateJewelItem(OnSale(i));
-        JewelCellList[i]->MarkBest(static_cast<int>(i) == best);
+        JewelCellList[i]->MarkBest(false);
     }
+    markedBest = -1;
+    MarkBestBuy(BestBuyIndex());
+}
+
+void JewelShop::MarkBestBuy(int best) {
     if (BestBuyImg) BestBuyImg->color = best >= 0 ? Engine::Color{1, 1, 1, 1} : Engine::Color{0.45f, 0.45f, 0.5f, 1};
+    if (best == markedBest) return;
+    if (markedBest >= 0) JewelCellList[static_cast<size_t>(markedBest)]->MarkBest(false);
+    if (best >= 0) JewelCellList[static_cast<size_t>(best)]->MarkBest(true);
+    markedBest = best;
 }
 
 void JewelShop::UpdatePillowNum() { PillowsText->text = std::to_string(PillowsManager::instance->EmptyPillowCount()); }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ShownValue.h"
 #include "core/WindowBehaviour.h"
 #include "platform/GameObject.h"
 #include "platform/Graphics.h"
@@ -32,8 +33,12 @@ public:
     void BestBuy();
     // That jewel's cell index, or -1 when the coins pay for none.
     int BestBuyIndex() const;
-    // While the shop is open, its cells follow the coins: which the player can pay for, and the best buy.
+    // While the shop is open, its cells follow the coins: which the player can pay for, and the best buy. Only
+    // what a change of the coins can change is redone, since it runs at every payout.
     void CoinsChanged();
+    // While the shop is open, its earnings lines follow the income multiplier (a boost starting or ending).
+    void IncomeChanged();
+    // Every cell made anew.
     void UpdateJewelCells();
     void UpdatePillowNum();
     // The locked rows say in words when they unlock.
@@ -46,6 +51,9 @@ public:
 
 private:
     void ResetCellPos();
+    void MarkBestBuy(int best);
+    int markedBest = -1;            // the cell carrying the best buy's mark, -1 for none
+    ShownValue<double> shownRatio;  // the income multiplier the earnings lines show
 };
 
 }  // namespace Quillon::Lustra

@@ -153,6 +153,7 @@ void MainUIManager::ResetEarningSpeedText() {
     earningPerSecTxt->text = text;
     CauseInfo::instance->earningPerSecondTxt->GetComponent<Engine::Text>()->text = text;
     if (NextJewelGoal::instance) NextJewelGoal::instance->Refresh();
+    if (JewelShop::instance) JewelShop::instance->IncomeChanged();
 }
 
 void MainUIManager::BtnCtrl() {

@@ -28,11 +28,21 @@ void ShopJewelCell::SetBtnIndex() {
     JewelShop::instance->BuyJewelClick(jewelLevel - 1, {at.x, at.y});
 }
 
-void ShopJewelCell::UpdateJewelItem(bool visible) {
-    price->color = priceColor;
+bool ShopJewelCell::ForTickets() const { return jewelLevel - 1 >= GameDataManager::instance->TicketsLevel(); }
+
+double ShopJewelCell::Price() const {
     const GameDataManager& data = *GameDataManager::instance;
     const size_t index = static_cast<size_t>(jewelLevel - 1);
-    const bool forTickets = jewelLevel - 1 >= data.TicketsLevel();
+    return ForTickets() ? data.ticketsPriceList[index] : data.coinsPriceList[index];
+}
+
+bool ShopJewelCell::CanPay() const {
+    const GameDataManager& data = *GameDataManager::instance;
+    return (ForTickets() ? static_cast<double>(data.tickets) : data.coins) >= Price();
+}
+
+void ShopJewelCell::UpdateJewelItem(bool visible) {
+    const bool forTickets = ForTickets();
     onSale = visible;
     ShowEarnings();
     jewelIcon->sprite = jewelSprite;
@@ -44,18 +54,30 @@ void ShopJewelCell::UpdateJewelItem(bool visible) {
     unlockTxt->gameObject().SetActive(!visible);
     auto& button = *buyBtn->gameObject().GetComponent<Engine::Image>();
     if (!visible) {
+        price->color = priceColor;
         button.color = btnColor3;
         button.sprite = btnSprite3;
         price->text.clear();
-        unlockTxt->text = JewelShop::UnlockText(index);
+        unlockTxt->text = JewelShop::UnlockText(static_cast<size_t>(jewelLevel - 1));
         return;
     }
-    const double amount = forTickets ? data.ticketsPriceList[index] : data.coinsPriceList[index];
-    const bool affordable = forTickets ? data.tickets >= amount : data.coins >= amount;
-    button.color = !affordable ? btnColorShort : forTickets ? btnColor2 : btnColor1;
     button.sprite = forTickets ? btnSprite2 : btnSprite1;
+    price->text = TrimNumberText::ShortAmount(Price());
+    affordable = CanPay();
+    ShowAffordable();
+}
+
+// Runs at every payout while the shop is open: a row the payout leaves on the same side of its price is untouched.
+void ShopJewelCell::FollowPurse() {
+    if (!onSale || CanPay() == affordable) return;
+    affordable = !affordable;
+    ShowAffordable();
+}
+
+void ShopJewelCell::ShowAffordable() {
+    auto& button = *buyBtn->gameObject().GetComponent<Engine::Image>();
+    button.color = !affordable ? btnColorShort : ForTickets() ? btnColor2 : btnColor1;
     price->color = affordable ? priceColor : priceColorShort;
-    price->text = TrimNumberText::ShortAmount(amount);
 }
 
 void ShopJewelCell::MarkBest(bool best) {

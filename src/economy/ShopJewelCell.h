@@ -34,15 +34,24 @@ public:
     Engine::Image* card = nullptr;
     Engine::Color cardColor{1, 1, 1, 1}, bestCardColor{1, 0.84f, 0.42f, 1};
     Engine::GameObject* bestMark = nullptr;
-    bool onSale = false;  // as last refreshed; a locked level is not bought, its button tells when it unlocks
+    bool onSale = false;      // as last refreshed; a locked level is not bought, its button tells when it unlocks
+    bool affordable = false;  // as last shown: the button and price colours follow it
 
     void SetJewelData(double levelEarnings);
     void SetBtnIndex();
+    // Everything the row shows, made anew: on opening, after a purchase and in a new language.
     void UpdateJewelItem(bool visible);
+    // After the coins or rubies changed: only the colours, and only when the player's means crossed the price.
+    void FollowPurse();
+    // After the income multiplier changed: the earnings line.
+    void ShowEarnings();
     void MarkBest(bool best);
 
 private:
-    void ShowEarnings();
+    bool ForTickets() const;
+    double Price() const;
+    bool CanPay() const;
+    void ShowAffordable();
 };
 
 }  // namespace Quillon::Lustra

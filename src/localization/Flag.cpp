@@ -11,7 +11,7 @@ void Flag::Start() {
 }
 
 void Flag::OnClick() const {
-    ISILocalization::ChangeLanguage(language);
+    ISILocalization::ChooseLanguage(language);
     Lustra::StoredKeys::WriteText(Lustra::StoredKeys::userlanguage, gameObject().name);
     if (loadNextLevel) ISILocalization::LoadNextLevel();
 }

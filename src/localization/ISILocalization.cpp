@@ -4,6 +4,8 @@
 
 #include "core/StoredKeys.h"
 #include "localization/CompositeFormat.h"
+#include "localization/LanguageTable.h"
+#include "localization/LocalizedRow.h"
 #include "localization/LocalizedSprite.h"
 #include "localization/LocalizedString.h"
 #include "platform/Log.h"
@@ -22,6 +24,27 @@ ISILocalization::~ISILocalization() {
 
 void ISILocalization::Awake() {
     if (!InstanceReference) InstanceReference = this;
+}
+
+namespace {
+bool TableArriving(Language language) { return Engine::Runtime::Get().resources.Arriving(TableFile(language)); }
+}  // namespace
+
+void ISILocalization::Update() {
+    if (m_arriving && !TableArriving(*m_arriving)) ChangeLanguage(*m_arriving);
+}
+
+bool ISILocalization::ChooseLanguage(Language language) {
+    if (!TableArriving(language)) return ChangeLanguage(language);
+    if (!FindStore() || !InstanceReference->HasLanguage(language)) return false;
+    InstanceReference->m_arriving = language;
+    // Nothing shown changes language yet, but the picker's mark follows the choice at once.
+    for (const auto& subscriber : onLanguageChanged) subscriber();
+    return true;
+}
+
+std::optional<Language> ISILocalization::ArrivingLanguage() {
+    return FindStore() ? InstanceReference->m_arriving : std::nullopt;
 }
 
 ISILocalization* ISILocalization::FindStore() {
@@ -61,6 +84,7 @@ bool ISILocalization::LoadIfNotInScene() {
 bool ISILocalization::ChangeLanguage(Language language) {
     if (!FindStore() && !LoadIfNotInScene()) return false;
     ISILocalization& store = *InstanceReference;
+    store.m_arriving.reset();
     const auto found = std::find_if(store.m_languages.begin(), store.m_languages.end(),
                                     [language](const LocalizedLanguage& l) { return l.Language() == language; });
     store.m_currentLanguage.reset();
@@ -70,6 +94,7 @@ bool ISILocalization::ChangeLanguage(Language language) {
     Lustra::StoredKeys::WriteText(Lustra::StoredKeys::applicationLanguage, NameOf(language));
     LocalizedString::OnLanguageChanged();
     LocalizedSprite::OnLanguageChanged();
+    LocalizedRow::OnLanguageChanged();
     for (const auto& subscriber : onLanguageChanged) subscriber();
     return true;
 }

@@ -27,9 +27,15 @@ public:
 
     ~ISILocalization() override;
     void Awake() override;
+    void Update() override;
 
     static bool LoadIfNotInScene();
     static bool ChangeLanguage(Language language);
+    // The player's choice: shown now, or, while the language's table is on its way (the browser brings most of them
+    // while the game plays), kept and shown once it arrives; a later choice or change takes its place.
+    static bool ChooseLanguage(Language language);
+    // The language chosen whose table is still on its way, if any.
+    static std::optional<Language> ArrivingLanguage();
     static std::optional<std::string> GetValueOf(const std::string& key);
     static std::optional<std::string> GetFormatedValueOf(const std::string& key,
                                                          const std::vector<std::string>& arguments);
@@ -61,6 +67,7 @@ private:
     static const LocalizedLanguage* Current();
 
     std::optional<size_t> m_currentLanguage;  // index into m_languages
+    std::optional<Language> m_arriving;
     Language m_defaultLanguage = Language::English;
     bool m_isInitialized = false;
     std::vector<LocalizedLanguage> m_languages;

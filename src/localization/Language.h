@@ -48,6 +48,8 @@ constexpr int kLanguageCount = 34;
 const std::string& NameOf(Language language);
 // The language's flag in the resource store: "flags/<name in lower case>_flag".
 std::string FlagPictureName(Language language);
+// Whether the language's lines read from the right, so rows of pictures and words turn around for it.
+constexpr bool ReadsFromTheRight(Language language) { return language == Language::Arabic; }
 // The language with this exact name, or with this name in any letter case when `ignoreCase` is set.
 std::optional<Language> ParseLanguage(const std::string& name, bool ignoreCase = false);
 

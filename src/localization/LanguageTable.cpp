@@ -36,4 +36,6 @@ LocalizedLanguage::Pairs<std::string> ParseLanguageTable(const std::string& tsv)
     return pairs;
 }
 
+std::string TableFile(Language language) { return "lang/" + NameOf(language) + ".tsv"; }
+
 }  // namespace Quillon::Localization

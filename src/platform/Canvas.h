@@ -76,12 +76,17 @@ public:
     virtual void Draw(const PictureDraw& drawing) = 0;
     // A box of one colour turned counter-clockwise by `degrees` about its centre, blended.
     virtual void Fill(const Rect& box, Color colour, float degrees) = 0;
-    // A backend may keep an opaque layer: the drawings from BeginLayer to EndLayer go into it, and EndLayer and
-    // DrawLayer copy it onto the screen. BeginLayer is false, and DrawLayer too while there is no layer, for a
-    // backend that keeps none (or has lost it); the caller then draws without one.
+    // A backend may keep an opaque layer: the drawings from BeginLayer to EndLayer go into it, and DrawLayer
+    // copies it (or its part `box`) onto the screen. BeginLayer is false, and DrawLayer too while there is no
+    // layer, for a backend that keeps none (or has lost it); the caller then draws without one.
     virtual bool BeginLayer() { return false; }
     virtual void EndLayer() {}
-    virtual bool DrawLayer() { return false; }
+    virtual bool DrawLayer(const std::optional<PixelBox>& /*box*/) { return false; }
+    // Whether the screen keeps what was drawn on it until the next frame, so that a frame may draw only where it
+    // differs from the last one.
+    virtual bool KeepsPixels() const { return false; }
+    // The drawings after it change only the pixels of `box` (all of the screen when none).
+    virtual void Clip(const std::optional<PixelBox>& /*box*/) {}
     // After the last drawing of a frame.
     virtual void EndFrame() {}
 };

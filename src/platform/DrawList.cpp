@@ -151,14 +151,31 @@ void DrawList::Cull() {
     std::reverse(frame.begin(), frame.end());
 }
 
-bool DrawList::Flush(Canvas& canvas, bool force) {
+bool DrawList::Flush(Canvas& canvas, const PixelBox& screen, bool force) {
     Cull();
     items.clear();
     if (!force && frame.size() == last.size() && SameFor(frame, last) == frame.size()) {
         heldOver = 0;
         return false;
     }
-    for (size_t i = DrawLayer(canvas); i < frame.size(); ++i) Draw(canvas, frame[i]);
+    const size_t base = Layer(canvas);
+    std::vector<PixelBox> boxes;
+    const bool part = !force && !last.empty() && canvas.KeepsPixels() && Damage(screen, base, boxes);
+    if (!part) boxes.clear();
+    if (part && boxes.empty()) {
+        // What changed lies off the screen.
+        drawn.clear();
+        last.swap(frame);
+        return false;
+    }
+    if (!DrawBoxes(canvas, base, boxes)) {
+        // The canvas lost its layer: the whole frame is drawn without it, and the next one makes it again.
+        layer.clear();
+        boxes.clear();
+        DrawBoxes(canvas, 0, boxes);
+    }
+    if (boxes.empty()) boxes.push_back(screen);
+    drawn.swap(boxes);
     last.swap(frame);
     return true;
 }
@@ -167,8 +184,8 @@ bool DrawList::Flush(Canvas& canvas, bool force) {
 // opaque layer the canvas keeps, and each frame copies that layer instead of blending them again. The layer is
 // made again when a drawing in it changes, or when more drawings over it have held still through kGrowAfter
 // frames drawn one after the other (a window's turning rays over jewels at rest): making it costs a copy more, so
-// the coins that rise for a few frames after each beat do not pay for it. Returns how many drawings it drew.
-size_t DrawList::DrawLayer(Canvas& canvas) {
+// the coins that rise for a few frames after each beat do not pay for it. Returns how many drawings it holds.
+size_t DrawList::Layer(Canvas& canvas) {
     // The layer is opaque: it starts with a clear of the whole screen.
     if (frame.empty() || frame.front().item.kind != Kind::Clear) {
         layer.clear();
@@ -177,7 +194,7 @@ size_t DrawList::DrawLayer(Canvas& canvas) {
     const size_t steady = SameFor(frame, last);
     heldOver = steady > layer.size() ? heldOver + 1 : 0;
     const bool holds = !layer.empty() && SameFor(frame, layer) == layer.size();
-    if (holds && heldOver < kGrowAfter && canvas.DrawLayer()) return layer.size();
+    if (holds && heldOver < kGrowAfter) return layer.size();
     // Worth a layer only with something over the clear.
     layer.clear();
     heldOver = 0;
@@ -186,6 +203,137 @@ size_t DrawList::DrawLayer(Canvas& canvas) {
     canvas.EndLayer();
     layer.assign(frame.begin(), frame.begin() + static_cast<std::ptrdiff_t>(steady));
     return steady;
+}
+
+namespace {
+
+long long Area(const PixelBox& b) { return static_cast<long long>(b.w) * b.h; }
+
+PixelBox Joint(const PixelBox& a, const PixelBox& b) {
+    const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+    const int right = std::max(a.x + a.w, b.x + b.w), bottom = std::max(a.y + a.h, b.y + b.h);
+    return {left, top, right - left, bottom - top};
+}
+
+// Joins boxes that overlap, or whose joint box has no more pixels than both, until they lie apart; then the two
+// whose joint box adds the fewest pixels, until they are at most `most`.
+void Join(std::vector<PixelBox>& boxes, size_t most) {
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t a = 0; a < boxes.size(); ++a)
+            for (size_t b = a + 1; b < boxes.size(); ++b) {
+                PixelBox common;
+                const PixelBox joint = Joint(boxes[a], boxes[b]);
+                if (!Overlap(boxes[a], boxes[b], common) && Area(joint) > Area(boxes[a]) + Area(boxes[b])) continue;
+                boxes[a] = joint;
+                boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(b));
+                joined = true;
+                b = a;
+            }
+        if (joined || boxes.size() <= most) continue;
+        size_t first = 0, second = 1;
+        long long fewest = -1;
+        for (size_t a = 0; a < boxes.size(); ++a)
+            for (size_t b = a + 1; b < boxes.size(); ++b) {
+                const long long added = Area(Joint(boxes[a], boxes[b])) - Area(boxes[a]) - Area(boxes[b]);
+                if (fewest < 0 || added < fewest) fewest = added, first = a, second = b;
+            }
+        boxes[first] = Joint(boxes[first], boxes[second]);
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(second));
+        joined = true;
+    }
+}
+
+}  // namespace
+
+// Whether a drawing clipped to a box paints inside it what it paints there unclipped: fills and copies texel for
+// pixel do, pixel by pixel; a scaled or turned copy is sampled from where its clipped part starts, so it is only
+// ever drawn whole.
+bool DrawList::Clippable(const Item& item) {
+    return item.kind == Kind::Clear || item.kind == Kind::Box || item.kind == Kind::Cover ||
+           (item.kind == Kind::Picture && item.picture.unscaled);
+}
+
+bool DrawList::Meets(const Item& item, const PixelBox& box) {
+    PixelBox common;
+    return item.kind == Kind::Clear || Overlap(item.reach, box, common);
+}
+
+// The boxes of the screen where this frame can differ from the last one drawn: the reach, old and new, of every
+// drawing that is not in both frames in the same order. Every other pixel is painted by the same drawings in the
+// same order in both, so it is as it was. Grown so that the drawings from `base` up that cannot be clipped lie
+// whole inside any box they meet, and joined to a few boxes apart. False when the whole screen is to be drawn.
+bool DrawList::Damage(const PixelBox& screen, size_t base, std::vector<PixelBox>& boxes) const {
+    constexpr size_t kLookAhead = 16;
+    bool whole = false;
+    const auto changed = [&](const Shown& shown) {
+        PixelBox on;
+        if (shown.item.kind == Kind::Clear)
+            whole = true;
+        else if (Overlap(shown.item.reach, screen, on))
+            boxes.push_back(on);
+    };
+    // Both frames walked together; a drawing found a little further on in the other frame is matched there, and
+    // what it passes over has changed (a coin that appeared, a jewel that went).
+    size_t i = 0, j = 0;
+    while (i < frame.size() && j < last.size()) {
+        if (Same(frame[i], last[j])) {
+            ++i, ++j;
+            continue;
+        }
+        size_t later = 0, sooner = 0;
+        for (size_t k = 1; k <= kLookAhead && later == 0 && j + k < last.size(); ++k)
+            if (Same(frame[i], last[j + k])) later = k;
+        for (size_t k = 1; k <= kLookAhead && sooner == 0 && i + k < frame.size(); ++k)
+            if (Same(frame[i + k], last[j])) sooner = k;
+        if (later > 0 && (sooner == 0 || later <= sooner)) {
+            for (; later > 0; --later) changed(last[j++]);
+        } else if (sooner > 0) {
+            for (; sooner > 0; --sooner) changed(frame[i++]);
+        } else {
+            changed(frame[i++]);
+            changed(last[j++]);
+        }
+    }
+    while (i < frame.size()) changed(frame[i++]);
+    while (j < last.size()) changed(last[j++]);
+    if (whole) return false;
+    for (bool grown = true; grown;) {
+        Join(boxes, kMostBoxes);
+        grown = false;
+        for (PixelBox& box : boxes)
+            for (size_t k = base; k < frame.size(); ++k) {
+                const Item& item = frame[k].item;
+                PixelBox on;
+                if (Clippable(item) || !Meets(item, box) || !Overlap(item.reach, screen, on) || Inside(on, box))
+                    continue;
+                box = Joint(box, on);
+                grown = true;
+            }
+    }
+    // Drawing most of the screen in parts saves nothing.
+    long long area = 0;
+    for (const PixelBox& box : boxes) area += Area(box);
+    return area * 10 < Area(screen) * 6;
+}
+
+// Draws the frame over its layer's `base` drawings, in each box with the drawings that meet it (the whole screen
+// when there are none). False, with the screen half drawn, when the canvas has lost the layer.
+bool DrawList::DrawBoxes(Canvas& canvas, size_t base, const std::vector<PixelBox>& boxes) {
+    const auto pass = [&](const std::optional<PixelBox>& box) {
+        if (base > 0 && !canvas.DrawLayer(box)) return false;
+        for (size_t i = base; i < frame.size(); ++i)
+            if (!box || Meets(frame[i].item, *box)) Draw(canvas, frame[i]);
+        return true;
+    };
+    if (boxes.empty()) return pass(std::nullopt);
+    bool kept = true;
+    for (const PixelBox& box : boxes) {
+        canvas.Clip(box);
+        kept = kept && pass(box);
+    }
+    canvas.Clip(std::nullopt);
+    return kept;
 }
 
 // Whether two drawings paint the same pixels: the same drawing to the bit, in the same parts.

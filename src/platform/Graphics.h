@@ -16,7 +16,8 @@ struct PictureCoverage {
     bool opaque = false;                 // every pixel fully opaque
     std::optional<std::uint32_t> plain;  // the one colour (0xAARRGGBB, straight) of a picture that is that all over
     int solidInset = -1;                 // every pixel at least this far in from the edges is opaque; -1: none known
-    bool half = false;                   // a copy halved as the renderer halves is saved under halves/
+    int halvings = 0;                    // copies halved as the renderer halves, once and more, saved beside it
+                                         // (PictureHalving.h)
     int turns = 1;                       // equal turns in a full circle that take the picture onto itself
 };
 

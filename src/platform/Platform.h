@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/SafeArea.h"
@@ -27,6 +28,8 @@ struct Platform {
     FrameCapture* capture = nullptr;  // none: no screenshots
     std::string assetDir = "assets";  // resources are read by name below this folder
     SafeArea safeArea{};              // at start; Runtime::SetSafeArea takes a change (a turned phone)
+    // Which assets are still on their way, by full path (Resources::Arriving); none: every one is here.
+    std::function<bool(const std::string& path)> arriving = nullptr;
 };
 
 }  // namespace Engine

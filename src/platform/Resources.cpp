@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/Log.h"
+#include "platform/PictureHalving.h"
 
 namespace Engine {
 namespace {
@@ -15,7 +16,8 @@ std::uint32_t Be32(const unsigned char* p) {
     return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
 }
 
-// "opaque=1 plain=FF102030 inset=0 half=1", as the art step writes it; none when it does not read so.
+// "opaque=1 plain=FF102030 inset=0 half=2" (two halved copies saved), as the art step writes it; none when it does not
+// read so.
 std::optional<PictureCoverage> ParseCoverage(const std::string& text) {
     std::istringstream in(text);
     PictureCoverage c;
@@ -38,8 +40,8 @@ std::optional<PictureCoverage> ParseCoverage(const std::string& text) {
                    value.find_first_not_of("-0123456789") == std::string::npos) {
             c.solidInset = std::stoi(value);
             ++fields;
-        } else if (key == "half") {
-            c.half = value == "1";
+        } else if (key == "half" && value.size() == 1 && value[0] >= '0' && value[0] <= '0' + kSavedHalvings) {
+            c.halvings = value[0] - '0';
         } else if (key == "turns" && !value.empty() && value.size() < 4 &&
                    value.find_first_not_of("0123456789") == std::string::npos) {
             c.turns = std::clamp(std::stoi(value), 1, 360);

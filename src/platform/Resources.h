@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/Audio.h"
 #include "platform/Graphics.h"
@@ -22,6 +23,10 @@ public:
     // "tables/jewel.tsv" reads <root>/tables/jewel.tsv; none when absent.
     std::optional<std::string> LoadText(const std::string& name) const;
     bool HasText(const std::string& name) const;
+    // A backend may bring some files while the game plays (the browser's later package): such a file is listed
+    // from the start, its contents arrive later. `arriving` answers for a file's full path while it is on its way.
+    void SetArriving(std::function<bool(const std::string& path)> onItsWay) { arriving = std::move(onItsWay); }
+    bool Arriving(const std::string& name) const { return arriving && arriving(root + "/" + name); }
     // <root>/pictures/<name>.png; null (with one warning per name) when absent.
     SpriteRef LoadSprite(const std::string& name);
     std::string PicturePath(const std::string& name) const;
@@ -39,6 +44,7 @@ private:
     std::map<std::string, SpriteRef> sprites;
     std::map<std::string, ClipRef> clips;
     std::map<std::string, Template> templates;
+    std::function<bool(const std::string&)> arriving;
 };
 
 }  // namespace Engine

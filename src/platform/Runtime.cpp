@@ -21,6 +21,7 @@ Runtime::Runtime(const Platform& platform)
       previous(current) {
     current = this;
     resources.SetRoot(platform.assetDir);
+    resources.SetArriving(platform.arriving);
     RefreshLayout();
 }
 

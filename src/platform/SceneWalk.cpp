@@ -99,7 +99,7 @@ bool SceneWalk::Draw() {
             }
     const std::vector<float> dims = PlanShades(layers);
     for (size_t i = 0; i < layers.size(); ++i) DrawUi(*layers[i], {runtime.layout.Whole(), {}, dims[i]});
-    const bool drawn = list.Flush(canvas, invalid);
+    const bool drawn = list.Flush(canvas, {0, 0, runtime.screenWidth(), runtime.screenHeight()}, invalid);
     invalid = false;
     canvas.EndFrame();
     return drawn;

@@ -25,6 +25,8 @@ public:
     // The next frame is drawn whatever it holds: the screen lost its pixels (an exposure, a resize) or a picture
     // it shows has changed under the same id (a picture the page has just decoded).
     void Invalidate() { invalid = true; }
+    // The boxes of the screen the last drawn frame drew: the whole screen, or the parts that changed.
+    const std::vector<PixelBox>& drawnBoxes() const { return list.drawnBoxes(); }
     // The pixel size each interface text was shown at in the last frame, after its fit (0 when it was not drawn).
     float ShownPixels(const Text& text) const {
         const auto found = shownPixels.find(&text);

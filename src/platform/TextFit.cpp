@@ -90,13 +90,22 @@ struct Wrapped {
     float width = 0;
 };
 
-// Fills each line with as many pieces as the box's width takes; a piece wider than the box stands alone.
+// Fills each line with as many pieces as the box's width takes; a piece wider than the box stands alone. A line
+// the box takes whole is measured once: every shorter start of it is narrower, so filling it piece by piece would
+// keep it whole too.
 Wrapped Wrap(const std::string& text, int pixels, float boxWidth, const TextMeasure& measure) {
     Wrapped out;
     size_t start = 0;
     while (start <= text.size()) {
         const size_t end = std::min(text.find('\n', start), text.size());
         const std::string_view source = std::string_view(text).substr(start, end - start);
+        start = end + 1;
+        std::string whole = Trimmed(std::string(source));
+        if (const float width = measure.lineWidth(whole, pixels); width <= boxWidth) {
+            out.lines.push_back(std::move(whole));
+            out.width = std::max(out.width, width);
+            continue;
+        }
         std::string line;
         for (const std::string& piece : Pieces(source)) {
             const std::string longer = Trimmed(line + piece);
@@ -105,12 +114,12 @@ Wrapped Wrap(const std::string& text, int pixels, float boxWidth, const TextMeas
                 continue;
             }
             out.lines.push_back(Trimmed(line));
+            out.width = std::max(out.width, measure.lineWidth(out.lines.back(), pixels));
             line = piece;
         }
         out.lines.push_back(Trimmed(line));
-        start = end + 1;
+        out.width = std::max(out.width, measure.lineWidth(out.lines.back(), pixels));
     }
-    for (const std::string& line : out.lines) out.width = std::max(out.width, measure.lineWidth(line, pixels));
     return out;
 }
 
@@ -128,7 +137,8 @@ FittedText FitText(const std::string& text, int pixels, int minimum, float boxWi
     const int floor = std::max(1, std::min(minimum, pixels));
     for (int size = pixels;;) {
         const Wrapped wrapped = Wrap(text, size, boxWidth, measure);
-        const float height = static_cast<float>(wrapped.lines.size()) * measure.lineHeight(size);
+        float height = 0;
+        for (const std::string& line : wrapped.lines) height += measure.lineHeight(line, size);
         if ((wrapped.width <= boxWidth && height <= boxHeight) || size <= floor) return {Joined(wrapped.lines), size};
         // Shrink by about what the overflow asks, in steps small enough to keep a wrap that would just fit.
         const float ratio = std::min(boxWidth / std::max(wrapped.width, 1.0f), boxHeight / std::max(height, 1.0f));

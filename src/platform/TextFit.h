@@ -5,11 +5,11 @@
 
 namespace Engine {
 
-// How a renderer measures text with its own fonts: the width of one line at a pixel size, and the height one
-// line takes at that size, both in pixels.
+// How a renderer measures text with its own fonts: the width of one line at a pixel size, and the height that line
+// takes at that size (taller for scripts whose letters reach higher or lower), both in pixels.
 struct TextMeasure {
     std::function<float(std::string_view line, int pixels)> lineWidth;
-    std::function<float(int pixels)> lineHeight;
+    std::function<float(std::string_view line, int pixels)> lineHeight;
 };
 
 struct FittedText {

@@ -120,6 +120,8 @@ Engine::Routine MissionRewardAnime::Present() {
     SoundManager::instance->PlayButtonSound();
     co_await Pop(offerVideo ? *detailTxt3 : *detailTxt4, 1.25f);
     videoBtn->SetActive(offerVideo);
+    // Without the video the close button takes the middle of the column, so no empty panel stands above it.
+    closeBtn->localPosition.y = offerVideo ? closeUnderVideoY : closeAloneY;
     btnZone->SetActive(true);
 }
 

@@ -17,7 +17,9 @@ public:
     int32_t rewardNum = 0;
     Engine::GameObject* videoZone = nullptr;
     Engine::GameObject* btnZone = nullptr;
-    Engine::GameObject* videoBtn = nullptr;  // in btnZone, shown only when a video can be watched
+    Engine::GameObject* videoBtn = nullptr;       // in btnZone, shown only when a video can be watched
+    Engine::GameObject* closeBtn = nullptr;       // in btnZone, under the video button or alone in the middle
+    float closeUnderVideoY = 0, closeAloneY = 0;  // the close button's two places in btnZone
     Engine::GameObject* title = nullptr;
     Engine::GameObject* detailTxt1 = nullptr;
     Engine::GameObject* detailTxt2 = nullptr;

@@ -1,5 +1,6 @@
 #include "economy/JewelCollection.h"
 #include "economy/ListLayout.h"
+#include "localization/LocalizedRow.h"
 #include "scene/MainScene.h"
 #include "scene/SceneKit.h"
 #include "scene/WindowKit.h"
@@ -37,6 +38,8 @@ Engine::GameObject& CollectionRow(Engine::Scene& scene) {
     row.layer = Engine::Layer::UI;
     row.size = {kCells.pitch * kPerRow, kCell.y};
     row.anchor = row.pivot = {0.5f, 1};
+    // In a language read from the right the first jewel of a row stands on the right, its picture right of its lines.
+    row.AddComponent<Localization::LocalizedRow>();
     for (int i = 0; i < kPerRow; ++i) {
         Engine::GameObject& card = Ui("Cell" + std::to_string(i), row, kCell, {0.5f, 0.5f}, {kCells.At(i), 0});
         auto& cell = card.AddComponent<CollectionCell>();

@@ -25,7 +25,7 @@ Engine::GameObject& LocalizationStore(Engine::Scene& scene) {
     store.SpriteKeys().push_back(Localization::R3::sprites::ImgLanguageFlag);
     for (int i = 0; i < Localization::kLanguageCount; ++i) {
         const auto language = static_cast<Localization::Language>(i);
-        const std::string file = "lang/" + Localization::NameOf(language) + ".tsv";
+        const std::string file = Localization::TableFile(language);
         if (!Rt().resources.HasText(file)) {
             Engine::Log::Warning("no language table for " + Localization::NameOf(language));
             continue;

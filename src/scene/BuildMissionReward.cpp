@@ -15,7 +15,7 @@ constexpr float kLinesY = -560;  // the detail lines take turns in one place, ab
 }  // namespace
 
 // The rubies pop in over their light, the detail lines take turns above the bar, and the buttons come last: the
-// video that doubles the reward above the close button.
+// video that doubles the reward above the close button, or the close button alone in the middle of their column.
 void BuildMissionReward() {
     const W::Window window =
         W::Build("MissionRewardAnime", "TitleMissionRewardAnime", W::kDialogPanel, {.slides = false});
@@ -52,8 +52,10 @@ void BuildMissionReward() {
     W::KeyLabel("BtnDoubleClaim", video, {340, 90}, {0.5f, 0.5f}, {40, 4}, 50);
     video.AddComponent<ZoomAnime>();
     dialog.videoBtn = &video;
-    W::TextButton("CloseBtn", *dialog.btnZone, W::kMainButton, {0, 30}, "btn_green", "BtnOk", 56,
-                  LUSTRA_HANDLER(MissionRewardAnime, dialog, UIHide));
+    dialog.closeUnderVideoY = 30;
+    dialog.closeAloneY = 180;  // the middle of the column the two buttons share
+    dialog.closeBtn = &W::TextButton("CloseBtn", *dialog.btnZone, W::kMainButton, {0, dialog.closeUnderVideoY},
+                                     "btn_green", "BtnOk", 56, LUSTRA_HANDLER(MissionRewardAnime, dialog, UIHide));
 }
 
 }  // namespace Quillon::Lustra::SceneParts

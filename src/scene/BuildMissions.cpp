@@ -1,6 +1,7 @@
 #include "economy/ListLayout.h"
 #include "economy/MainUIManager.h"
 #include "economy/ZoomAnime.h"
+#include "localization/LocalizedRow.h"
 #include "progression/MissionItem.h"
 #include "progression/MissionManager.h"
 #include "scene/MainScene.h"
@@ -32,6 +33,7 @@ Engine::GameObject& MissionRow(Engine::Scene& scene) {
     cell.size = {900, kRowHeight - 14};
     cell.anchor = cell.pivot = {0.5f, 1};
     UiImage(cell, "panel_light").type = Engine::Image::Type::Sliced;
+    cell.AddComponent<Localization::LocalizedRow>();  // the medal on the right in a language read from there
     auto& item = cell.AddComponent<MissionItem>();
     item.icon1 = Picture("icon_mission");
     item.icon2 = Picture("icon_star");

@@ -1,6 +1,7 @@
 #include "economy/JewelShop.h"
 #include "economy/ListLayout.h"
 #include "economy/ShopJewelCell.h"
+#include "localization/LocalizedRow.h"
 #include "scene/MainScene.h"
 #include "scene/SceneKit.h"
 #include "scene/WindowKit.h"
@@ -60,6 +61,7 @@ Engine::GameObject& ShopCell(Engine::Scene& scene) {
     cell.size = {900, kCellHeight - 14};
     cell.anchor = cell.pivot = {0.5f, 1};
     UiImage(cell, "panel_light").type = Engine::Image::Type::Sliced;
+    cell.AddComponent<Localization::LocalizedRow>();  // the jewel on the right in a language read from there
     auto& shopCell = cell.AddComponent<ShopJewelCell>();
     shopCell.card = cell.GetComponent<Engine::Image>();
     shopCell.jewelIcon = &UiImage(Ui("Jewel", cell, {150, 150}, {0, 0.5f}, {95, 0}), "");

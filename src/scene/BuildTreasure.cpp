@@ -1,5 +1,6 @@
 #include "economy/ListLayout.h"
 #include "economy/MainUIManager.h"
+#include "localization/LocalizedRow.h"
 #include "progression/ExploitManager.h"
 #include "progression/ExploitRewardAnime.h"
 #include "progression/TreasureAnime.h"
@@ -80,7 +81,8 @@ Engine::GameObject& TreasureCellTemplate(Engine::Scene& scene) {
     cell.pivot = {0.5f, 1};
     Engine::Image& back = UiImage(cell, "panel_light");
     back.type = Engine::Image::Type::Sliced;
-    back.color = {0.6f, 0.45f, 0.8f, 0.75f};  // light enough for a black silhouette to read
+    back.color = {0.6f, 0.45f, 0.8f, 0.75f};          // light enough for a black silhouette to read
+    cell.AddComponent<Localization::LocalizedRow>();  // the picture on the right in a language read from there
     auto& treasure = cell.AddComponent<TreasureCell>();
     treasure.treasureIcon = &UiImage(Ui("Icon", cell, {124, 124}, {0, 0.5f}, {85, 0}), "");
     // Beside the picture, the name and the bonus it gives once unlocked.

@@ -41,14 +41,16 @@ void TransManager::Changelanguage(const std::string& name) {
         Engine::Log::Warning("changelanguage: " + name + " is not a language");
         return;
     }
-    ISILocalization::ChangeLanguage(*language);
+    ISILocalization::ChooseLanguage(*language);
     Keys::WriteText(Keys::userlanguage, name);
     Engine::Log::Info("changelanguage" + name);
     MarkCurrent();
 }
 
 void TransManager::MarkCurrent() {
-    const std::string current = Quillon::Localization::NameOf(ISILocalization::CurrentLanguage());
+    // The language chosen is marked, shown already or still on its way.
+    const std::string current =
+        Quillon::Localization::NameOf(ISILocalization::ArrivingLanguage().value_or(ISILocalization::CurrentLanguage()));
     for (Engine::GameObject* entry : TransList->children()) {
         const bool marked = entry->name == current;
         if (auto* background = entry->GetComponent<Engine::Image>())

@@ -80,10 +80,10 @@ void logo_gem(cairo_t* cr) {
 void make_backdrops(Sink& sink) {
     const Canvas main(screen_w, screen_h, Canvas::Alpha::None);
     bg_main(main.cr());
-    sink.save_with_half("bg_main", main);
+    sink.save("bg_main", main);
     const Canvas loading(screen_w, screen_h, Canvas::Alpha::None);
     bg_loading(loading.cr());
-    sink.save_with_half("bg_loading", loading);
+    sink.save("bg_loading", loading);
     const Canvas logo(512, 512);
     logo_gem(logo.cr());
     sink.save("logo_gem", logo);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/PictureHalving.h"
 #include "png.hpp"
 
 Rgb mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
@@ -57,18 +58,32 @@ void Sink::save(const std::string& name, const Canvas& canvas, int turns) {
     if (cairo_status(canvas.cr()) != CAIRO_STATUS_SUCCESS)
         throw std::runtime_error(name + ": " + cairo_status_to_string(cairo_status(canvas.cr())));
     manifest_.written(name);
-    const std::filesystem::path file = root_ / (name + ".png");
-    std::filesystem::create_directories(file.parent_path());
-    write_png(canvas.surface(), file, coverage_text(canvas.surface(), false, turns));
+    int w = cairo_image_surface_get_width(canvas.surface()), h = cairo_image_surface_get_height(canvas.surface());
+    const bool rgb = cairo_image_surface_get_format(canvas.surface()) == CAIRO_FORMAT_RGB24;
+    std::vector<std::uint32_t> pixels = straight_argb(canvas.surface());
+    // The halved copies the manifest lists, each the one before it halved as the game halves it.
+    int halvings = 0;
+    while (halvings < Engine::kSavedHalvings && manifest_.listed(Engine::HalvedPictureName(name, halvings + 1)))
+        ++halvings;
+    const std::string coverage = coverage_text(pixels, w, h, halvings, turns);
+    const bool opaque = std::all_of(pixels.begin(), pixels.end(), [](std::uint32_t p) { return p >> 24 == 255; });
+    write_png(pixels, w, h, rgb, file_of(name), coverage);
+    for (int times = 1; times <= halvings; ++times) {
+        const std::string half_name = Engine::HalvedPictureName(name, times);
+        manifest_.written(half_name);
+        const int hw = Engine::HalvedSide(w), hh = Engine::HalvedSide(h);
+        std::vector<std::uint32_t> half(static_cast<size_t>(hw) * static_cast<size_t>(hh));
+        const Engine::ArgbPixels from{pixels.data(), w, h, w * 4};
+        Engine::ArgbPixels to{half.data(), hw, hh, hw * 4};
+        Engine::HalvePixels(from, to, opaque);
+        pixels = std::move(half);
+        w = hw, h = hh;
+        write_png(pixels, w, h, rgb, file_of(half_name), coverage_text(pixels, w, h, 0));
+    }
 }
 
-void Sink::save_with_half(const std::string& name, const Canvas& canvas) {
-    if (cairo_status(canvas.cr()) != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error(name + ": " + cairo_status_to_string(cairo_status(canvas.cr())));
-    const int w = cairo_image_surface_get_width(canvas.surface()), h = cairo_image_surface_get_height(canvas.surface());
-    const Canvas half(std::max(1, w / 2), std::max(1, h / 2), Canvas::Alpha::None);
-    halve_opaque(canvas.surface(), half.surface());
-    manifest_.written(name);
-    write_png(canvas.surface(), root_ / (name + ".png"), coverage_text(canvas.surface(), true));
-    save("halves/" + name, half);
+std::filesystem::path Sink::file_of(const std::string& name) const {
+    const std::filesystem::path file = root_ / (name + ".png");
+    std::filesystem::create_directories(file.parent_path());
+    return file;
 }

@@ -42,16 +42,17 @@ public:
     Sink(std::filesystem::path root, const std::filesystem::path& manifest);
     // Writes <root>/<name>.png; a "/" in the name makes a sub-folder. Throws on failure. `turns` equal turns in a
     // full circle take the picture onto itself (16 for light rays of sixteen beams), which the game may use to draw
-    // a turning picture from a few turned copies.
+    // a turning picture from a few turned copies. When the manifest lists halves/<name> (and quarters/<name>), the
+    // copies the game would make for drawing it at half (a quarter of) its size are saved there too, so a
+    // phone-sized window decodes a quarter (a sixteenth) of the pixels and halves none.
     void save(const std::string& name, const Canvas& canvas, int turns = 1);
-    // The same for an opaque full-screen backdrop, with halves/<name>.png beside it: the copy the game would make
-    // for a screen of half the size, so a phone-sized window decodes a quarter of the pixels.
-    void save_with_half(const std::string& name, const Canvas& canvas);
     // Throws when a listed picture was never saved.
     void finish() const { manifest_.check_complete(); }
     size_t saved() const { return manifest_.count(); }
 
 private:
+    std::filesystem::path file_of(const std::string& name) const;
+
     std::filesystem::path root_;
     Manifest manifest_;
 };

@@ -15,58 +15,49 @@ struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
-// cairo stores premultiplied native-endian ARGB; PNG wants straight RGBA bytes.
-void rgba_row(std::vector<unsigned char>& row, const unsigned char* src, int width) {
-    const auto* px = reinterpret_cast<const std::uint32_t*>(src);
-    for (int x = 0; x < width; ++x) {
-        const std::uint32_t p = px[x];
-        const unsigned a = p >> 24;
-        unsigned char* out = &row[static_cast<size_t>(x) * 4];
-        for (int c = 0; c < 3; ++c) {
-            const unsigned v = (p >> (16 - 8 * c)) & 0xff;
-            out[c] = static_cast<unsigned char>(a == 255 ? v : a ? (v * 255 + a / 2) / a : 0);
-        }
-        out[3] = static_cast<unsigned char>(a);
+// cairo stores premultiplied native-endian ARGB; the file and the game hold it straight.
+std::uint32_t straight(std::uint32_t p) {
+    const unsigned a = p >> 24;
+    if (a == 255) return p;
+    std::uint32_t out = p & 0xFF000000u;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const unsigned v = (p >> shift) & 0xff;
+        out |= (a ? (v * 255 + a / 2) / a : 0) << shift;
     }
-}
-
-// An opaque canvas (cairo's RGB24) has no alpha to keep: its file holds three bytes a pixel.
-void rgb_row(std::vector<unsigned char>& row, const unsigned char* src, int width) {
-    const auto* px = reinterpret_cast<const std::uint32_t*>(src);
-    for (int x = 0; x < width; ++x)
-        for (int c = 0; c < 3; ++c)
-            row[static_cast<size_t>(x) * 3 + static_cast<size_t>(c)] =
-                static_cast<unsigned char>((px[x] >> (16 - 8 * c)) & 0xff);
+    return out;
 }
 
 }  // namespace
 
-std::string coverage_text(cairo_surface_t* surface, bool half, int turns) {
+std::vector<std::uint32_t> straight_argb(cairo_surface_t* surface) {
     cairo_surface_flush(surface);
     const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     const unsigned char* data = cairo_image_surface_get_data(surface);
     const bool rgb = cairo_image_surface_get_format(surface) == CAIRO_FORMAT_RGB24;
-    // The pixels as the file holds them and the game reads them back: straight ARGB.
-    std::vector<unsigned char> row(static_cast<size_t>(w) * 4);
-    bool opaque = true, plain = true;
-    std::uint32_t first = 0;
-    int deepest = -1;
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
     for (int y = 0; y < h; ++y) {
-        const unsigned char* src = data + static_cast<ptrdiff_t>(y) * stride;
-        rgba_row(row, src, w);
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        for (int x = 0; x < w; ++x)
+            pixels[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] =
+                rgb ? row[x] | 0xFF000000u : straight(row[x]);
+    }
+    return pixels;
+}
+
+std::string coverage_text(const std::vector<std::uint32_t>& pixels, int w, int h, int halvings, int turns) {
+    bool opaque = true, plain = true;
+    const std::uint32_t first = pixels.empty() ? 0 : pixels[0];
+    int deepest = -1;
+    for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const unsigned char* p = &row[static_cast<size_t>(x) * 4];
-            const unsigned a = rgb ? 255 : p[3];
-            const std::uint32_t argb = (a << 24) | (unsigned{p[0]} << 16) | (unsigned{p[1]} << 8) | p[2];
-            if (x == 0 && y == 0) first = argb;
+            const std::uint32_t argb = pixels[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)];
             plain = plain && argb == first;
-            if (a != 255) {
+            if (argb >> 24 != 255) {
                 opaque = false;
                 deepest = std::max(deepest, std::min({x, w - 1 - x, y, h - 1 - y}));
             }
         }
-    }
     const int inset = deepest + 1;
     char text[96];
     if (plain)
@@ -74,40 +65,12 @@ std::string coverage_text(cairo_surface_t* surface, bool half, int turns) {
                       2 * inset < std::min(w, h) ? inset : -1);
     else
         std::snprintf(text, sizeof text, "opaque=%d plain=- inset=%d", opaque, 2 * inset < std::min(w, h) ? inset : -1);
-    return std::string(text) + (half ? " half=1" : "") + (turns > 1 ? " turns=" + std::to_string(turns) : "");
+    return std::string(text) + (halvings > 0 ? " half=" + std::to_string(halvings) : "") +
+           (turns > 1 ? " turns=" + std::to_string(turns) : "");
 }
 
-void halve_opaque(cairo_surface_t* from, cairo_surface_t* to) {
-    cairo_surface_flush(from);
-    const int w = cairo_image_surface_get_width(to), h = cairo_image_surface_get_height(to);
-    const int fw = cairo_image_surface_get_width(from), fh = cairo_image_surface_get_height(from);
-    const int fs = cairo_image_surface_get_stride(from), ts = cairo_image_surface_get_stride(to);
-    const unsigned char* src = cairo_image_surface_get_data(from);
-    unsigned char* dst = cairo_image_surface_get_data(to);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const int xs[2] = {2 * x, std::min(fw - 1, 2 * x + 1)}, ys[2] = {2 * y, std::min(fh - 1, 2 * y + 1)};
-            std::uint32_t out = 0xFF000000u;
-            for (int c = 0; c < 3; ++c) {
-                unsigned sum = 0;
-                for (const int sy : ys)
-                    for (const int sx : xs)
-                        sum += (reinterpret_cast<const std::uint32_t*>(src + static_cast<ptrdiff_t>(sy) * fs)[sx] >>
-                                (8 * c)) &
-                               0xff;
-                out |= (sum >> 2) << (8 * c);
-            }
-            reinterpret_cast<std::uint32_t*>(dst + static_cast<ptrdiff_t>(y) * ts)[x] = out;
-        }
-    cairo_surface_mark_dirty(to);
-}
-
-void write_png(cairo_surface_t* surface, const std::filesystem::path& file, const std::string& coverage) {
-    cairo_surface_flush(surface);
-    const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const bool opaque = cairo_image_surface_get_format(surface) == CAIRO_FORMAT_RGB24;
+void write_png(const std::vector<std::uint32_t>& pixels, int w, int h, bool opaque, const std::filesystem::path& file,
+               const std::string& coverage) {
     const std::unique_ptr<std::FILE, FileCloser> f(std::fopen(file.c_str(), "wb"));
     if (!f) throw std::runtime_error("cannot write " + file.string());
     // Nothing with a destructor may be created after setjmp: libpng errors jump back past it.
@@ -130,9 +93,15 @@ void write_png(cairo_surface_t* surface, const std::filesystem::path& file, cons
     chunk.text = const_cast<char*>(coverage.c_str());
     if (!coverage.empty()) png_set_text(png, info, &chunk, 1);
     png_write_info(png, info);
+    // Straight RGBA bytes, or RGB for an opaque canvas, which has no alpha to keep.
+    const int channels = opaque ? 3 : 4;
     for (int y = 0; y < h; ++y) {
-        const unsigned char* src = data + static_cast<ptrdiff_t>(y) * stride;
-        opaque ? rgb_row(row, src, w) : rgba_row(row, src, w);
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t p = pixels[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)];
+            unsigned char* out = &row[static_cast<size_t>(x) * static_cast<size_t>(channels)];
+            for (int c = 0; c < 3; ++c) out[c] = static_cast<unsigned char>(p >> (16 - 8 * c));
+            if (!opaque) out[3] = static_cast<unsigned char>(p >> 24);
+        }
         png_write_row(png, row.data());
     }
     png_write_end(png, nullptr);

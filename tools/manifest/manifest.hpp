@@ -12,6 +12,7 @@ public:
     explicit Manifest(const std::filesystem::path& file);
     // Marks `name` written; throws when it is not listed or was written already.
     void written(const std::string& name);
+    bool listed(const std::string& name) const { return listed_.contains(name); }
     // Throws naming every listed file that was never written.
     void check_complete() const;
     size_t count() const { return done_.size(); }

@@ -21,8 +21,24 @@ function sizes() {
   return rows;
 }
 
-// Processor seconds (user and system) spent so far by this process's descendants: the browser's processes.
+// Processor seconds (user and system) spent so far by this process's descendants: the browser's processes, in
+// all (`total`) and by Chromium's kind of process (`renderer`, `gpu-process`, `utility`, `browser` for the main one).
 function browserSeconds() {
+  const kinds = {};
+  const total = browserSecondsBy((pid, seconds) => {
+    let kind = 'browser';
+    try {
+      const found = /--type=([a-z-]+)/.exec(fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8'));
+      if (found) kind = found[1];
+    } catch (e) {
+      // gone while read
+    }
+    kinds[kind] = (kinds[kind] || 0) + seconds;
+  });
+  return Object.assign(new Number(total), {kinds});
+}
+
+function browserSecondsBy(each) {
   const children = new Map();
   for (const entry of fs.readdirSync('/proc')) {
     if (!/^\d+$/.test(entry)) continue;
@@ -37,7 +53,11 @@ function browserSeconds() {
     }
   }
   let ticks = 0;
-  const walk = pid => (children.get(pid) || []).forEach(c => { ticks += c.ticks; walk(c.pid); });
+  const walk = pid => (children.get(pid) || []).forEach(c => {
+    ticks += c.ticks;
+    each(c.pid, c.ticks / 100);
+    walk(c.pid);
+  });
   walk(process.pid);
   return ticks / 100;  // USER_HZ
 }
@@ -75,15 +95,44 @@ async function frameCost(seconds) {
   const elapsed = (Date.now() - start) / 1000;
   const frames = after[0] - before[0];
   // Then the board is left alone: the processor the whole browser spends on it.
-  const cpuBefore = browserSeconds(), idleStart = Date.now();
+  const cdp = await t.context.newCDPSession(t.page);
+  await cdp.send('Performance.enable');
+  const metrics = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics
+    .map(m => [m.name, m.value]));
+  const cpuBefore = browserSeconds(), idleStart = Date.now(), metricsBefore = await metrics();
   await t.page.waitForTimeout(seconds * 1000);
-  const idle = {share: (browserSeconds() - cpuBefore) / ((Date.now() - idleStart) / 1000)};
+  const cpuAfter = browserSeconds(), idleSeconds = (Date.now() - idleStart) / 1000, metricsAfter = await metrics();
+  const idle = {share: (cpuAfter - cpuBefore) / idleSeconds, kinds: {}, page: {}};
+  for (const kind of Object.keys(cpuAfter.kinds))
+    idle.kinds[kind] = (cpuAfter.kinds[kind] - (cpuBefore.kinds[kind] || 0)) / idleSeconds;
+  // The page's own thread as Chromium counts it: its tasks, and of them scripts, style and layout, and painting.
+  for (const name of ['TaskDuration', 'ScriptDuration', 'RecalcStyleDuration', 'LayoutDuration'])
+    idle.page[name] = (metricsAfter[name] - metricsBefore[name]) / idleSeconds;
   const end = (await h.probe.frames(t.page)).split(' ').map(Number);
   idle.drawnPerSecond = (end[4] - after[4]) / seconds;
   idle.framesPerSecond = (end[0] - after[0]) / seconds;
+  // Then every frame drawn whole, as the floor draws its frames: frames a second that each cost a whole drawing.
+  await t.page.evaluate(() => { Module.drawEveryFrame = true; });
+  await t.page.waitForTimeout(1000);
+  const wholeStart = Date.now(), wholeBefore = (await h.probe.frames(t.page)).split(' ').map(Number);
+  await t.page.waitForTimeout(seconds * 1000);
+  const wholeAfter = (await h.probe.frames(t.page)).split(' ').map(Number);
+  const wholeElapsed = (Date.now() - wholeStart) / 1000;
+  const whole = {framesPerSecond: (wholeAfter[0] - wholeBefore[0]) / wholeElapsed,
+    drawnPerSecond: (wholeAfter[4] - wholeBefore[4]) / wholeElapsed};
+  // Then the processor slowed fourfold, as on a slow phone: drawn frames come late, and the page draws its canvas
+  // with fewer pixels.
+  const ratioBefore = await t.page.evaluate(() => Module.canvasRatio || window.devicePixelRatio);
+  await cdp.send('Emulation.setCPUThrottlingRate', {rate: 4});
+  const slowBefore = (await h.probe.frames(t.page)).split(' ').map(Number);
+  await t.page.waitForTimeout(2 * seconds * 1000);
+  const slowAfter = (await h.probe.frames(t.page)).split(' ').map(Number);
+  const slow = {ratioBefore, ratioAfter: await t.page.evaluate(() => Module.canvasRatio || window.devicePixelRatio),
+    width: await t.page.evaluate(() => Module.canvas.width), drawnPerSecond: (slowAfter[4] - slowBefore[4]) / (2 * seconds)};
+  await cdp.send('Emulation.setCPUThrottlingRate', {rate: 1});
   await t.close();
   return {framesPerSecond: frames / elapsed, drawnPerSecond: (after[4] - before[4]) / elapsed,
-    busyMs: (after[1] - before[1]) / frames, worstMs: after[2], idle};
+    busyMs: (after[1] - before[1]) / frames, worstMs: after[2], idle, whole, slow};
 }
 
 // The floor: what the same browser draws a second on a plain canvas of the same size, one frame being the
@@ -132,4 +181,12 @@ async function floorFrames(seconds) {
     `${(cost.framesPerSecond / floor).toFixed(2)} of it`);
   console.log(`big board left alone: ${(100 * cost.idle.share).toFixed(1)} % of a core for the whole browser, ` +
     `${cost.idle.framesPerSecond.toFixed(1)} frames a second, ${cost.idle.drawnPerSecond.toFixed(1)} drawn`);
+  const kinds = Object.entries(cost.idle.kinds).map(([k, v]) => `${k} ${(100 * v).toFixed(1)} %`).join(', ');
+  const page = Object.entries(cost.idle.page).map(([k, v]) => `${k} ${(100 * v).toFixed(1)} %`).join(', ');
+  console.log(`  by process: ${kinds}; the page's thread: ${page}`);
+  console.log(`big board, every frame drawn whole: ${cost.whole.framesPerSecond.toFixed(1)} frames a second ` +
+    `(${cost.whole.drawnPerSecond.toFixed(1)} drawn), ${(cost.whole.drawnPerSecond / floor).toFixed(2)} of the floor`);
+  console.log(`processor slowed 4 times: canvas pixels a CSS pixel ${cost.slow.ratioBefore.toFixed(2)} -> ` +
+    `${cost.slow.ratioAfter.toFixed(2)} (canvas ${cost.slow.width} wide), ${cost.slow.drawnPerSecond.toFixed(1)} ` +
+    'frames drawn a second');
 })();

@@ -345,6 +345,36 @@ describe('the data the first screens do not need', () => {
       await t.close();
     }
   });
+  // The language tables but English's come with the rest; the player's own is fetched beside the first package.
+  it('holds no language back: the player\'s starts at once, and one picked before it arrives shows when it does',
+    async () => {
+      const t = await h.openPhone({locale: 'de-DE'});
+      try {
+        const held = [];
+        await t.page.route('**/lustra-rest.data', route => held.push(route));
+        await t.page.goto(t.url);
+        await boardReady(t.page);
+        const shown = () => t.page.evaluate(() => Module.ccall('lustra_probe_language', 'string', [], []));
+        assert.equal(await shown(), 'German');
+        await press(t.page, 'SettingManager.UIShow');
+        await t.page.waitForTimeout(1000);
+        await press(t.page, 'SettingManager.OpenTrans');
+        await t.page.waitForTimeout(1000);
+        const french = await h.probe.point(t.page, 'object', 'TransManagerWindow/French');
+        await t.page.touchscreen.tap(french.x, french.y);
+        await t.page.waitForTimeout(1000);
+        assert.equal(await shown(), 'German', 'French is not here yet');
+        assert.ok(await h.probe.shown(t.page, 'TransManagerWindow/French/Check'), 'the pick is marked at once');
+        assert.equal((await h.store(t.page)).userlanguage, 'French', 'and kept');
+        assert.ok(held.length > 0, 'the rest was asked for');
+        held.forEach(route => route.continue());
+        await t.page.waitForFunction(() => Module.ccall('lustra_probe_language', 'string', [], []) === 'French', null,
+          {timeout: 10000, polling: 50});
+        assert.deepEqual(t.problems, []);
+      } finally {
+        await t.close();
+      }
+    });
 });
 
 describe('a visited game', () => {
@@ -446,25 +476,33 @@ describe('the phone\'s shape', () => {
     {name: 'a tablet on its side', size: [1180, 820], orientation: ['landscapePrimary', 90], insets: {top: 24},
       turn: 0},
   ];
+  // A page of `t`'s context shown on the shape's screen, its insets and its orientation.
+  async function emulate(page, shape) {
+    const [width, height] = shape.size;
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Emulation.setSafeAreaInsetsOverride', {insets: insetsOf(shape)});
+    await cdp.send('Emulation.setDeviceMetricsOverride', {width, height, deviceScaleFactor: 3, mobile: true,
+      screenOrientation: {type: shape.orientation[0], angle: shape.orientation[1]}});
+  }
+  const insetsOf = shape => ({top: 0, left: 0, bottom: 0, right: 0, ...shape.insets});
+  // The insets on the game's own sides: turned back by a quarter, the screen's left side is the game's top.
+  function keptOf(shape) {
+    const insets = insetsOf(shape), sides = ['top', 'right', 'bottom', 'left'];
+    const first = shape.turn === -90 ? 3 : shape.turn === 90 ? 1 : 0;
+    return Object.fromEntries(sides.map((side, i) => [side, insets[sides[(first + i) % 4]]]));
+  }
   for (const shape of shapes) {
     it(`keeps the counters, the gear and the missions button clear of the notch, and plays: ${shape.name}`, async () => {
       const [width, height] = shape.size;
       const t = await h.openPhone({viewport: {width, height}});
       try {
-        const cdp = await t.context.newCDPSession(t.page);
-        const insets = {top: 0, left: 0, bottom: 0, right: 0, ...shape.insets};
-        await cdp.send('Emulation.setSafeAreaInsetsOverride', {insets});
-        await cdp.send('Emulation.setDeviceMetricsOverride', {width, height, deviceScaleFactor: 3, mobile: true,
-          screenOrientation: {type: shape.orientation[0], angle: shape.orientation[1]}});
+        await emulate(t.page, shape);
         await t.page.goto(t.url);
         await boardReady(t.page);
         await t.page.waitForTimeout(1000);  // the page hands the game its insets every half second
         assert.equal(await t.page.evaluate(() => Module.pageTurn), shape.turn);
         const canvas = await t.page.evaluate(() => [Module.canvas.clientWidth, Module.canvas.clientHeight]);
-        // The insets on the canvas's own sides: turned back by a quarter, the screen's left side is the game's top.
-        const sides = ['top', 'right', 'bottom', 'left'];
-        const first = shape.turn === -90 ? 3 : shape.turn === 90 ? 1 : 0;
-        const kept = Object.fromEntries(sides.map((side, i) => [side, insets[sides[(first + i) % 4]]]));
+        const kept = keptOf(shape);
         assert.deepEqual(canvas, shape.turn ? [height, width] : [width, height], 'the game is as tall as it is shown');
         for (const name of ['TopBar/Coins', 'TopBar/Tickets', 'SafeArea/SettingBtn', 'MissionBtn']) {
           const box = await h.probe.rect(t.page, name);
@@ -476,6 +514,77 @@ describe('the phone\'s shape', () => {
         assert.ok(dock.right - dock.left >= 40, `a dock button takes a finger (${dock.right - dock.left} px)`);
         await buy(t.page);
         await jewelOn(t.page, 0);
+        assert.deepEqual(t.problems, []);
+      } finally {
+        await t.close();
+      }
+    });
+  }
+
+  // Where an element of the page stands on the game's own sides, in CSS pixels from the game's top left corner
+  // (the stage holds the canvas, the splash and the page's messages, and is turned as a whole).
+  function onGame(page, selector, turn) {
+    return page.evaluate(([selector, turn]) => {
+      const b = document.getElementById('stage').getBoundingClientRect();
+      const r = document.querySelector(selector).getBoundingClientRect();
+      if (turn === -90) return {left: b.bottom - r.bottom, right: b.bottom - r.top, top: r.left - b.left,
+        bottom: r.right - b.left};
+      if (turn === 90) return {left: r.top - b.top, right: r.bottom - b.top, top: b.right - r.right,
+        bottom: b.right - r.left};
+      return {left: r.left - b.left, right: r.right - b.left, top: r.top - b.top, bottom: r.bottom - b.top};
+    }, [selector, turn]);
+  }
+  for (const shape of shapes) {
+    it(`turns the page's messages with the game, clear of the notch: ${shape.name}`, async () => {
+      const [width, height] = shape.size;
+      const gameWidth = shape.turn ? height : width, kept = keptOf(shape);
+      const t = await h.openPhone({viewport: {width, height}});
+      // A message reads along the game's width, inside its sides and clear of the insets there.
+      const readsWithTheGame = async (page, selector) => {
+        const box = await onGame(page, selector, shape.turn);
+        assert.ok(box.right - box.left > box.bottom - box.top, `${selector} ${JSON.stringify(box)} reads along the game`);
+        assert.ok(box.left >= kept.left - 0.5 && box.right <= gameWidth - kept.right + 0.5,
+          `${selector} ${JSON.stringify(box)} clears ${JSON.stringify(kept)}`);
+      };
+      try {
+        await emulate(t.page, shape);
+        // A failed download, and its retry pressed with a finger where it shows.
+        await t.page.route('**/lustra-first.data', route => route.fulfill({status: 503, body: 'busy'}));
+        await t.page.goto(t.url);
+        await t.page.waitForSelector('#notice button', {state: 'visible', timeout: 10000});
+        await readsWithTheGame(t.page, '#notice p');
+        await readsWithTheGame(t.page, '#notice button');
+        await t.page.unroute('**/lustra-first.data');
+        const retry = await t.page.locator('#notice button').boundingBox();
+        await t.page.touchscreen.tap(retry.x + retry.width / 2, retry.y + retry.height / 2);
+        await boardReady(t.page);
+        // A second tab waits.
+        const second = await t.context.newPage();
+        await emulate(second, shape);
+        await second.goto(t.url);
+        await second.waitForSelector('#notice', {state: 'visible', timeout: 10000});
+        await readsWithTheGame(second, '#notice p');
+        await second.close();
+        // A refused save: the line stands across the game's top, its text below the inset there.
+        await t.page.evaluate(() => {
+          const set = Storage.prototype.setItem;
+          Storage.prototype.setItem = function(key, value) {
+            if (key === 'lustra.store') throw new DOMException('full', 'QuotaExceededError');
+            return set.call(this, key, value);
+          };
+        });
+        await buy(t.page);
+        await t.page.waitForSelector('#banner', {state: 'visible', timeout: 10000});
+        const banner = await onGame(t.page, '#banner', shape.turn);
+        assert.ok(Math.abs(banner.top) < 0.5 && Math.abs(banner.left) < 0.5 && Math.abs(banner.right - gameWidth) < 0.5 &&
+          banner.bottom < 120, `the line ${JSON.stringify(banner)} lies across the game's top`);
+        const padding = await t.page.evaluate(() => {
+          const style = getComputedStyle(document.getElementById('banner'));
+          return {top: parseFloat(style.paddingTop), left: parseFloat(style.paddingLeft),
+            right: parseFloat(style.paddingRight)};
+        });
+        for (const side of ['top', 'left', 'right'])
+          assert.ok(padding[side] >= kept[side], `its text clears the inset on the game's ${side} (${JSON.stringify(padding)})`);
         assert.deepEqual(t.problems, []);
       } finally {
         await t.close();

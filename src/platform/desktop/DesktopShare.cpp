@@ -1,8 +1,12 @@
 #include "platform/desktop/DesktopShare.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +14,8 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <string_view>
+#include <vector>
 
 namespace Engine::Desktop {
 
@@ -35,11 +41,47 @@ std::string FromUserDirs(const std::string& home) {
     return "";
 }
 
+// The game's pictures are "lustra-<file>.png"; each is written first as a hidden draft ".<name>.<8 hex digits>".
+constexpr std::string_view kPrefix = "lustra-", kKind = ".png";
+constexpr size_t kSuffixDigits = 8;
+
 // A name for the picture's draft that nothing else in the folder uses yet.
 std::string DraftName(const std::string& name, std::mt19937& random) {
-    char suffix[9];
+    char suffix[kSuffixDigits + 1];
     std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
     return "." + name + "." + suffix;
+}
+
+// Whether `entry` is a name DraftName makes for one of the game's pictures, and nothing else.
+bool IsDraftName(std::string_view entry) {
+    const size_t head = 1 + kPrefix.size(), tail = kKind.size() + 1 + kSuffixDigits;
+    if (entry.size() <= head + tail || entry[0] != '.' || entry.substr(1, kPrefix.size()) != kPrefix) return false;
+    const std::string_view suffix = entry.substr(entry.size() - kSuffixDigits);
+    const bool hex = std::all_of(suffix.begin(), suffix.end(),
+                                 [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    return hex && entry[entry.size() - kSuffixDigits - 1] == '.' &&
+           entry.substr(entry.size() - tail, kKind.size()) == kKind &&
+           entry.substr(head, entry.size() - head - tail).find('/') == std::string_view::npos;
+}
+
+// Drafts a killed writer left behind: plain files of the draft names only, never what a link points to. The caller
+// holds the folder's lock alone, so no draft of a running writer is among them.
+void RemoveLeftDrafts(int dir) {
+    const int listing = dup(dir);
+    DIR* entries = listing >= 0 ? fdopendir(listing) : nullptr;
+    if (!entries) {
+        if (listing >= 0) close(listing);
+        return;
+    }
+    std::vector<std::string> drafts;
+    while (const dirent* entry = readdir(entries)) {
+        struct stat about {};
+        if (IsDraftName(entry->d_name) && fstatat(dir, entry->d_name, &about, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(about.st_mode))
+            drafts.emplace_back(entry->d_name);
+    }
+    closedir(entries);
+    for (const std::string& draft : drafts) unlinkat(dir, draft.c_str(), 0);
 }
 
 }  // namespace
@@ -53,6 +95,11 @@ ShareSheet::PictureShare::Outcome DesktopShare::WriteInFolder(const std::string&
     using Outcome = PictureShare::Outcome;
     const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0) return Outcome::NoFolder;
+    // Every writer of the game holds the folder's lock shared while its draft exists (a kill lets it go); one that
+    // gets it alone knows every draft there was left by a kill. Where the folder takes no lock, nothing is removed.
+    // The game never waits for the lock: another program could hold it for as long as it likes.
+    if (flock(dir, LOCK_EX | LOCK_NB) == 0) RemoveLeftDrafts(dir);
+    flock(dir, LOCK_SH | LOCK_NB);
     std::mt19937 random(std::random_device{}());
     std::string draft;
     int fd = -1;
@@ -100,7 +147,7 @@ ShareSheet::PictureShare DesktopShare::SharePicture(const std::string& pngFile) 
     std::ifstream source(pngFile, std::ios::binary);
     if (!source.is_open()) return {Outcome::NotWritten, *folder};
     const std::string bytes((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
-    const std::string name = "lustra-" + std::filesystem::path(pngFile).filename().string();
+    const std::string name = std::string(kPrefix) + std::filesystem::path(pngFile).filename().string();
     const Outcome outcome = WriteInFolder(*folder, name, bytes);
     if (outcome != Outcome::Kept) return {outcome, *folder};
     const std::string target = *folder + "/" + name;

@@ -20,6 +20,12 @@ Pixels OffscreenView::Capture() {
     return screen->Capture();
 }
 
+Pixels OffscreenView::Next() {
+    if (!isOpen()) return {};
+    if (renderer->Draw()) screen->Present(renderer->drawnBoxes());
+    return screen->Capture();
+}
+
 bool OffscreenView::SavePng(const std::string& file) {
     if (!isOpen()) return false;
     renderer->Invalidate();

@@ -15,6 +15,9 @@ public:
     bool isOpen() const { return renderer != nullptr; }
     // Draws the scene as it is now and reads the pixels back.
     Pixels Capture();
+    // Draws the next frame as the window does (only where it changed, nothing when nothing did) and reads the
+    // pixels back.
+    Pixels Next();
     bool SavePng(const std::string& file);
     SceneRenderer* sceneRenderer() { return renderer.get(); }
     Screen* screenShown() { return screen.get(); }

@@ -63,15 +63,29 @@ bool SceneRenderer::BeginLayer() {
     return false;
 }
 
-void SceneRenderer::EndLayer() {
-    SDL_SetRenderTarget(renderer, nullptr);
-    DrawLayer();
-}
+void SceneRenderer::EndLayer() { SDL_SetRenderTarget(renderer, nullptr); }
 
-bool SceneRenderer::DrawLayer() {
+bool SceneRenderer::DrawLayer(const std::optional<PixelBox>& box) {
     int w = 0, h = 0;
     if (!layer || SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w != layerWidth || h != layerHeight) return false;
-    return SDL_RenderCopy(renderer, layer, nullptr, nullptr) == 0;
+    const SDL_Rect part = box ? SDL_Rect{box->x, box->y, box->w, box->h} : SDL_Rect{0, 0, w, h};
+    return SDL_RenderCopy(renderer, layer, &part, &part) == 0;
+}
+
+// The software renderer draws straight into the window's surface, which keeps its pixels from frame to frame; an
+// accelerated one hands over a buffer whose pixels are undefined after each present.
+bool SceneRenderer::KeepsPixels() const {
+    return cache.scalesOnProcessor() && SDL_GetRenderTarget(renderer) == nullptr;
+}
+
+void SceneRenderer::Clip(const std::optional<PixelBox>& box) {
+    clip = box;
+    if (!box) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        return;
+    }
+    const SDL_Rect r{box->x, box->y, box->w, box->h};
+    SDL_RenderSetClipRect(renderer, &r);
 }
 
 bool SceneRenderer::Draw() {
@@ -82,7 +96,14 @@ bool SceneRenderer::Draw() {
 void SceneRenderer::Clear(Color colour) {
     const SDL_Color c = ToSdl(colour);
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
-    SDL_RenderClear(renderer);
+    if (!clip) {
+        SDL_RenderClear(renderer);
+        return;
+    }
+    // A clear paints the whole target whatever the clip; the clipped box is painted over instead.
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    const SDL_Rect r{clip->x, clip->y, clip->w, clip->h};
+    SDL_RenderFillRect(renderer, &r);
 }
 
 PreparedPicture SceneRenderer::Picture(const Sprite& sprite, float width, float height) {

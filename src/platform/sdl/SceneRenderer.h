@@ -27,6 +27,8 @@ public:
     void Invalidate() { walk.Invalidate(); }
     Textures& textures() { return cache; }
     const SceneWalk& walker() const { return walk; }
+    // The boxes of the screen the last drawn frame drew, for the window to present.
+    const std::vector<PixelBox>& drawnBoxes() const { return walk.drawnBoxes(); }
 
     void Clear(Color colour) override;
     PreparedPicture Picture(const Sprite& sprite, float width, float height) override;
@@ -38,7 +40,9 @@ public:
     void Fill(const Rect& box, Color colour, float degrees) override;
     bool BeginLayer() override;
     void EndLayer() override;
-    bool DrawLayer() override;
+    bool DrawLayer(const std::optional<PixelBox>& box) override;
+    bool KeepsPixels() const override;
+    void Clip(const std::optional<PixelBox>& box) override;
     void EndFrame() override { cache.EndFrame(); }
     // The layer's texture is gone with the renderer's targets (a lost device): the next frame makes it again.
     void LoseLayer();
@@ -50,6 +54,7 @@ private:
     SDL_Renderer* renderer;
     SDL_Texture* layer = nullptr;  // the opaque layer, the size of the screen in the screen's own format
     int layerWidth = 0, layerHeight = 0;
+    std::optional<PixelBox> clip;  // where the drawings land, when not the whole screen
     Runtime& runtime;
     Textures cache;
     SceneWalk walk;

@@ -185,6 +185,22 @@ bool Screen::SavePng(const std::string& file) const {
     return saved;
 }
 
-void Screen::Present() { SDL_RenderPresent(sdlRenderer); }
+void Screen::Present(const std::vector<PixelBox>& boxes) {
+    SDL_RendererInfo info;
+    const bool software = SDL_GetRendererInfo(sdlRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    const bool whole = boxes.empty() || (boxes.size() == 1 && boxes[0] == PixelBox{0, 0, pixelWidth(), pixelHeight()});
+    if (!software || whole) {
+        SDL_RenderPresent(sdlRenderer);
+        return;
+    }
+    // The software renderer draws into the window's own surface; presenting it is copying that surface out, so
+    // only the parts drawn are copied.
+    std::vector<SDL_Rect> rects;
+    rects.reserve(boxes.size());
+    for (const PixelBox& b : boxes) rects.push_back({b.x, b.y, b.w, b.h});
+    SDL_RenderFlush(sdlRenderer);
+    if (SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size())) != 0)
+        SDL_RenderPresent(sdlRenderer);
+}
 
 }  // namespace Engine::Sdl

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Canvas.h"
+
 struct SDL_Window;
 struct SDL_Renderer;
 
@@ -55,7 +57,9 @@ public:
     // Reads the frame drawn so far (call before Present).
     Pixels Capture() const;
     bool SavePng(const std::string& file) const;
-    void Present();
+    // Shows what was drawn; with `boxes`, a software renderer hands the window only those parts of its surface
+    // (all of it when there are none).
+    void Present(const std::vector<PixelBox>& boxes = {});
 
 private:
     Screen() = default;

@@ -24,6 +24,9 @@ struct Line {
     int width = 0, ascent = 0, descent = 0;
 };
 
+// How thick a text's outline is drawn at a size.
+int OutlineOf(const TextStyle& style, int pixels) { return style.outline.a > 0 ? std::max(1, pixels / 14) : 0; }
+
 SDL_Surface* NewPicture(int width, int height) {
     SDL_Surface* s =
         SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888);
@@ -38,11 +41,7 @@ FittedText TextPainter::Fit(const std::string& utf8, const TextStyle& style) {
     const CjkVariant variant = CjkVariantOf(utf8, cjkFallback);
     const TextMeasure measure{
         [&](std::string_view line, int pixels) { return LineWidth(line, style, variant, pixels); },
-        [&](int pixels) {
-            TTF_Font* latin = fonts.Open(Script::Latin, variant, style.bold, pixels, 0);
-            const int outline = style.outline.a > 0 ? std::max(1, pixels / 14) : 0;
-            return static_cast<float>((latin ? TTF_FontLineSkip(latin) : pixels) + 2 * outline);
-        }};
+        [&](std::string_view line, int pixels) { return LineHeight(line, style, variant, pixels); }};
     return FitText(utf8, style.pixels, style.minimumPixels, static_cast<float>(style.boxWidth),
                    static_cast<float>(style.boxHeight), measure);
 }
@@ -54,7 +53,7 @@ SDL_Surface* TextPainter::Render(const FittedText& fitted, const TextStyle& styl
 
 float TextPainter::LineWidth(std::string_view line, const TextStyle& style, CjkVariant variant, int pixels) {
     const GlyphCheck has = Coverage(variant, style.bold);
-    const int outline = style.outline.a > 0 ? std::max(1, pixels / 14) : 0;
+    const int outline = OutlineOf(style, pixels);
     int width = 0;
     for (const TextLine& source : SplitText(line))
         for (const TextRun& run : source.runs)
@@ -64,6 +63,33 @@ float TextPainter::LineWidth(std::string_view line, const TextStyle& style, CjkV
                 if (font && TTF_SizeUTF8(font, piece.utf8.c_str(), &w, &h) == 0) width += w + 2 * outline;
             }
     return static_cast<float>(width);
+}
+
+// As tall as the line's picture is drawn: the Latin line spacing at least, and more where a script's letters reach
+// higher or lower (Arabic, Tamil, Devanagari...). The sizes the shaper gives are those of the pictures it draws.
+float TextPainter::LineHeight(std::string_view line, const TextStyle& style, CjkVariant variant, int pixels) {
+    const GlyphCheck has = Coverage(variant, style.bold);
+    const int outline = OutlineOf(style, pixels);
+    int ascent = 0, descent = 0;
+    for (const TextLine& source : SplitText(line))
+        for (const TextRun& run : source.runs)
+            for (const TextRun& piece : SplitByFace(run, has)) {
+                TTF_Font* font = fonts.Open(piece.script, variant, style.bold, pixels, 0);
+                int w = 0, h = 0;
+                if (!font || TTF_SizeUTF8(font, piece.utf8.c_str(), &w, &h) != 0) continue;
+                const int pieceAscent = TTF_FontAscent(font) + outline;
+                if (TTF_Font* thick =
+                        outline ? fonts.Open(piece.script, variant, style.bold, pixels, outline) : nullptr)
+                    TTF_SizeUTF8(thick, piece.utf8.c_str(), &w, &h);
+                ascent = std::max(ascent, pieceAscent);
+                descent = std::max(descent, h - pieceAscent);
+            }
+    return static_cast<float>(std::max(LineSkip(variant, style.bold, pixels, outline), ascent + descent));
+}
+
+int TextPainter::LineSkip(CjkVariant variant, bool bold, int pixels, int outline) {
+    TTF_Font* latin = fonts.Open(Script::Latin, variant, bold, pixels, 0);
+    return (latin ? TTF_FontLineSkip(latin) : pixels) + 2 * outline;
 }
 
 std::u32string TextPainter::Uncovered(const std::string& utf8, bool bold) {
@@ -76,10 +102,9 @@ GlyphCheck TextPainter::Coverage(CjkVariant variant, bool bold) {
 
 SDL_Surface* TextPainter::RenderAt(const std::string& utf8, const TextStyle& style, int pixels) {
     const CjkVariant variant = CjkVariantOf(utf8, cjkFallback);
-    const int outline = style.outline.a > 0 ? std::max(1, pixels / 14) : 0;
+    const int outline = OutlineOf(style, pixels);
     const SDL_Color fillColor = ToSdl(style.color), outlineColor = ToSdl(style.outline);
-    TTF_Font* latin = fonts.Open(Script::Latin, variant, style.bold, pixels, 0);
-    const int lineSkip = (latin ? TTF_FontLineSkip(latin) : pixels) + 2 * outline;
+    const int lineSkip = LineSkip(variant, style.bold, pixels, outline);
 
     const GlyphCheck has = Coverage(variant, style.bold);
     std::vector<Line> lines;

@@ -30,6 +30,10 @@ private:
     SDL_Surface* RenderAt(const std::string& utf8, const TextStyle& style, int pixels);
     // The width of one line drawn at `pixels`, its outline included.
     float LineWidth(std::string_view line, const TextStyle& style, CjkVariant variant, int pixels);
+    // The height one line takes in the picture drawn at `pixels`.
+    float LineHeight(std::string_view line, const TextStyle& style, CjkVariant variant, int pixels);
+    // The least height of a line: the Latin face's line spacing, with the outline.
+    int LineSkip(CjkVariant variant, bool bold, int pixels, int outline);
     FontLibrary& fonts;
 };
 

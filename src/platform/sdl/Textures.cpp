@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "platform/ColorByte.h"
+#include "platform/PictureHalving.h"
 #include "platform/Resources.h"
 
 namespace Engine::Sdl {
@@ -21,54 +22,15 @@ bool HalfFits(const SDL_Surface& picture, float width, float height) {
     return static_cast<float>(halfWidth) >= width && static_cast<float>(halfHeight) >= height;
 }
 
-// The plain mean of each 2x2 block, which is what weighing by coverage comes to when every texel is opaque. Two
-// channels of a pixel are summed at once in 16-bit lanes, which four bytes' sums never overflow.
-void HalveOpaque(const SDL_Surface* source, SDL_Surface* out) {
-    constexpr Uint32 kLanes = 0x00FF00FF;
-    const auto row = [](const SDL_Surface* s, int y) {
-        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + std::ptrdiff_t{y} * s->pitch);
-    };
-    for (int y = 0; y < out->h; ++y) {
-        const Uint32* top = row(source, 2 * y);
-        const Uint32* below = row(source, std::min(source->h - 1, 2 * y + 1));
-        auto* q = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + std::ptrdiff_t{y} * out->pitch);
-        for (int x = 0; x < out->w; ++x) {
-            const int left = 2 * x, right = std::min(source->w - 1, 2 * x + 1);
-            const Uint32 p[4] = {top[left], top[right], below[left], below[right]};
-            Uint32 even = 0, odd = 0;
-            for (const Uint32 v : p) {
-                even += v & kLanes;
-                odd += (v >> 8) & kLanes;
-            }
-            q[x] = ((even >> 2) & kLanes) | (((odd >> 2) & kLanes) << 8);
-        }
-    }
-}
+ArgbPixels PixelsOf(SDL_Surface* s) { return {static_cast<std::uint32_t*>(s->pixels), s->w, s->h, s->pitch}; }
 
-// Halves a 32-bit ARGB picture, averaging colours by coverage so transparent edges never darken.
-SDL_Surface* Halve(const SDL_Surface* source, bool opaque) {
-    const int w = std::max(1, source->w / 2), h = std::max(1, source->h / 2);
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+// Halves a 32-bit ARGB picture as the art step halves the copies it saves.
+SDL_Surface* Halve(SDL_Surface* source, bool opaque) {
+    SDL_Surface* out =
+        SDL_CreateRGBSurfaceWithFormat(0, HalvedSide(source->w), HalvedSide(source->h), 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) return nullptr;
-    if (opaque) {
-        HalveOpaque(source, out);
-        return out;
-    }
-    const auto* src = static_cast<const Uint8*>(source->pixels);
-    auto* dst = static_cast<Uint8*>(out->pixels);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            unsigned sum[4] = {0, 0, 0, 0};  // b, g, r weighted by alpha; alpha
-            for (int k = 0; k < 4; ++k) {
-                const int sx = std::min(source->w - 1, 2 * x + (k & 1)), sy = std::min(source->h - 1, 2 * y + (k >> 1));
-                const Uint8* p = src + std::ptrdiff_t{sy} * source->pitch + std::ptrdiff_t{sx} * 4;
-                for (int c = 0; c < 3; ++c) sum[c] += p[c] * p[3];
-                sum[3] += p[3];
-            }
-            Uint8* q = dst + std::ptrdiff_t{y} * out->pitch + std::ptrdiff_t{x} * 4;
-            for (int c = 0; c < 3; ++c) q[c] = static_cast<Uint8>(sum[3] ? sum[c] / sum[3] : 0);
-            q[3] = static_cast<Uint8>(sum[3] / 4);
-        }
+    ArgbPixels to = PixelsOf(out);
+    HalvePixels(PixelsOf(source), to, opaque);
     return out;
 }
 
@@ -171,7 +133,7 @@ Textures::PictureLevels& Textures::Loaded(const Sprite& sprite) {
         picture.measured = true;
         picture.opaque = sprite.coverage->opaque;
         if (sprite.coverage->plain) picture.plain = ColorOf(*sprite.coverage->plain);
-        picture.half = sprite.coverage->half;
+        picture.halvings = sprite.coverage->halvings;
         picture.turns = sprite.coverage->turns;
         picture.levels.push_back({nullptr, sprite.width, sprite.height, picture.opaque});
         return picture;
@@ -222,10 +184,13 @@ void Textures::UploadLevel(const std::string& name, PictureLevels& picture, size
     if (!kept) SDL_FreeSurface(pixels);
 }
 
-// A level's pixels: from the halved copy the art step saved when there is one, so the large picture is never decoded.
+// A level's pixels: from the smallest halved copy the art step saved that is not smaller, so the large picture is
+// never decoded; the full picture when no copy is there (the page's package carries none).
 SDL_Surface* Textures::DecodeLevel(const std::string& name, const PictureLevels& picture, size_t level) {
-    if (picture.half && level >= 1)
-        if (SDL_Surface* pixels = Decode(resources.PicturePath("halves/" + name), level - 1, picture.opaque))
+    const size_t saved = std::min(level, static_cast<size_t>(picture.halvings));
+    if (saved >= 1)
+        if (SDL_Surface* pixels = Decode(resources.PicturePath(HalvedPictureName(name, static_cast<int>(saved))),
+                                         level - saved, picture.opaque))
             return pixels;
     return Decode(resources.PicturePath(name), level, picture.opaque);
 }

@@ -85,7 +85,7 @@ private:
         bool loaded = false;
         bool measured = false;  // known from the art step: levels are sized, not decoded, until drawn
         bool halving = true;    // whether a smaller level may still follow (a measured picture)
-        bool half = false;      // a halved copy is saved under halves/
+        int halvings = 0;       // how many halved copies are saved beside the picture (HalvedPictureName)
         int turns = 1;
     };
     // A sized copy: its source texture, the part of it, the size drawn and the tint.

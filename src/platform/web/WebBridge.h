@@ -14,10 +14,13 @@ void lustra_canvas_scale(double scale);
 // A count that steps whenever what the canvas shows changed under the same drawings (a picture decoded, the canvas
 // resized and so cleared).
 int lustra_canvas_changes();
-// The kept layer: drawings between begin and end go into it, end and copy draw it on the canvas.
+// The kept layer: drawings between begin and end go into it; the copy draws its box (all of it when w is 0) on
+// the canvas.
 int lustra_layer_begin();
 void lustra_layer_end();
-int lustra_layer_draw();
+int lustra_layer_draw(int x, int y, int w, int h);
+// The drawings after it change only the canvas pixels of the box; w 0: the whole canvas again.
+void lustra_clip(int x, int y, int w, int h);
 void lustra_clear(float r, float g, float b);
 // Pictures by handle, decoded in the background; -1 for a file that is missing. The page is shown from the first
 // frame drawn with every picture decoded.

@@ -1,5 +1,7 @@
 #include "platform/web/WebRenderer.h"
 
+#include <emscripten/emscripten.h>
+
 #include <cstdint>
 
 #include "platform/Runtime.h"
@@ -16,7 +18,19 @@ PreparedPicture FromPage(int handle, int width, int height, bool opaque, int sol
 
 int HandleOf(const PreparedPicture& p) { return static_cast<int>(p.id) - 1; }
 
+const WebRenderer* shown = nullptr;  // the page's one renderer, for the browser tests' questions below
+WebRenderer* drawing = nullptr;
+
 }  // namespace
+
+WebRenderer::WebRenderer(Runtime& game) : runtime(game), walk(game, *this) { shown = drawing = this; }
+
+WebRenderer::~WebRenderer() {
+    if (drawing == this) shown = drawing = nullptr;
+}
+
+int WebRenderer::screenWidth() const { return runtime.screenWidth(); }
+int WebRenderer::screenHeight() const { return runtime.screenHeight(); }
 
 WebRenderer::PagePicture& WebRenderer::Open(const Sprite& sprite) {
     auto [at, fresh] = pictures.try_emplace(sprite.name);
@@ -50,12 +64,18 @@ bool WebRenderer::Draw() {
 // the backdrop and the slots again.
 bool WebRenderer::BeginLayer() { return lustra_layer_begin() != 0; }
 
-void WebRenderer::EndLayer() {
-    lustra_layer_end();
-    lustra_layer_draw();
+void WebRenderer::EndLayer() { lustra_layer_end(); }
+
+bool WebRenderer::DrawLayer(const std::optional<PixelBox>& box) {
+    const PixelBox b = box.value_or(PixelBox{});
+    return lustra_layer_draw(b.x, b.y, b.w, b.h) != 0;
 }
 
-bool WebRenderer::DrawLayer() { return lustra_layer_draw() != 0; }
+// The page's canvas keeps what was drawn on it; a resize, which clears it, draws the next frame whole.
+void WebRenderer::Clip(const std::optional<PixelBox>& box) {
+    const PixelBox b = box.value_or(PixelBox{});
+    lustra_clip(b.x, b.y, b.w, b.h);
+}
 
 void WebRenderer::Clear(Color colour) { lustra_clear(colour.r, colour.g, colour.b); }
 
@@ -94,7 +114,9 @@ const FittedText& WebRenderer::Fitted(const std::string& utf8, const TextStyle& 
             const std::string copy(line);
             return static_cast<float>(lustra_text_width(copy.c_str(), language, px, bold, outline));
         },
-        [&](int px) { return static_cast<float>(lustra_text_line_height(language, px, bold, outline)); }};
+        [&](std::string_view, int px) {
+            return static_cast<float>(lustra_text_line_height(language, px, bold, outline));
+        }};
     return fits[key] = FitText(utf8, style.pixels, style.minimumPixels, static_cast<float>(style.boxWidth),
                                static_cast<float>(style.boxHeight), measure);
 }
@@ -116,3 +138,19 @@ void WebRenderer::Fill(const Rect& box, Color c, float degrees) {
 void WebRenderer::EndFrame() { lustra_end_frame(); }
 
 }  // namespace Engine::Web
+
+// For the browser tests: how many boxes the last drawn frame was drawn in (0 when it was drawn whole), and the
+// frame drawn again whole over what the canvas shows, which must change no pixel.
+extern "C" EMSCRIPTEN_KEEPALIVE int lustra_probe_drawn_boxes() {
+    using Engine::Web::shown;
+    if (!shown) return 0;
+    const std::vector<Engine::PixelBox>& boxes = shown->drawnBoxes();
+    const Engine::PixelBox whole{0, 0, shown->screenWidth(), shown->screenHeight()};
+    return boxes.size() == 1 && boxes[0] == whole ? 0 : static_cast<int>(boxes.size());
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void lustra_probe_draw_whole() {
+    if (!Engine::Web::drawing) return;
+    Engine::Web::drawing->Invalidate();
+    Engine::Web::drawing->Draw();
+}

@@ -16,10 +16,19 @@ namespace Engine::Web {
 // this canvas hands it to the page, which holds the pictures and draws the texts.
 class WebRenderer final : public Canvas {
 public:
-    explicit WebRenderer(Runtime& game) : runtime(game), walk(game, *this) {}
+    explicit WebRenderer(Runtime& game);
+    ~WebRenderer() override;
+    WebRenderer(const WebRenderer&) = delete;
+    WebRenderer& operator=(const WebRenderer&) = delete;
     // Draws the frame; false, with the canvas left as it is, when it would be the last one drawn. A picture the
     // page has decoded since, or a canvas the page has resized (which clears it), draws the frame anyway.
     bool Draw();
+    // The next frame is drawn whole whatever it holds.
+    void Invalidate() { walk.Invalidate(); }
+    // The boxes of the canvas the last drawn frame drew.
+    const std::vector<PixelBox>& drawnBoxes() const { return walk.drawnBoxes(); }
+    int screenWidth() const;
+    int screenHeight() const;
 
     void Clear(Color colour) override;
     PreparedPicture Picture(const Sprite& sprite, float width, float height) override;
@@ -30,7 +39,9 @@ public:
     void Fill(const Rect& box, Color colour, float degrees) override;
     bool BeginLayer() override;
     void EndLayer() override;
-    bool DrawLayer() override;
+    bool DrawLayer(const std::optional<PixelBox>& box) override;
+    bool KeepsPixels() const override { return true; }
+    void Clip(const std::optional<PixelBox>& box) override;
     void EndFrame() override;
 
 private:

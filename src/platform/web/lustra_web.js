@@ -14,6 +14,7 @@ mergeInto(LibraryManager.library, {
     scale: 1,        // canvas pixels to device pixels: lowered when frames run late
     screen: null,    // the canvas's own context, while the drawings go into the layer
     layer: null,     // a canvas of the same size keeping the lower drawings composed, opaque
+    clipped: false,  // the screen's context is clipped to a box of the frame being drawn
     draw: function() {
       if (!LustraPage.context) {
         LustraPage.canvas = Module.canvas || document.getElementById('canvas');
@@ -183,10 +184,11 @@ mergeInto(LibraryManager.library, {
   lustra_canvas_scale__deps: ['$LustraPage'],
   lustra_canvas_scale: function(scale) { LustraPage.scale = scale; },
   lustra_canvas_changes__deps: ['$LustraPage'],
-  lustra_canvas_changes: function() { return LustraPage.changes; },
+  // With Module.drawEveryFrame (set by a measurement) every frame counts as changed and is drawn whole.
+  lustra_canvas_changes: function() { return Module.drawEveryFrame ? -1 - LustraPage.frame : LustraPage.changes; },
 
-  // The kept layer: drawings between begin and end go into a canvas of the screen's size, which end and copy
-  // then draw onto the screen in one opaque copy.
+  // The kept layer: drawings between begin and end go into a canvas of the screen's size, which the copy then
+  // draws onto the screen (or its box) in one opaque copy.
   lustra_layer_begin__deps: ['$LustraPage'],
   lustra_layer_begin: function() {
     const screen = LustraPage.draw(), canvas = LustraPage.canvas;
@@ -206,11 +208,25 @@ mergeInto(LibraryManager.library, {
     LustraPage.screen = null;
   },
   lustra_layer_draw__deps: ['$LustraPage'],
-  lustra_layer_draw: function() {
+  lustra_layer_draw: function(x, y, w, h) {
     const layer = LustraPage.layer, canvas = LustraPage.canvas;
     if (!layer || layer.width !== canvas.width || layer.height !== canvas.height) return 0;
-    LustraPage.draw().drawImage(layer, 0, 0);
+    if (w > 0) LustraPage.draw().drawImage(layer, x, y, w, h, x, y, w, h);
+    else LustraPage.draw().drawImage(layer, 0, 0);
     return 1;
+  },
+
+  // A frame drawn only where it changed: each box clipped in turn, on the screen's own context.
+  lustra_clip__deps: ['$LustraPage'],
+  lustra_clip: function(x, y, w, h) {
+    const c = LustraPage.draw();
+    if (LustraPage.clipped) c.restore();
+    LustraPage.clipped = w > 0;
+    if (!LustraPage.clipped) return;
+    c.save();
+    c.beginPath();
+    c.rect(x, y, w, h);
+    c.clip();
   },
 
   lustra_clear__deps: ['$LustraPage'],
