@@ -93,11 +93,11 @@ TREASURE_TAIL_FROM, TREASURE_TAIL_GROWTH = 12, 1.5
 TREASURE_TOP_FROM, TREASURE_TOP = 17, 3_100_000  # the last treasures' flat price
 TREASURE_INCOME_BASE = 2
 TREASURE_WIDE = (13, 14, 15, 16)  # these treasures multiply the income by the base squared
-TREASURE_NAMES = (
-    "Copper Compass", "Tide Bell", "Amber Lantern", "Owl Brooch", "Salt Crown", "Fern Locket",
-    "Iron Astrolabe", "Glass Heron", "Ember Chalice", "Dune Scarab", "Harbor Key", "Moth Mirror",
-    "Quartz Orrery", "Storm Flute", "Lotus Censer", "Comet Anchor", "Velvet Mask", "Aurora Harp",
-    "Obsidian Throne", "Sun Engine",
+TREASURE_NAMES = (  # each names its picture (tools/artgen/treasures.cpp), as TreasureNameNN does in every language
+    "Salt Crown", "Ember Chalice", "Iron Sceptre", "Owl Ring", "Fern Amulet", "Pearl Tiara",
+    "Storm Orb", "Moth Mirror", "Amber Lamp", "Tide Music Box", "Glass Goblet", "Copper Compass",
+    "Dune Hourglass", "Harbor Key", "Lotus Shield", "Aurora Harp", "Quartz Egg", "Velvet Mask",
+    "Comet Star", "Jade Dragon",
 )
 
 TABLES = Path(__file__).resolve().parents[2] / "assets" / "tables"
