@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "GameHarness.h"
+#include "platform/sqlite/SqlitePrefs.h"
 #include "services/TipsManager.h"
 #include "test_store_kit.h"
 
@@ -98,4 +99,29 @@ TEST_F(FullDisk, PlayGoesOnAndTheSaveCatchesUp) {
     EXPECT_EQ(again.prefs().GetString("probe", "").size(), board.size() + 1);
     EXPECT_EQ(again.prefs().GetInt("probe2", 0), 2);
     EXPECT_EQ(again.prefs().GetInt("probe3", 0), 3);
+}
+
+// The disk fills between a new save's start and its first write: nothing is put in place, what waits answers reads,
+// and all of it goes to disk in place once there is room.
+TEST_F(FullDisk, ANewSaveKeepsItsFirstWritesUntilThereIsRoom) {
+    const std::string path = (save / Engine::Sqlite::SqlitePrefs::kFileName).string();
+    const std::string board(400000, '5');
+    int told = 0;
+    {
+        Engine::Sqlite::SqlitePrefs prefs(path);
+        prefs.OnSaveFailed([&](Engine::Prefs::Failure) { ++told; });
+        Fill();
+        EXPECT_NO_THROW(prefs.SetString("probe", board));
+        EXPECT_EQ(told, 1);
+        EXPECT_EQ(prefs.GetString("probe", ""), board);
+        EXPECT_FALSE(prefs.HasKey("coins"));
+        EXPECT_FALSE(fs::exists(path));
+        Free();
+        prefs.SetInt("probe2", 2);
+        EXPECT_TRUE(fs::exists(path));
+        EXPECT_EQ(told, 1);
+    }
+    Engine::Sqlite::SqlitePrefs again(path);
+    EXPECT_EQ(again.GetString("probe", ""), board);
+    EXPECT_EQ(again.GetInt("probe2", 0), 2);
 }

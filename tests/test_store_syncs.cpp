@@ -1,10 +1,14 @@
 // A leave or a quit pays for the one synced save it needs: the side file (pending reminders, analytics events)
-// never syncs, and still holds what was written. A first start pays for one finished empty save and one commit.
+// never syncs, and still holds what was written. A first start pays for one commit that puts the new save in place.
 #include <sqlite3.h>
 
+#include <fstream>
+
 #include "GameHarness.h"
+#include "StoreProbe.h"
 #include "SyncCounter.h"
 #include "platform/sqlite/SideFile.h"
+#include "test_store_kit.h"
 
 using namespace LustraTest;
 
@@ -35,13 +39,42 @@ protected:
     }
 };
 
+// The first start, left at its first frame (the consent form not answered).
+class FirstStartSyncs : public LeaveSyncs {
+protected:
+    FirstStartSyncs() { answerConsent = false; }
+};
+
 }  // namespace
 
-// The new save is made whole under another name and moved into place (the game's own sync, not SQLite's); then
-// all that the start stores goes in one commit: the journal's first sync, its folder's, and the commit's.
-TEST_F(LeaveSyncs, AFirstStartStoresWhatItWritesInOneCommit) {
-    EXPECT_LE(counter.Syncs(), 3);
+// All that the start stores goes into the new save before it is moved into place (the game's own syncs, not
+// SQLite's, counted below): no journal is synced.
+TEST_F(FirstStartSyncs, AFirstStartStoresWhatItWritesInOneCommit) {
+    EXPECT_EQ(counter.Syncs(), 0);
     EXPECT_GT(Rows("prefs WHERE key = 'lastDay'", Save()), 0) << "the start's values are not on disk";
+}
+
+// Every sync the process makes on a first start, seen by the system: the finished file's, then its folder's once it
+// has its name. A kill at either is tried by the kill suites.
+TEST(FirstStartOnDisk, TwoSyncsPutTheWholeStartInPlace) {
+    if (std::system("strace -V >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "strace is not installed (scripts/install-deps.sh)";
+    TempDir dir;
+    const std::string save = dir.str() + "/save";
+    std::filesystem::create_directory(save);
+    const std::string trace = dir.str() + "/syncs.trace";
+    const auto run =
+        StoreTest::RunGame("--data-dir " + save, "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -y -o " + trace +
+                                                     " -e trace=fsync,fdatasync,sync_file_range,syncfs,sync,msync");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> syncs;
+    std::ifstream lines(trace);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("sync") != std::string::npos) syncs.push_back(line.substr(line.find(' ') + 1));
+    ASSERT_EQ(syncs.size(), 2u) << ::testing::PrintToString(syncs);
+    EXPECT_NE(syncs[0].find("<" + save + "/lustra.db-new>"), std::string::npos) << syncs[0];
+    EXPECT_NE(syncs[1].find("<" + save + ">"), std::string::npos) << syncs[1];
+    EXPECT_FALSE(Query(save + "/lustra.db", "SELECT value FROM prefs WHERE key = 'lastDay'").empty());
 }
 
 TEST_F(LeaveSyncs, ALeaveSyncsOnceWhileItSetsEightReminders) {

@@ -29,14 +29,19 @@ bool IsNew(const std::string& path) {
     return empty && !Exists(path + "-journal") && !Exists(path + "-wal");
 }
 
-// Puts the file's bytes on the disk; empty when done, else why not.
+// Puts a file's bytes, or a folder's names, on the disk; empty when done, else why not.
 std::string SyncFile(const std::string& path) {
-    const int fd = open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) return std::strerror(errno);
     const int synced = fdatasync(fd);
     const int error = errno;
     close(fd);
     return synced == 0 ? "" : std::strerror(error);
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    return folder.empty() ? "." : folder;
 }
 
 // An absolute path from the environment, or nothing: a relative one would depend on the current folder.
@@ -70,12 +75,15 @@ SqlitePrefs::SqlitePrefs(const std::string& file) : path(file) {
 }
 
 void SqlitePrefs::Open() {
-    const bool journal = Exists(path + "-journal");
-    StoreIdentity identity{"", true};  // no file yet: a new store
     if (IsNew(path)) {
+        // Nothing is stored yet, so what waits to be written is the whole save until the first commit places it.
         MakeNew();
-        identity = {};
-    } else if (Exists(path)) {
+        placed = false;
+        return;
+    }
+    const bool journal = Exists(path + "-journal");
+    StoreIdentity identity{"", true};  // no file, only a journal: a first start cut short
+    if (Exists(path)) {
         // A journal beside the file may hold a newer first page than the file; SQLite then has the last word.
         if (const std::string problem = HeaderProblem(path, !journal && !Exists(path + "-wal")); !problem.empty())
             Fail(problem);
@@ -90,24 +98,33 @@ void SqlitePrefs::Open() {
     if (!identity.problem.empty()) Fail(identity.problem);
     if (identity.unfinished)
         if (const int result = FinishSchema(db); result != SQLITE_OK) FailSqlite(result);
-    UseWal(true);
+    Ready(true);
+    if (identity.sideTables) MoveOutSideTables();
+}
+
+void SqlitePrefs::Connect(const std::string& file, bool synced) {
+    const int opened = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (opened != SQLITE_OK) FailSqlite(opened);
+    Ready(synced);
+}
+
+void SqlitePrefs::Ready(bool synced) {
+    UseWal(synced);
     // From here on a write another program holds the file against fails at once and stays waiting in memory,
     // as on a full disk: no frame waits for the store.
     sqlite3_busy_timeout(db, 0);
     Prepare("SELECT value FROM prefs WHERE key=?1", selectStmt);
     Prepare("INSERT INTO prefs(key,value) VALUES(?1,?2) ON CONFLICT(key) DO UPDATE SET value=?2", upsertStmt);
     Prepare("DELETE FROM prefs WHERE key=?1", deleteStmt);
-    if (identity.sideTables) MoveOutSideTables();
 }
 
-// A new save is made whole under another name and put in place by a rename: the table, the game's id and the
-// write-ahead journal without a rollback journal or a sync of their own, then one sync of the finished file.
-// A kill before the rename leaves no save (the next start begins again), after it a finished empty save, so the
-// start's first commit is the first that pays for the journal's syncs.
+// A new save is made under another name at the start: the table, the game's id and the write-ahead journal,
+// without a rollback journal or a sync of their own, so a start the disk cannot hold is refused before play.
 void SqlitePrefs::MakeNew() {
     const std::string made = path + "-new";
     std::error_code ec;
-    std::filesystem::remove(made, ec);  // left by a start killed while making it
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        std::filesystem::remove(made + suffix, ec);  // left by a start killed while making or filling it
     const int opened = sqlite3_open_v2(made.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (opened != SQLITE_OK) FailSqlite(opened);
     int result = sqlite3_exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
@@ -115,9 +132,41 @@ void SqlitePrefs::MakeNew() {
     if (result != SQLITE_OK) FailSqlite(result);
     UseWal(false);
     Close();
-    if (const std::string problem = SyncFile(made); !problem.empty()) Fail("cannot write it (" + problem + ")");
-    std::filesystem::rename(made, path, ec);
-    if (ec) Fail("cannot put it in place (" + ec.message() + ")");
+}
+
+// The first commit puts the new save in place: what waits goes into the file made at the start, still without
+// syncs, then the file is synced once, renamed to the save's name and its folder synced. A kill before the
+// rename leaves no save (the next start begins again), after it the save with the whole first commit: a first
+// start is one transaction for two syncs. A step that fails keeps everything waiting for the next try.
+std::string SqlitePrefs::Place(Failure& why) {
+    why = Failure::NoRoom;
+    const std::string made = path + "-new";
+    try {
+        if (!Exists(made)) MakeNew();
+        Connect(made, false);
+    } catch (const StoreError& e) {
+        Close();
+        return e.what();
+    }
+    std::string problem = Commit(why);
+    Close();  // folds the made file's journal back into it
+    if (problem.empty()) problem = SyncFile(made);
+    if (problem.empty()) {
+        std::error_code ec;
+        std::filesystem::rename(made, path, ec);
+        if (ec) return "cannot put it in place (" + ec.message() + ")";
+        placed = true;
+        problem = SyncFile(FolderOf(path));
+    }
+    if (problem.empty()) {
+        try {
+            Connect(path, true);
+        } catch (const StoreError& e) {
+            Close();
+            return e.what();
+        }
+    }
+    return problem;
 }
 
 // An older save kept the analytics events and the pending reminders in its own file: they move to the side
@@ -184,8 +233,8 @@ void SqlitePrefs::UseWal(bool synced) {
     sqlite3_finalize(mode);
     if (result != SQLITE_ROW) FailSqlite(sqlite3_extended_errcode(db));
     if (!wal) Fail("cannot keep its write-ahead journal");
-    if (!synced) return;
-    if ((result = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) != SQLITE_OK)
+    if ((result = sqlite3_exec(db, synced ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF", nullptr, nullptr,
+                               nullptr)) != SQLITE_OK)
         FailSqlite(result);
 }
 
@@ -219,6 +268,7 @@ void SqlitePrefs::FailSqlite(int result) const { Fail(SqliteReason(db, result));
 
 std::optional<Prefs::Value> SqlitePrefs::Raw(const std::string& key) const {
     if (const auto waiting = pending.find(key); waiting != pending.end()) return waiting->second;
+    if (!db) return std::nullopt;  // a new save not yet in place holds only what waits
     sqlite3_reset(selectStmt);
     sqlite3_bind_text(selectStmt, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     std::optional<Value> out;
@@ -286,6 +336,19 @@ void SqlitePrefs::Flush() {
 
 // Empty when everything waiting is committed, else why not.
 std::string SqlitePrefs::WritePending(Failure& why) {
+    if (!placed) return Place(why);
+    if (!db) {  // placed, but the connection to it could not be opened then
+        try {
+            Connect(path, true);
+        } catch (const StoreError& e) {
+            Close();
+            return e.what();
+        }
+    }
+    return Commit(why);
+}
+
+std::string SqlitePrefs::Commit(Failure& why) {
     int result = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     for (auto entry = pending.begin(); result == SQLITE_OK && entry != pending.end(); ++entry)
         result = Step(entry->second ? upsertStmt : deleteStmt, entry->first, entry->second);

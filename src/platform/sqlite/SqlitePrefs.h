@@ -13,7 +13,8 @@ struct sqlite3_stmt;
 namespace Engine::Sqlite {
 
 // Preferences in one SQLite file: table `prefs`, one row per key. WAL journal with full syncs, so a write
-// is on disk when it returns and a killed process never corrupts the file. One game at a time holds the file.
+// is on disk when it returns and a killed process never corrupts the file. A new save's first write puts the
+// whole file in place at once. One game at a time holds the file.
 class SqlitePrefs final : public Prefs {
 public:
     // Throws StoreError when the file cannot be used; a refused file is left as it was.
@@ -45,6 +46,10 @@ private:
     void Open();
     StoreIdentity ReadOnlyIdentity();
     void MakeNew();
+    std::string Place(Failure& why);
+    void Connect(const std::string& file, bool synced);
+    // The write-ahead journal and the statements, on an open file.
+    void Ready(bool synced);
     void MoveOutSideTables();
     // Every commit synced from here, unless `synced` is false (a file not yet in its place).
     void UseWal(bool synced);
@@ -55,6 +60,7 @@ private:
     void Put(const std::string& key, std::optional<Value> value);
     void Flush();
     std::string WritePending(Failure& why);
+    std::string Commit(Failure& why);
     int Step(sqlite3_stmt* stmt, const std::string& key, const std::optional<Value>& value);
 
     std::string path;
@@ -64,6 +70,7 @@ private:
     sqlite3_stmt* upsertStmt = nullptr;
     sqlite3_stmt* deleteStmt = nullptr;
     int batchDepth = 0;
+    bool placed = true;  // false for a new save until its first commit renames it into place
     // Writes not yet on disk: a value, or nothing for a deleted key.
     std::map<std::string, std::optional<Value>> pending;
     bool failing = false;
