@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 #include <vector>
 
 #include "GameHarness.h"
@@ -175,6 +176,75 @@ TEST_F(SdlBoard, EveryPicturesMeasuresAreThoseOfItsPixels) {
         ++pictures;
     }
     EXPECT_GT(pictures, 200);
+}
+
+// The art step's one list of sizes and measures, which a start reads instead of each picture's header, says what
+// every picture's own header says, and lists every picture.
+TEST_F(SdlBoard, TheListOfMeasuresSaysWhatEachPictureSays) {
+    const std::filesystem::path folder = std::filesystem::path(LUSTRA_ASSET_DIR) / "pictures";
+    std::ifstream list(std::filesystem::path(LUSTRA_ASSET_DIR) / Engine::Resources::kMeasuresFile);
+    ASSERT_TRUE(list) << "no list of measures";
+    int listed = 0;
+    for (std::string line; std::getline(list, line);) listed += !line.empty();
+    int pictures = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string name = std::filesystem::relative(entry.path(), folder).replace_extension().string();
+        if (entry.path().extension() != ".png" || name.rfind("halves/", 0) == 0 || name.rfind("quarters/", 0) == 0)
+            continue;
+        ++pictures;
+        Engine::Sprite header;
+        ASSERT_TRUE(Engine::ReadPngHeader(entry.path().string(), header)) << name;
+        const Engine::SpriteRef sprite = rt().resources.LoadSprite(name);
+        ASSERT_TRUE(sprite && sprite->coverage && header.coverage) << name;
+        EXPECT_EQ(sprite->width, header.width) << name;
+        EXPECT_EQ(sprite->height, header.height) << name;
+        EXPECT_EQ(sprite->coverage->opaque, header.coverage->opaque) << name;
+        EXPECT_EQ(sprite->coverage->plain, header.coverage->plain) << name;
+        EXPECT_EQ(sprite->coverage->solidInset, header.coverage->solidInset) << name;
+        EXPECT_EQ(sprite->coverage->halvings, header.coverage->halvings) << name;
+        EXPECT_EQ(sprite->coverage->turns, header.coverage->turns) << name;
+    }
+    EXPECT_EQ(listed, pictures);
+}
+
+// A line of the list that does not read as a picture's size and measures is left for the picture's own header;
+// a picture the list does not name reads its header too.
+TEST(PictureMeasures, ALineThatDoesNotReadSoLeavesThePictureToItsHeader) {
+    const struct {
+        const char* line;
+        int width;  // 0: the header's
+    } cases[] = {
+        {"good 7 9 opaque=1 plain=- inset=0", 7},       {"zero 0 9 opaque=1 plain=- inset=0", 0},
+        {"negative -7 9 opaque=1 plain=- inset=0", 0},  {"huge 99999999999 9 opaque=1 plain=- inset=0", 0},
+        {"word 7 nine opaque=1 plain=- inset=0", 0},    {"unmeasured 7 9", 0},
+        {"badmeasure 7 9 opaque=2 plain=- inset=0", 0}, {"short 7", 0},
+    };
+    LustraTest::TempDir dir;
+    std::filesystem::create_directories(dir.path / "pictures");
+    const std::filesystem::path picture = std::filesystem::path(LUSTRA_ASSET_DIR) / "pictures/flags/french_flag.png";
+    Engine::Sprite header;
+    ASSERT_TRUE(Engine::ReadPngHeader(picture.string(), header));
+    std::ofstream list(dir.path / Engine::Resources::kMeasuresFile);
+    for (const auto& c : cases) {
+        list << c.line << "\n";
+        const std::string name(c.line, std::string_view(c.line).find(' '));
+        std::filesystem::copy_file(picture, dir.path / "pictures" / (name + ".png"));
+    }
+    std::filesystem::copy_file(picture, dir.path / "pictures/unlisted.png");
+    list.close();
+    Engine::Resources resources;
+    resources.SetRoot(dir.str());
+    for (const auto& c : cases) {
+        const std::string name(c.line, std::string_view(c.line).find(' '));
+        const Engine::SpriteRef sprite = resources.LoadSprite(name);
+        ASSERT_TRUE(sprite) << c.line;
+        EXPECT_EQ(sprite->width, c.width ? c.width : header.width) << c.line;
+        EXPECT_EQ(sprite->height, c.width ? 9 : header.height) << c.line;
+        EXPECT_TRUE(sprite->coverage) << c.line;
+    }
+    const Engine::SpriteRef unlisted = resources.LoadSprite("unlisted");
+    ASSERT_TRUE(unlisted);
+    EXPECT_EQ(unlisted->width, header.width);
 }
 
 // The halved backdrops the art step saves are the very copies the renderer halves: a screen of half the size

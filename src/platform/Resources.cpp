@@ -51,6 +51,26 @@ std::optional<PictureCoverage> ParseCoverage(const std::string& text) {
     return c;
 }
 
+// "flags/french_flag 128 96 opaque=1 plain=- inset=0": a line of the art step's list of measures; none when it does
+// not read so, and the picture's own header is read instead.
+std::optional<Sprite> ParseMeasure(const std::string& line) {
+    std::istringstream in(line);
+    Sprite sprite;
+    long long width = 0, height = 0;
+    if (!(in >> sprite.name >> width >> height)) return std::nullopt;
+    constexpr long long kLargest = 1 << 15;
+    if (width <= 0 || height <= 0 || width > kLargest || height > kLargest) return std::nullopt;
+    sprite.width = static_cast<int>(width);
+    sprite.height = static_cast<int>(height);
+    std::string rest;
+    std::getline(in, rest);
+    sprite.coverage = ParseCoverage(rest);
+    if (!sprite.coverage) return std::nullopt;
+    return sprite;
+}
+
+}  // namespace
+
 // Reads width and height from a PNG header, and what the art step measured of its pixels from the text chunks
 // ahead of them, without decoding the picture.
 bool ReadPngHeader(const std::string& path, Sprite& sprite) {
@@ -78,8 +98,6 @@ bool ReadPngHeader(const std::string& path, Sprite& sprite) {
     return true;
 }
 
-}  // namespace
-
 std::optional<std::string> Resources::LoadText(const std::string& name) const {
     std::ifstream in(root + "/" + name, std::ios::binary);
     if (!in) return std::nullopt;
@@ -105,13 +123,27 @@ SpriteRef Resources::LoadSprite(const std::string& name) {
     if (auto found = sprites.find(name); found != sprites.end()) return found->second;
     auto sprite = std::make_shared<Sprite>();
     sprite->name = name;
-    if (!ReadPngHeader(PicturePath(name), *sprite)) {
+    if (!measuresRead) ReadMeasures();
+    if (const auto measured = measures.find(name); measured != measures.end()) {
+        *sprite = measured->second;
+    } else if (!ReadPngHeader(PicturePath(name), *sprite)) {
         Log::Warning("picture not found: " + name);
         sprites[name] = nullptr;
         return nullptr;
     }
     sprites[name] = sprite;
     return sprite;
+}
+
+// The art step lists every picture's size and measures in one file, read once instead of a header per picture
+// (some two hundred at a start); a picture it does not list well, or a package without the list, reads its header.
+void Resources::ReadMeasures() {
+    measuresRead = true;
+    const std::optional<std::string> list = LoadText(kMeasuresFile);
+    if (!list) return;
+    std::istringstream lines(*list);
+    for (std::string line; std::getline(lines, line);)
+        if (std::optional<Sprite> sprite = ParseMeasure(line)) measures.insert_or_assign(sprite->name, *sprite);
 }
 
 ClipRef Resources::LoadClip(const std::string& name) {

@@ -13,11 +13,19 @@ namespace Engine {
 class Scene;
 
 // The resource store: text tables, pictures, clips and object templates, all by name.
+// Width, height and what the art step measured of the picture at `path`, from its PNG header; false when it is not
+// a picture.
+bool ReadPngHeader(const std::string& path, Sprite& sprite);
+
 class Resources {
 public:
     using Template = std::function<GameObject&(Scene&)>;
 
-    void SetRoot(const std::string& directory) { root = directory; }
+    void SetRoot(const std::string& directory) {
+        root = directory;
+        measures.clear();
+        measuresRead = false;
+    }
     const std::string& Root() const { return root; }
 
     // "tables/jewel.tsv" reads <root>/tables/jewel.tsv; none when absent.
@@ -30,6 +38,8 @@ public:
     // <root>/pictures/<name>.png; null (with one warning per name) when absent.
     SpriteRef LoadSprite(const std::string& name);
     std::string PicturePath(const std::string& name) const;
+    // The art step's list of every picture's size and measures, one "name width height measures" a line.
+    static constexpr const char* kMeasuresFile = "pictures/measures.txt";
     // <root>/sounds/<name>.wav, or .mp3 where a build packs a long track compressed; null when absent.
     ClipRef LoadClip(const std::string& name);
     std::string ClipPath(const std::string& name) const { return ClipFileIn(root, name); }
@@ -40,8 +50,12 @@ public:
     GameObject* BuildTemplate(const std::string& name, Scene& scene) const;
 
 private:
+    void ReadMeasures();
+
     std::string root = "assets";
     std::map<std::string, SpriteRef> sprites;
+    std::map<std::string, Sprite> measures;
+    bool measuresRead = false;
     std::map<std::string, ClipRef> clips;
     std::map<std::string, Template> templates;
     std::function<bool(const std::string&)> arriving;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <stdexcept>
 
 #include "platform/PictureHalving.h"
@@ -68,6 +69,7 @@ void Sink::save(const std::string& name, const Canvas& canvas, int turns) {
     const std::string coverage = coverage_text(pixels, w, h, halvings, turns);
     const bool opaque = std::all_of(pixels.begin(), pixels.end(), [](std::uint32_t p) { return p >> 24 == 255; });
     write_png(pixels, w, h, rgb, file_of(name), coverage);
+    measures_ += name + ' ' + std::to_string(w) + ' ' + std::to_string(h) + ' ' + coverage + '\n';
     for (int times = 1; times <= halvings; ++times) {
         const std::string half_name = Engine::HalvedPictureName(name, times);
         manifest_.written(half_name);
@@ -80,6 +82,12 @@ void Sink::save(const std::string& name, const Canvas& canvas, int turns) {
         w = hw, h = hh;
         write_png(pixels, w, h, rgb, file_of(half_name), coverage_text(pixels, w, h, 0));
     }
+}
+
+void Sink::finish() const {
+    manifest_.check_complete();
+    std::ofstream list(root_ / kMeasuresFile, std::ios::binary | std::ios::trunc);
+    if (!(list << measures_) || !list.flush()) throw std::runtime_error("cannot write " + std::string(kMeasuresFile));
 }
 
 std::filesystem::path Sink::file_of(const std::string& name) const {

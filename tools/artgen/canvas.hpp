@@ -46,8 +46,10 @@ public:
     // copies the game would make for drawing it at half (a quarter of) its size are saved there too, so a
     // phone-sized window decodes a quarter (a sixteenth) of the pixels and halves none.
     void save(const std::string& name, const Canvas& canvas, int turns = 1);
-    // Throws when a listed picture was never saved.
-    void finish() const { manifest_.check_complete(); }
+    // Throws when a listed picture was never saved; then writes the list of every picture's size and measures,
+    // which the game reads at its start instead of each picture's header.
+    void finish() const;
+    static constexpr const char* kMeasuresFile = "measures.txt";
     size_t saved() const { return manifest_.count(); }
 
 private:
@@ -55,6 +57,7 @@ private:
 
     std::filesystem::path root_;
     Manifest manifest_;
+    std::string measures_;
 };
 
 // "jewel_07": a picture name with a two-digit number.

@@ -7,11 +7,15 @@ if(NOT TARGET lustra_manifest)
 endif()
 
 function(lustra_generate target)
-    cmake_parse_arguments(arg "" "TOOL;MANIFEST;FOLDER;EXTENSION;COMMENT" "" ${ARGN})
+    # EXTRA: files the generator writes besides the listed ones (in FOLDER).
+    cmake_parse_arguments(arg "" "TOOL;MANIFEST;FOLDER;EXTENSION;COMMENT" "EXTRA" ${ARGN})
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${arg_MANIFEST})
     file(STRINGS ${arg_MANIFEST} names REGEX "^[^#]")
     list(TRANSFORM names PREPEND ${arg_FOLDER}/ OUTPUT_VARIABLE outputs)
     list(TRANSFORM outputs APPEND .${arg_EXTENSION})
+    foreach(extra IN LISTS arg_EXTRA)
+        list(APPEND outputs ${arg_FOLDER}/${extra})
+    endforeach()
     add_custom_command(
         OUTPUT ${outputs}
         COMMAND ${arg_TOOL} ${arg_FOLDER} ${arg_MANIFEST}
