@@ -218,6 +218,8 @@ TEST(PictureMeasures, ALineThatDoesNotReadSoLeavesThePictureToItsHeader) {
         {"negative -7 9 opaque=1 plain=- inset=0", 0},  {"huge 99999999999 9 opaque=1 plain=- inset=0", 0},
         {"word 7 nine opaque=1 plain=- inset=0", 0},    {"unmeasured 7 9", 0},
         {"badmeasure 7 9 opaque=2 plain=- inset=0", 0}, {"short 7", 0},
+        {"spaced  7\t9  opaque=1 plain=- inset=0", 7},  {"dashinset 7 9 opaque=1 plain=- inset=-", 0},
+        {"trailing 7 9 opaque=1 plain=- inset=5-", 0},
     };
     LustraTest::TempDir dir;
     std::filesystem::create_directories(dir.path / "pictures");

@@ -1,10 +1,12 @@
 #include "platform/Resources.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "platform/Log.h"
 #include "platform/PictureHalving.h"
@@ -16,35 +18,51 @@ std::uint32_t Be32(const unsigned char* p) {
     return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
 }
 
+// The next word of `text` (runs of spaces and tabs between words), taken off its front; empty at the end.
+std::string_view NextWord(std::string_view& text) {
+    const size_t begin = std::min(text.find_first_not_of(" \t\r"), text.size());
+    const size_t end = std::min(text.find_first_of(" \t\r", begin), text.size());
+    const std::string_view word = text.substr(begin, end - begin);
+    text.remove_prefix(end);
+    return word;
+}
+
+// A whole word as a number in `base`, or none.
+template <typename Number>
+std::optional<Number> NumberOf(std::string_view word, int base = 10) {
+    Number value{};
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value, base);
+    if (error != std::errc() || end != word.data() + word.size() || word.empty()) return std::nullopt;
+    return value;
+}
+
 // "opaque=1 plain=FF102030 inset=0 half=2" (two halved copies saved), as the art step writes it; none when it does not
 // read so.
-std::optional<PictureCoverage> ParseCoverage(const std::string& text) {
-    std::istringstream in(text);
+std::optional<PictureCoverage> ParseCoverage(std::string_view text) {
     PictureCoverage c;
     int fields = 0;
-    for (std::string word; in >> word;) {
+    for (std::string_view word = NextWord(text); !word.empty(); word = NextWord(text)) {
         const size_t eq = word.find('=');
-        if (eq == std::string::npos) return std::nullopt;
-        const std::string key = word.substr(0, eq), value = word.substr(eq + 1);
+        if (eq == std::string_view::npos) return std::nullopt;
+        const std::string_view key = word.substr(0, eq), value = word.substr(eq + 1);
         if (key == "opaque" && (value == "0" || value == "1")) {
             c.opaque = value == "1";
             ++fields;
         } else if (key == "plain") {
             if (value != "-") {
-                if (value.size() != 8 || value.find_first_not_of("0123456789ABCDEF") != std::string::npos)
+                if (value.size() != 8 || value.find_first_not_of("0123456789ABCDEF") != std::string_view::npos)
                     return std::nullopt;
-                c.plain = static_cast<std::uint32_t>(std::stoul(value, nullptr, 16));
+                c.plain = NumberOf<std::uint32_t>(value, 16);
             }
             ++fields;
-        } else if (key == "inset" && !value.empty() && value.size() < 6 &&
-                   value.find_first_not_of("-0123456789") == std::string::npos) {
-            c.solidInset = std::stoi(value);
+        } else if (key == "inset" && value.size() < 6 && NumberOf<int>(value)) {
+            c.solidInset = *NumberOf<int>(value);
             ++fields;
         } else if (key == "half" && value.size() == 1 && value[0] >= '0' && value[0] <= '0' + kSavedHalvings) {
             c.halvings = value[0] - '0';
-        } else if (key == "turns" && !value.empty() && value.size() < 4 &&
-                   value.find_first_not_of("0123456789") == std::string::npos) {
-            c.turns = std::clamp(std::stoi(value), 1, 360);
+        } else if (key == "turns" && value.size() < 4 &&
+                   value.find_first_not_of("0123456789") == std::string_view::npos && NumberOf<int>(value)) {
+            c.turns = std::clamp(*NumberOf<int>(value), 1, 360);
         }
     }
     if (fields != 3) return std::nullopt;
@@ -53,18 +71,18 @@ std::optional<PictureCoverage> ParseCoverage(const std::string& text) {
 
 // "flags/french_flag 128 96 opaque=1 plain=- inset=0": a line of the art step's list of measures; none when it does
 // not read so, and the picture's own header is read instead.
-std::optional<Sprite> ParseMeasure(const std::string& line) {
-    std::istringstream in(line);
+std::optional<Sprite> ParseMeasure(std::string_view line) {
     Sprite sprite;
-    long long width = 0, height = 0;
-    if (!(in >> sprite.name >> width >> height)) return std::nullopt;
+    sprite.name = std::string(NextWord(line));
+    const std::optional<long long> width = NumberOf<long long>(NextWord(line));
+    const std::optional<long long> height = NumberOf<long long>(NextWord(line));
     constexpr long long kLargest = 1 << 15;
-    if (width <= 0 || height <= 0 || width > kLargest || height > kLargest) return std::nullopt;
-    sprite.width = static_cast<int>(width);
-    sprite.height = static_cast<int>(height);
-    std::string rest;
-    std::getline(in, rest);
-    sprite.coverage = ParseCoverage(rest);
+    if (sprite.name.empty() || !width || !height || *width <= 0 || *height <= 0 || *width > kLargest ||
+        *height > kLargest)
+        return std::nullopt;
+    sprite.width = static_cast<int>(*width);
+    sprite.height = static_cast<int>(*height);
+    sprite.coverage = ParseCoverage(line);
     if (!sprite.coverage) return std::nullopt;
     return sprite;
 }
@@ -141,9 +159,13 @@ void Resources::ReadMeasures() {
     measuresRead = true;
     const std::optional<std::string> list = LoadText(kMeasuresFile);
     if (!list) return;
-    std::istringstream lines(*list);
-    for (std::string line; std::getline(lines, line);)
-        if (std::optional<Sprite> sprite = ParseMeasure(line)) measures.insert_or_assign(sprite->name, *sprite);
+    std::string_view rest = *list;
+    while (!rest.empty()) {
+        const size_t end = std::min(rest.find('\n'), rest.size());
+        if (std::optional<Sprite> sprite = ParseMeasure(rest.substr(0, end)))
+            measures.insert_or_assign(sprite->name, std::move(*sprite));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
 }
 
 ClipRef Resources::LoadClip(const std::string& name) {
