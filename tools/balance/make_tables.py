@@ -36,9 +36,9 @@ adds a slot (4 + 16 = 20 slots, the 4 x 5 layout); tickets are 10 + 2 * level an
 a jewel of that level.
 
 Treasures. Each treasure multiplies the income by TREASURE_INCOME_BASE (2), those in TREASURE_WIDE by its
-square (4); the buff is 100 * (multiplier - 1) percent, a multiple of 100 so the
-bonus shown is the multiplier paid, and the last one's buff still fits int32 (at most four treasures can
-be wide: 2^24 in all). The wide ones come in the slow climb to the top levels, where a reset that buys a
+square (4) and those in TREASURE_WIDEST by its TREASURE_WIDEST_POWER-th power; the buff is 100 * (multiplier - 1) percent, a
+multiple of 100 so the bonus shown is the multiplier paid, and the last one's buff fits int64 (the buff
+column is as wide as the coin columns). The wide ones come in the slow climb to the top levels, where a reset that buys a
 single x2 would not be worth its climb back. The first costs TREASURE_FIRST stones of the common kind
 (sales pay it on the first day); from treasure TREASURE_ALL_KINDS_FROM on each costs
 TREASURE_FIRST * TREASURE_GROWTH^(t-1) of every kind, a price the bonus offers alone reach slowly and a
@@ -93,6 +93,7 @@ TREASURE_TAIL_FROM, TREASURE_TAIL_GROWTH = 12, 1.5
 TREASURE_TOP_FROM, TREASURE_TOP = 17, 3_100_000  # the last treasures' flat price
 TREASURE_INCOME_BASE = 2
 TREASURE_WIDE = (13, 14, 15, 16)  # these treasures multiply the income by the base squared
+TREASURE_WIDEST, TREASURE_WIDEST_POWER = (), 3  # and these by the base to this power
 TREASURE_NAMES = (  # each names its picture (tools/artgen/treasures.cpp), as TreasureNameNN does in every language
     "Salt Crown", "Ember Chalice", "Iron Sceptre", "Owl Ring", "Fern Amulet", "Pearl Tiara",
     "Storm Orb", "Moth Mirror", "Amber Lamp", "Tide Music Box", "Glass Goblet", "Copper Compass",
@@ -164,7 +165,7 @@ def treasure_price(t):
 
 
 def treasure_factor(t):
-    return TREASURE_INCOME_BASE ** (2 if t in TREASURE_WIDE else 1)
+    return TREASURE_INCOME_BASE ** (TREASURE_WIDEST_POWER if t in TREASURE_WIDEST else 2 if t in TREASURE_WIDE else 1)
 
 
 def treasure_multiplier(t):
@@ -239,7 +240,8 @@ def check(jewels, bonus, treasures):
         assert row["extraStonesCost"] == whole(EXTRA_STONES_FIRST * EXTRA_STONES_GROWTH ** (k - 1))
     for t in treasures:
         assert t["buff"] % 100 == 0, f"treasure {t['index']} shows a bonus it does not pay"
-        int32(t["buff"], "treasure buff")
+        assert 0 < t["buff"] <= INT64_MAX - 100, f"treasure {t['index']} buff leaves int64"
+        assert float(1 + t["buff"] // 100) == 1 + t["buff"] // 100, f"treasure {t['index']} multiplier is not a double"
         for price in t["stones"]:
             int32(price, "treasure price")
 
