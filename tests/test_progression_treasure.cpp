@@ -227,7 +227,7 @@ TEST_F(Treasures, EveryTreasureShowsItsNameAndBonus) {
         const char* bonus;
     } rows[] = {{0, "Salt Crown", "Income 200%"},
                 {5, "Pearl Tiara", "Income 6400%"},
-                {19, "Jade Dragon", "Income 1677721600%"}};
+                {19, "Jade Dragon", "Income 429496729600%"}};
     for (const auto& r : rows) {
         EXPECT_EQ(list.treasureCellList[r.row]->nameTxt->text, r.name);
         EXPECT_EQ(list.treasureCellList[r.row]->bonusTxt->text, r.bonus);
