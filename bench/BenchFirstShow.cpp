@@ -61,22 +61,17 @@ int main(int argc, char** argv) {
     const std::string press = argv[1];
     const int width = std::atoi(argv[2]);
     const int count = std::max(2, argc > 3 ? std::atoi(argv[3]) : 40);
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    Engine::Log::SetEcho(false);
+    LustraBench::Offscreen();
     LustraBench::BenchGame game(20, width, width * 16 / 9);
     std::ostringstream out, err;
     Quillon::Lustra::DriverContext context{*game, out, err};
-    if (!Run(context,
-             "consent agree\nadvance 1\npress DailyRewardManager.BtnReward\nadvance 2\n"
-             "press OfflineEarning.ClaimClick\nadvance 3\n",
-             err)) {
+    if (!Run(context, LustraBench::kBoardAlone, err)) {
         std::cerr << "lustra_first_show: the scene could not be set: " << err.str();
         return 1;
     }
     Engine::Sdl::OffscreenView view(game->runtime());
     if (!view.isOpen()) {
-        std::fprintf(stderr, "lustra_first_show: no offscreen renderer\n");
+        std::cerr << "lustra_first_show: no offscreen renderer\n";
         return 1;
     }
     Settle(game->runtime(), view, 60);  // the board drawn and settled

@@ -58,14 +58,11 @@ int main(int argc, char** argv) {
     const int width = std::atoi(argv[2]);
     const int count = argc > 3 ? std::atoi(argv[3]) : 300;
     const int warm = argc > 4 ? std::atoi(argv[4]) : 60;
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    Engine::Log::SetEcho(false);
+    LustraBench::Offscreen();
     LustraBench::BenchGame game(20, width, width * 16 / 9);
     std::ostringstream out, err;
     Quillon::Lustra::DriverContext context{*game, out, err};
-    std::istringstream lines(std::string("consent agree\nadvance 1\npress DailyRewardManager.BtnReward\nadvance 2\n"
-                                         "press OfflineEarning.ClaimClick\nadvance 3\n") +
+    std::istringstream lines(std::string(LustraBench::kBoardAlone) +
                              (statistics ? "press MainUIManager.ShowCauseInfo\nadvance 1\n" : ""));
     if (!Quillon::Lustra::RunScript(context, lines) || !err.str().empty()) {
         std::cerr << "lustra_frames: the scene could not be set: " << err.str();

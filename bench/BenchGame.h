@@ -1,13 +1,29 @@
 #pragma once
 // A game on a temporary store with a full board, for the benchmarks.
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
 
 #include "app/headless/HeadlessGame.h"
+#include "platform/Log.h"
 
 namespace LustraBench {
+
+// SDL's offscreen video and silent audio, unless the environment names others, and no log on the terminal: a
+// bench's frames need no display.
+inline void Offscreen() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    Engine::Log::SetEcho(false);
+}
+
+// A driver script that leaves the board with nothing over it: the consent answered, the daily reward and the
+// offline earnings taken.
+inline constexpr const char* kBoardAlone =
+    "consent agree\nadvance 1\npress DailyRewardManager.BtnReward\nadvance 2\npress OfflineEarning.ClaimClick\n"
+    "advance 3\n";
 
 class BenchGame {
 public:
