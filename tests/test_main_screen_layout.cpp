@@ -121,12 +121,12 @@ protected:
         Advance(0.5);
     }
 
-    void ExpectBoardInItsBand(int slots);
+    void ExpectBoardInItsBand();
     void ExpectConsoleHoldsItsButtons();
     void ExpectAmountsInTheBandAndApart(TextSizes& sizes);
 };
 
-void MainScreenShapes::ExpectBoardInItsBand(int slots) {
+void MainScreenShapes::ExpectBoardInItsBand() {
     const Rect screen = Screen(), band = framing().Band();
     EXPECT_TRUE(Inside(band, screen)) << "band " << Show(band);
     EXPECT_FALSE(Overlap(band, OnScreen(*rt().scene.Find("TopBar"))))
@@ -148,8 +148,8 @@ void MainScreenShapes::ExpectBoardInItsBand(int slots) {
         right = std::max(right, picture.x + picture.w);
         bottom = std::max(bottom, picture.y + picture.h);
     }
-    if (slots < 20) return;
-    // The full board is as large as its band allows: it fills the band's width or its height.
+    // The board is as large as its band allows, the small tutorial board of a wide screen too: it fills the band's
+    // width or its height.
     const float wide = (right - outline.x) / band.w, high = (bottom - outline.y) / band.h;
     EXPECT_GT(std::max(wide, high), 0.85f)
         << "the board takes " << wide << " of the band's width and " << high << " of its height";
@@ -226,7 +226,7 @@ TEST_F(MainScreenShapes, EveryShapeAndBoardSizeFits) {
         for (const Shape& shape : kShapes) {
             SCOPED_TRACE(std::to_string(slots) + " slots on " + Name(shape));
             ShowOn(shape);
-            ExpectBoardInItsBand(slots);
+            ExpectBoardInItsBand();
             ExpectConsoleHoldsItsButtons();
             ExpectAmountsInTheBandAndApart(sizes);
         }
@@ -238,7 +238,7 @@ TEST_F(MainScreenShapes, WideAndTallScreensFitFromTheStart) {
     for (const Shape& shape : {Shape{1920, 1080}, Shape{1080, 2520}}) {
         SCOPED_TRACE(Name(shape));
         StartOn(shape);
-        ExpectBoardInItsBand(4);
+        ExpectBoardInItsBand();
         ExpectConsoleHoldsItsButtons();
     }
 }
@@ -299,6 +299,14 @@ TEST_F(MainScreenShapes, WideScreensComposeBoardAndConsoleAndTabletsGiveTheBoard
                 // The board is as wide as the height lets it be; the console's panel takes the rest of the width.
                 EXPECT_LT(leftMargin, 0.04f * static_cast<float>(shape.width)) << "panel " << Show(panel);
             }
+            // The board takes the height under the counters, a tutorial board too: it is not left at a phone's size.
+            float top = 1e9f, bottom = -1e9f;
+            for (const Pillow* slot : board().pillowsList) {
+                const Rect picture = BoardFraming::OnScreen(*slot->pillowImg);
+                top = std::min(top, picture.y), bottom = std::max(bottom, picture.y + picture.h);
+            }
+            EXPECT_GT((bottom - top) / band.h, 0.85f)
+                << "slots from " << top << " to " << bottom << " in the band " << Show(band);
             for (const char* counter : {"Coins", "Tickets", "SettingBtn"}) {
                 const Rect r = OnScreen(*rt().scene.Find(counter));
                 EXPECT_TRUE(r.x >= band.x - 0.5f && r.x + r.w <= band.x + band.w + 0.5f)

@@ -48,6 +48,7 @@ private:
     float PlaceGoalUpright(float left, float right, float bottom, float top);
     Engine::Vec2 traySize;
     int fittedSlots = 0;
+    bool fittedBestBuy = false;
     std::optional<float> gearX;
 };
 
