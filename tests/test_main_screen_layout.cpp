@@ -393,23 +393,39 @@ TEST_F(MainScreenShapes, WindowsFitTheSafeAreaAndTheirShadeCoversTheScreen) {
         ShowOn(c.shape);
         rt().SetSafeArea(c.insets);
         Advance(0.2);
-        ASSERT_TRUE(Press("MainUIManager.ShowJewelShop"));
-        Advance(1);
-        const Engine::GameObject& root = *rt().scene.Find("JewelShopWindow");
-        const Rect panel = OnScreen(*root.FindChild("Panel")), shade = OnScreen(root);
         const Rect safe{static_cast<float>(c.insets.left), static_cast<float>(c.insets.top),
                         static_cast<float>(c.shape.width - c.insets.left - c.insets.right),
                         static_cast<float>(c.shape.height - c.insets.top - c.insets.bottom)};
-        EXPECT_GE(panel.x, safe.x - 0.5f) << Show(panel) << " in " << Show(safe);
-        EXPECT_LE(panel.x + panel.w, safe.x + safe.w + 0.5f) << Show(panel) << " in " << Show(safe);
-        EXPECT_NEAR(panel.Center().x, safe.Center().x, 1) << Show(panel) << " in " << Show(safe);
-        EXPECT_NEAR(panel.Center().y, safe.Center().y, 1) << Show(panel) << " in " << Show(safe);
-        EXPECT_TRUE(shade.x <= 0.5f && shade.y <= 0.5f &&
-                    shade.x + shade.w >= static_cast<float>(c.shape.width) - 0.5f &&
-                    shade.y + shade.h >= static_cast<float>(c.shape.height) - 0.5f)
-            << "the shade " << Show(shade);
+        const auto expectFitted = [&](const Engine::GameObject& root) {
+            SCOPED_TRACE(root.name);
+            const Rect panel = OnScreen(*root.FindChild("Panel")), shade = OnScreen(root);
+            EXPECT_GE(panel.x, safe.x - 0.5f) << Show(panel) << " in " << Show(safe);
+            EXPECT_LE(panel.x + panel.w, safe.x + safe.w + 0.5f) << Show(panel) << " in " << Show(safe);
+            EXPECT_NEAR(panel.Center().x, safe.Center().x, 1) << Show(panel) << " in " << Show(safe);
+            EXPECT_NEAR(panel.Center().y, safe.Center().y, 1) << Show(panel) << " in " << Show(safe);
+            EXPECT_TRUE(shade.x <= 0.5f && shade.y <= 0.5f &&
+                        shade.x + shade.w >= static_cast<float>(c.shape.width) - 0.5f &&
+                        shade.y + shade.h >= static_cast<float>(c.shape.height) - 0.5f)
+                << "the shade " << Show(shade);
+            // A wide screen's windows grow with its height to most of the safe area or to their largest, the ad
+            // service's consent form like the game's own.
+            if (c.shape.width > c.shape.height) {
+                EXPECT_TRUE(std::max(panel.w / safe.w, panel.h / safe.h) > 0.8f || root.localScale.x > 1.49f)
+                    << Show(panel) << " in " << Show(safe) << " drawn at " << root.localScale.x;
+            }
+        };
+        ASSERT_TRUE(Press("MainUIManager.ShowJewelShop"));
+        Advance(1);
+        expectFitted(*rt().scene.Find("JewelShopWindow"));
         ASSERT_TRUE(Press("JewelShop.UIHide"));
         Advance(1);
+        game->ads().ResetConsentInfo();
+        bool answered = false;
+        game->ads().LoadAndShowConsentFormIfRequired([&answered](Engine::AdResult) { answered = true; });
+        Advance(0.2);
+        expectFitted(*rt().scene.Find("AdConsent"));
+        ASSERT_TRUE(game->ads().AnswerConsent(true));
+        EXPECT_TRUE(answered);
     }
 }
 

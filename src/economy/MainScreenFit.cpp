@@ -8,6 +8,7 @@
 #include "economy/MainUIManager.h"
 #include "economy/UIManager.h"
 #include "platform/Runtime.h"
+#include "platform/WindowFit.h"
 
 namespace Quillon::Lustra {
 
@@ -29,12 +30,6 @@ constexpr float kPanelHeightShare = 0.8f;
 // height it needs to fill more of the width; from this height over width on (phones) it has its full size.
 constexpr float kFullConsoleFrom = 1.6f;
 constexpr float kTabletConsole = 0.8f;
-// Windows on tablets and wide screens grow to a share of the screen, up to half again their size, so their texts
-// stay readable from further away; on phones they keep their size.
-constexpr float kWindowsGrowFrom = 0.7f;  // width over height
-constexpr float kWindowShare = 0.94f;
-constexpr float kWindowLargest = 1.5f;
-constexpr float kRibbonAbove = 68;  // the title ribbon rises this far over the panel
 // The console's rows with room for the best buy beside the buy row; wide screens take them when the panel can be
 // drawn this much larger than a phone's at that width.
 constexpr float kBestBuyRow = 1780;
@@ -62,7 +57,7 @@ void MainScreenFit::Fit() {
         FitWide(safe);
     else
         FitUpright(safe);
-    FitWindows(safe);
+    FitWindows();
     BestBuyButton::instance->Refresh();
 }
 
@@ -224,25 +219,11 @@ void MainScreenFit::PlaceTopRow(const Engine::Rect& safe, float left, float widt
     }
 }
 
-// Every window stands in the middle of the safe area, clear of a cut-out or a home bar, while its shade still
-// darkens the whole screen. A window that the safe area cannot hold is drawn smaller; on tablets and wide screens
-// windows grow with the room. The window is scaled about the safe area's middle, and its panels are anchored there.
-void MainScreenFit::FitWindows(const Engine::Rect& safe) {
-    const Engine::Vec2 canvas = Engine::Runtime::Get().layout.canvasSize();
-    const Engine::Vec2 middle{(safe.x + safe.w * 0.5f) / canvas.x, (safe.y + safe.h * 0.5f) / canvas.y};
-    const bool grows = safe.w > safe.h * kWindowsGrowFrom;
-    for (const UIManager::Window& window : UIManager::instance->windows) {
-        const Engine::GameObject* panel = window.root->FindChild("Panel");
-        if (!panel) continue;
-        const float fit = std::min(safe.w / panel->size.x, safe.h / (panel->size.y + 2 * kRibbonAbove));
-        const float k = std::min(fit, grows ? std::clamp(kWindowShare * fit, 1.0f, kWindowLargest) : 1.0f);
-        Engine::GameObject& root = *window.root;
-        root.anchor = root.pivot = middle;
-        // Drawn smaller, the shade is laid out larger by as much, so that it still covers the screen.
-        root.size = k < 1 ? Engine::Vec2{canvas.x / k, canvas.y / k} : Engine::Vec2{};
-        root.localScale = {k, k, 1};
-        for (Engine::GameObject* child : root.children()) child->anchor = middle;
-    }
+// Every window of the game by the one rule of windows.
+void MainScreenFit::FitWindows() {
+    for (const UIManager::Window& window : UIManager::instance->windows)
+        if (const Engine::GameObject* panel = window.root->FindChild("Panel"))
+            Engine::FitWindow(*window.root, panel->size, Engine::Runtime::Get().layout);
 }
 
 void MainScreenFit::SetBand(float left, float bottom, float right, float top) {

@@ -39,7 +39,7 @@ private:
     void Fit();
     void SpreadRows(float scale);
     void PlaceTopRow(const Engine::Rect& safe, float left, float width);
-    void FitWindows(const Engine::Rect& safe);
+    void FitWindows();
     void FitUpright(const Engine::Rect& safe);
     void FitWide(const Engine::Rect& safe);
     void SetBand(float left, float bottom, float right, float top);
