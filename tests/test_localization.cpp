@@ -47,7 +47,7 @@ TEST(LanguageTables, CatalogueMatchesTheEnglishTableInOrder) {
     const auto english = ParseLanguageTable(ReadFile(TablePath(Language::English)));
     std::string names;
     for (const auto& [key, text] : english) names += (names.empty() ? "" : ",") + key;
-    EXPECT_EQ(english.size(), 197u);
+    EXPECT_EQ(english.size(), 198u);
     EXPECT_EQ(R3::strings::Names, names);
     EXPECT_EQ(R3::strings::TitleUnlcoked.key(), "TitleUnlcoked");
     EXPECT_EQ(R3::strings::TextExtraboxDetail.key(), "TextExtraboxDetail");
@@ -270,7 +270,7 @@ TEST_F(LocalizationStore, ValidateDropsPairsOfUnknownKeys) {
     store().Validate();
     EXPECT_FALSE(store().LocalizedLanguages()[0].GetString("Stray"));
     EXPECT_TRUE(store().LocalizedLanguages()[0].GetString("BtnOk"));
-    EXPECT_EQ(store().GetStringMaxRange(), 197);
+    EXPECT_EQ(store().GetStringMaxRange(), 198);
 }
 
 }  // namespace

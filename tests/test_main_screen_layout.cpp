@@ -121,12 +121,12 @@ protected:
         Advance(0.5);
     }
 
-    void ExpectBoardInItsBand(int slots);
+    void ExpectBoardInItsBand();
     void ExpectConsoleHoldsItsButtons();
     void ExpectAmountsInTheBandAndApart(TextSizes& sizes);
 };
 
-void MainScreenShapes::ExpectBoardInItsBand(int slots) {
+void MainScreenShapes::ExpectBoardInItsBand() {
     const Rect screen = Screen(), band = framing().Band();
     EXPECT_TRUE(Inside(band, screen)) << "band " << Show(band);
     EXPECT_FALSE(Overlap(band, OnScreen(*rt().scene.Find("TopBar"))))
@@ -148,8 +148,8 @@ void MainScreenShapes::ExpectBoardInItsBand(int slots) {
         right = std::max(right, picture.x + picture.w);
         bottom = std::max(bottom, picture.y + picture.h);
     }
-    if (slots < 20) return;
-    // The full board is as large as its band allows: it fills the band's width or its height.
+    // The board is as large as its band allows, the small tutorial board of a wide screen too: it fills the band's
+    // width or its height.
     const float wide = (right - outline.x) / band.w, high = (bottom - outline.y) / band.h;
     EXPECT_GT(std::max(wide, high), 0.85f)
         << "the board takes " << wide << " of the band's width and " << high << " of its height";
@@ -226,7 +226,7 @@ TEST_F(MainScreenShapes, EveryShapeAndBoardSizeFits) {
         for (const Shape& shape : kShapes) {
             SCOPED_TRACE(std::to_string(slots) + " slots on " + Name(shape));
             ShowOn(shape);
-            ExpectBoardInItsBand(slots);
+            ExpectBoardInItsBand();
             ExpectConsoleHoldsItsButtons();
             ExpectAmountsInTheBandAndApart(sizes);
         }
@@ -238,7 +238,7 @@ TEST_F(MainScreenShapes, WideAndTallScreensFitFromTheStart) {
     for (const Shape& shape : {Shape{1920, 1080}, Shape{1080, 2520}}) {
         SCOPED_TRACE(Name(shape));
         StartOn(shape);
-        ExpectBoardInItsBand(4);
+        ExpectBoardInItsBand();
         ExpectConsoleHoldsItsButtons();
     }
 }
@@ -299,6 +299,14 @@ TEST_F(MainScreenShapes, WideScreensComposeBoardAndConsoleAndTabletsGiveTheBoard
                 // The board is as wide as the height lets it be; the console's panel takes the rest of the width.
                 EXPECT_LT(leftMargin, 0.04f * static_cast<float>(shape.width)) << "panel " << Show(panel);
             }
+            // The board takes the height under the counters, a tutorial board too: it is not left at a phone's size.
+            float top = 1e9f, bottom = -1e9f;
+            for (const Pillow* slot : board().pillowsList) {
+                const Rect picture = BoardFraming::OnScreen(*slot->pillowImg);
+                top = std::min(top, picture.y), bottom = std::max(bottom, picture.y + picture.h);
+            }
+            EXPECT_GT((bottom - top) / band.h, 0.85f)
+                << "slots from " << top << " to " << bottom << " in the band " << Show(band);
             for (const char* counter : {"Coins", "Tickets", "SettingBtn"}) {
                 const Rect r = OnScreen(*rt().scene.Find(counter));
                 EXPECT_TRUE(r.x >= band.x - 0.5f && r.x + r.w <= band.x + band.w + 0.5f)
@@ -385,23 +393,39 @@ TEST_F(MainScreenShapes, WindowsFitTheSafeAreaAndTheirShadeCoversTheScreen) {
         ShowOn(c.shape);
         rt().SetSafeArea(c.insets);
         Advance(0.2);
-        ASSERT_TRUE(Press("MainUIManager.ShowJewelShop"));
-        Advance(1);
-        const Engine::GameObject& root = *rt().scene.Find("JewelShopWindow");
-        const Rect panel = OnScreen(*root.FindChild("Panel")), shade = OnScreen(root);
         const Rect safe{static_cast<float>(c.insets.left), static_cast<float>(c.insets.top),
                         static_cast<float>(c.shape.width - c.insets.left - c.insets.right),
                         static_cast<float>(c.shape.height - c.insets.top - c.insets.bottom)};
-        EXPECT_GE(panel.x, safe.x - 0.5f) << Show(panel) << " in " << Show(safe);
-        EXPECT_LE(panel.x + panel.w, safe.x + safe.w + 0.5f) << Show(panel) << " in " << Show(safe);
-        EXPECT_NEAR(panel.Center().x, safe.Center().x, 1) << Show(panel) << " in " << Show(safe);
-        EXPECT_NEAR(panel.Center().y, safe.Center().y, 1) << Show(panel) << " in " << Show(safe);
-        EXPECT_TRUE(shade.x <= 0.5f && shade.y <= 0.5f &&
-                    shade.x + shade.w >= static_cast<float>(c.shape.width) - 0.5f &&
-                    shade.y + shade.h >= static_cast<float>(c.shape.height) - 0.5f)
-            << "the shade " << Show(shade);
+        const auto expectFitted = [&](const Engine::GameObject& root) {
+            SCOPED_TRACE(root.name);
+            const Rect panel = OnScreen(*root.FindChild("Panel")), shade = OnScreen(root);
+            EXPECT_GE(panel.x, safe.x - 0.5f) << Show(panel) << " in " << Show(safe);
+            EXPECT_LE(panel.x + panel.w, safe.x + safe.w + 0.5f) << Show(panel) << " in " << Show(safe);
+            EXPECT_NEAR(panel.Center().x, safe.Center().x, 1) << Show(panel) << " in " << Show(safe);
+            EXPECT_NEAR(panel.Center().y, safe.Center().y, 1) << Show(panel) << " in " << Show(safe);
+            EXPECT_TRUE(shade.x <= 0.5f && shade.y <= 0.5f &&
+                        shade.x + shade.w >= static_cast<float>(c.shape.width) - 0.5f &&
+                        shade.y + shade.h >= static_cast<float>(c.shape.height) - 0.5f)
+                << "the shade " << Show(shade);
+            // A wide screen's windows grow with its height to most of the safe area or to their largest, the ad
+            // service's consent form like the game's own.
+            if (c.shape.width > c.shape.height) {
+                EXPECT_TRUE(std::max(panel.w / safe.w, panel.h / safe.h) > 0.8f || root.localScale.x > 1.49f)
+                    << Show(panel) << " in " << Show(safe) << " drawn at " << root.localScale.x;
+            }
+        };
+        ASSERT_TRUE(Press("MainUIManager.ShowJewelShop"));
+        Advance(1);
+        expectFitted(*rt().scene.Find("JewelShopWindow"));
         ASSERT_TRUE(Press("JewelShop.UIHide"));
         Advance(1);
+        game->ads().ResetConsentInfo();
+        bool answered = false;
+        game->ads().LoadAndShowConsentFormIfRequired([&answered](Engine::AdResult) { answered = true; });
+        Advance(0.2);
+        expectFitted(*rt().scene.Find("AdConsent"));
+        ASSERT_TRUE(game->ads().AnswerConsent(true));
+        EXPECT_TRUE(answered);
     }
 }
 

@@ -7,10 +7,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/BoardFraming.h"
@@ -21,6 +23,7 @@
 #include "economy/BounsManager.h"
 #include "economy/CoinsAniManager.h"
 #include "economy/JewelCollection.h"
+#include "economy/LevelUpBonus.h"
 #include "economy/Lustra.h"
 #include "economy/OfflineEarning.h"
 #include "localization/Language.h"
@@ -352,6 +355,7 @@ const WindowCase kWindows[] = {
          Quillon::Lustra::GameDataManager::instance->guide = 5;  // offered once the tutorial is over
          Quillon::Lustra::DailyRewardManager::instance->UIShow();
      }},
+    {"LevelUp", "LevelUpBonus", {}, 1, [] { Quillon::Lustra::LevelUpBonus::instance->ShowLevelUpBonus(2); }},
     {"Missions", "MissionManager", {"MainUIManager.ShowMission"}},
     {"MissionReward", "MissionRewardAnime", {}, 1, [] { Quillon::Lustra::MissionRewardAnime::instance->UIShow(30); }},
     // The top level's jewel, with its best badge.
@@ -375,6 +379,20 @@ const char* const kLanguages[] = {"English", "German", "Thai", "Arabic", "Japane
 // The tall phone with its insets, the tablet and the wide monitor, in the language of the longest texts.
 const Shape kMoreWindowShapes[] = {kShapes[4], kShapes[5], kShapes[7]};
 const char* const kMoreLanguages[] = {"German"};
+
+// The windows a player meets first, also in Tamil, whose words run longest, on the smallest phone and a full-HD one.
+const char* const kFirstWindows[] = {"Daily", "LevelUp", "Offline", "ExtraBox", "Missions"};
+const Shape kPhones[] = {kSmallestPhone, {"1080x1920", 1080, 1920}};
+const char* const kTamil[] = {"Tamil"};
+std::vector<WindowCase> FirstWindows() {
+    std::vector<WindowCase> first;
+    for (const WindowCase& w : kWindows)
+        if (std::find_if(std::begin(kFirstWindows), std::end(kFirstWindows), [&w](const char* name) {
+                return std::string_view(name) == w.name;
+            }) != std::end(kFirstWindows))
+            first.push_back(w);
+    return first;
+}
 
 void PrintTo(const WindowCase& w, std::ostream* out) { *out << w.name; }
 
@@ -549,6 +567,11 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowMatrix,
 INSTANTIATE_TEST_SUITE_P(MoreShapes, WindowMatrix,
                          ::testing::Combine(::testing::ValuesIn(kMoreWindowShapes), ::testing::ValuesIn(kWindows),
                                             ::testing::ValuesIn(kMoreLanguages)),
+                         WindowCaseName);
+
+INSTANTIATE_TEST_SUITE_P(Tamil, WindowMatrix,
+                         ::testing::Combine(::testing::ValuesIn(kPhones), ::testing::ValuesIn(FirstWindows()),
+                                            ::testing::ValuesIn(kTamil)),
                          WindowCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenMatrix,

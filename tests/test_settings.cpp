@@ -19,6 +19,7 @@
 #include "services/MusicManager.h"
 #include "services/SettingManager.h"
 #include "services/SoundManager.h"
+#include "services/TipsManager.h"
 #include "services/TransManager.h"
 
 namespace {
@@ -29,6 +30,7 @@ using Quillon::Localization::Language;
 using Quillon::Lustra::MusicManager;
 using Quillon::Lustra::SettingManager;
 using Quillon::Lustra::SoundManager;
+using Quillon::Lustra::TipsManager;
 using Quillon::Lustra::TransManager;
 
 // Sets the locale environment for one test and puts the old one back.
@@ -350,6 +352,58 @@ TEST_F(Settings, ALanguageStillOnItsWayIsKeptAndMarkedAtOnceAndShownWhenItArrive
     EXPECT_EQ(MarkedEntries(), std::vector<std::string>{"German"});
     EXPECT_NE(TitleLabel().text, french);
     EXPECT_EQ(TitleLabel().text, ISILocalization::GetValueOf("TitleSetting"));
+}
+
+}  // namespace
+
+namespace {
+
+// A pick whose table is still on its way tells the player so, in the language still shown; a pick shown at once and
+// the table's arrival tell nothing.
+TEST_F(Settings, APickStillOnItsWayIsToldInTheLanguageShown) {
+    const auto held = std::make_shared<std::set<std::string>>();
+    arriving = [held](const std::string& path) {
+        return std::any_of(held->begin(), held->end(),
+                           [&path](const std::string& name) { return path.ends_with("/lang/" + name + ".tsv"); });
+    };
+    *held = {"German", "Korean"};
+    Restart();
+    ASSERT_TRUE(Press("SettingManager.UIShow"));
+    ASSERT_TRUE(Press("SettingManager.OpenTrans"));
+    Advance(0.5);
+    const struct {
+        const char* pick;
+        Language shown;  // after the pick
+        bool told;
+    } cases[] = {{"German", Language::English, true},
+                 {"Thai", Language::Thai, false},
+                 {"Korean", Language::Thai, true},
+                 {"English", Language::English, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pick);
+        const std::optional<std::string> before = ISILocalization::GetValueOf("TipLanguageOnItsWay");
+        const std::vector<std::string>& shown = TipsManager::instance->shown;
+        const size_t tips = shown.size();
+        ASSERT_TRUE(Engine::Input::Click(
+            *TransManager::instance->TransList->FindChild(c.pick)->GetComponent<Engine::Button>()));
+        Advance(3);  // the tip is shown and gone before the next pick
+        EXPECT_EQ(ISILocalization::CurrentLanguage(), c.shown);
+        ASSERT_EQ(shown.size(), tips + (c.told ? 1 : 0));
+        if (c.told) {
+            ASSERT_TRUE(before.has_value());
+            EXPECT_EQ(shown.back(), *before) << "in the language shown before the pick";
+            EXPECT_NE(*before, "");
+        }
+    }
+    // The pick still on its way, German again, then its arrival: shown by itself, with no second tip.
+    ASSERT_TRUE(
+        Engine::Input::Click(*TransManager::instance->TransList->FindChild("German")->GetComponent<Engine::Button>()));
+    Advance(3);
+    const size_t tips = TipsManager::instance->shown.size();
+    held->clear();
+    Advance(3);
+    EXPECT_EQ(ISILocalization::CurrentLanguage(), Language::German);
+    EXPECT_EQ(TipsManager::instance->shown.size(), tips);
 }
 
 }  // namespace

@@ -12,8 +12,11 @@ namespace Quillon::Lustra {
 namespace {
 constexpr float kSlotHalf = 0.81f;  // half a slot picture's width, a little more than half its height
 constexpr float kMargin = 0.2f;     // room for a pulsing jewel, the drag frame and the floating amounts
-// A small board may grow a little past the size its camera gives it, never so far that its jewels look swollen.
+// A small board may grow past the size its camera gives it: a little on any screen, and on a screen wider or broader
+// than a phone's until a slot is this share of the screen's short side (as large as a phone's four slots look), so
+// a tutorial board fills the height of a wide screen instead of keeping its phone size, never swollen past that.
 constexpr float kLargest = 1.4f;
+constexpr float kSlotOfShortSide = 0.42f;
 
 // Half the grid's width and height in board units at scale 1, with room for its slots' pictures and effects.
 Engine::Vec2 HalfExtent(int slots) {
@@ -27,9 +30,12 @@ float UnitsPerPixel(const Engine::Camera& camera) {
 }
 
 float Scale(Engine::Vec2 roomPixels, Engine::Vec2 half, float unitsPerPixel) {
+    const Engine::Runtime& rt = Engine::Runtime::Get();
+    const auto shortSide = static_cast<float>(std::min(rt.screenWidth(), rt.screenHeight()));
+    const float largest = std::max(kLargest, kSlotOfShortSide * shortSide * unitsPerPixel / (2 * kSlotHalf));
     return std::clamp(
-        std::min({roomPixels.y * unitsPerPixel / (2 * half.y), roomPixels.x * unitsPerPixel / (2 * half.x), kLargest}),
-        0.3f, kLargest);
+        std::min({roomPixels.y * unitsPerPixel / (2 * half.y), roomPixels.x * unitsPerPixel / (2 * half.x), largest}),
+        0.3f, largest);
 }
 
 }  // namespace

@@ -15,10 +15,11 @@
 
 namespace Quillon::Lustra {
 
+bool BestBuyButton::Offered() { return GameDataManager::instance->pillows > 4 && JewelShop::OnSale(1); }
+
 void BestBuyButton::Refresh() {
     const GameDataManager& data = *GameDataManager::instance;
-    // With only the first level on sale it would buy what the green button buys.
-    const bool shown = hasRoom && data.pillows > 4 && JewelShop::OnSale(1);
+    const bool shown = hasRoom && Offered();
     button->SetActive(shown);
     if (!shown) return;
     const int best = JewelShop::instance->BestBuyIndex();

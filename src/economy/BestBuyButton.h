@@ -18,6 +18,9 @@ public:
 
     // Shown or hidden, and its jewel, price and look, for the board, the coins and the prices as they are now.
     void Refresh();
+    // Whether the game has a best buy to offer now, where there is room for it: from five slots on, once the shop
+    // sells a second level (with only the first on sale it would buy what the green button buys).
+    static bool Offered();
     void BtnBestBuy();
 
 private:

@@ -8,6 +8,7 @@
 #include "economy/MainUIManager.h"
 #include "economy/UIManager.h"
 #include "platform/Runtime.h"
+#include "platform/WindowFit.h"
 
 namespace Quillon::Lustra {
 
@@ -23,18 +24,12 @@ constexpr float kTrayBelowDock = 36;
 // and the side panel grows into the room the board leaves it, up to this much and to this share of the height.
 constexpr float kTopRowLeast = 1200;
 constexpr float kTopRowFull = 1080;  // at least this wide, the counters' row has its full size
-constexpr float kPanelLargest = 1.7f;
+constexpr float kPanelLargest = 2.0f;
 constexpr float kPanelHeightShare = 0.8f;
 // Upright screens as broad as a tablet's (height over width 4:3) draw the console smaller, so the board gains the
 // height it needs to fill more of the width; from this height over width on (phones) it has its full size.
 constexpr float kFullConsoleFrom = 1.6f;
 constexpr float kTabletConsole = 0.8f;
-// Windows on tablets and wide screens grow to a share of the screen, up to half again their size, so their texts
-// stay readable from further away; on phones they keep their size.
-constexpr float kWindowsGrowFrom = 0.7f;  // width over height
-constexpr float kWindowShare = 0.94f;
-constexpr float kWindowLargest = 1.5f;
-constexpr float kRibbonAbove = 68;  // the title ribbon rises this far over the panel
 // The console's rows with room for the best buy beside the buy row; wide screens take them when the panel can be
 // drawn this much larger than a phone's at that width.
 constexpr float kBestBuyRow = 1780;
@@ -45,13 +40,16 @@ constexpr float kGoalMargin = 14;  // around the next goal
 void MainScreenFit::Awake() { traySize = tray->size; }
 
 void MainScreenFit::Update() {
-    // A grown board needs another width beside the console.
-    if (static_cast<int>(PillowsManager::instance->pillowsList.size()) != fittedSlots) Fit();
+    // A grown board needs another width beside the console, and a best buy on offer wider rows on a wide screen.
+    if (static_cast<int>(PillowsManager::instance->pillowsList.size()) != fittedSlots ||
+        BestBuyButton::Offered() != fittedBestBuy)
+        Fit();
 }
 
 void MainScreenFit::Fit() {
     const Engine::Rect safe = Engine::Runtime::Get().layout.SafeRect();
     fittedSlots = static_cast<int>(PillowsManager::instance->pillowsList.size());
+    fittedBestBuy = BestBuyButton::Offered();
     safeArea->anchor = safeArea->pivot = {0, 0};
     safeArea->localPosition = {safe.x, safe.y, 0};
     safeArea->size = {safe.w, safe.h};
@@ -59,7 +57,7 @@ void MainScreenFit::Fit() {
         FitWide(safe);
     else
         FitUpright(safe);
-    FitWindows(safe);
+    FitWindows();
     BestBuyButton::instance->Refresh();
 }
 
@@ -153,7 +151,9 @@ float MainScreenFit::PlaceGoalUpright(float left, float right, float bottom, flo
 
 // One composed scene: the board as wide as the height under the counters lets it be, the console's panel beside it
 // grown into the room left, the two centred together and the counters' row over the board. Where the room holds the
-// console's rows drawn large and wide enough for the best buy, the panel takes that width instead of side margins.
+// console's rows drawn large and wide enough for the best buy, and there is a best buy to offer, the panel takes that
+// width; without one, the phone's rows are drawn larger first (wide rows at a small size would open an empty middle)
+// and widen only into the room the panel's largest size leaves, so no margins open.
 void MainScreenFit::FitWide(const Engine::Rect& safe) {
     const Engine::UiLayout& layout = Engine::Runtime::Get().layout;
     // The next goal takes a strip under the counters, over the board.
@@ -163,9 +163,9 @@ void MainScreenFit::FitWide(const Engine::Rect& safe) {
     const float pixels = layout.scaleFactor();
     const float board = std::max(kTopRowLeast, framing->WidthAt(high * pixels, fittedSlots) / pixels);
     const float room = safe.w - 3 * kSideGap - board;  // for the panel, between the board and the edges' gaps
-    const bool wideRows = room >= (kBestBuyRow + 2 * kPanelPadding) * kWideRowsLeast;
-    const float rows = wideRows ? kBestBuyRow : kSideWidth;
-    BestBuyButton::instance->hasRoom = wideRows;
+    const bool wideRoom = room >= (kBestBuyRow + 2 * kPanelPadding) * kWideRowsLeast;
+    const bool wideRows = wideRoom && fittedBestBuy;
+    float rows = wideRows ? kBestBuyRow : kSideWidth;
 
     console->anchor = console->pivot = {1, 0};
     console->size = {rows, safe.h};
@@ -182,11 +182,16 @@ void MainScreenFit::FitWide(const Engine::Rect& safe) {
     float k = 1;
     if (room >= tray->size.x) {
         k = std::clamp(std::min(room / tray->size.x, high * kPanelHeightShare / tray->size.y), 1.0f, kPanelLargest);
+        // A panel already as tall as it may be widens its rows into the room still left, so no margins open.
+        rows = std::clamp(room / k - 2 * kPanelPadding, rows, kBestBuyRow);
+        console->size.x = rows;
+        tray->size.x = rows + 2 * kPanelPadding;
         const float group = board + kSideGap + tray->size.x * k;
         left = safe.x + (safe.w - group) * 0.5f;
         boardWidth = board;
     }
     // Else the screen is too narrow to centre the two: the panel keeps to the right edge, the board takes the rest.
+    BestBuyButton::instance->hasRoom = rows >= kBestBuyRow;
     console->localScale = {k, k, 1};
     const float panelRight = left + boardWidth + kSideGap + tray->size.x * k;
     console->localPosition.x = panelRight - kPanelPadding * k - (safe.x + safe.w);
@@ -214,25 +219,11 @@ void MainScreenFit::PlaceTopRow(const Engine::Rect& safe, float left, float widt
     }
 }
 
-// Every window stands in the middle of the safe area, clear of a cut-out or a home bar, while its shade still
-// darkens the whole screen. A window that the safe area cannot hold is drawn smaller; on tablets and wide screens
-// windows grow with the room. The window is scaled about the safe area's middle, and its panels are anchored there.
-void MainScreenFit::FitWindows(const Engine::Rect& safe) {
-    const Engine::Vec2 canvas = Engine::Runtime::Get().layout.canvasSize();
-    const Engine::Vec2 middle{(safe.x + safe.w * 0.5f) / canvas.x, (safe.y + safe.h * 0.5f) / canvas.y};
-    const bool grows = safe.w > safe.h * kWindowsGrowFrom;
-    for (const UIManager::Window& window : UIManager::instance->windows) {
-        const Engine::GameObject* panel = window.root->FindChild("Panel");
-        if (!panel) continue;
-        const float fit = std::min(safe.w / panel->size.x, safe.h / (panel->size.y + 2 * kRibbonAbove));
-        const float k = std::min(fit, grows ? std::clamp(kWindowShare * fit, 1.0f, kWindowLargest) : 1.0f);
-        Engine::GameObject& root = *window.root;
-        root.anchor = root.pivot = middle;
-        // Drawn smaller, the shade is laid out larger by as much, so that it still covers the screen.
-        root.size = k < 1 ? Engine::Vec2{canvas.x / k, canvas.y / k} : Engine::Vec2{};
-        root.localScale = {k, k, 1};
-        for (Engine::GameObject* child : root.children()) child->anchor = middle;
-    }
+// Every window of the game by the one rule of windows.
+void MainScreenFit::FitWindows() {
+    for (const UIManager::Window& window : UIManager::instance->windows)
+        if (const Engine::GameObject* panel = window.root->FindChild("Panel"))
+            Engine::FitWindow(*window.root, panel->size, Engine::Runtime::Get().layout);
 }
 
 void MainScreenFit::SetBand(float left, float bottom, float right, float top) {

@@ -39,7 +39,7 @@ private:
     void Fit();
     void SpreadRows(float scale);
     void PlaceTopRow(const Engine::Rect& safe, float left, float width);
-    void FitWindows(const Engine::Rect& safe);
+    void FitWindows();
     void FitUpright(const Engine::Rect& safe);
     void FitWide(const Engine::Rect& safe);
     void SetBand(float left, float bottom, float right, float top);
@@ -48,6 +48,7 @@ private:
     float PlaceGoalUpright(float left, float right, float bottom, float top);
     Engine::Vec2 traySize;
     int fittedSlots = 0;
+    bool fittedBestBuy = false;
     std::optional<float> gearX;
 };
 

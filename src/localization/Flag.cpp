@@ -13,6 +13,7 @@ void Flag::Start() {
 void Flag::OnClick() const {
     ISILocalization::ChooseLanguage(language);
     Lustra::StoredKeys::WriteText(Lustra::StoredKeys::userlanguage, gameObject().name);
+    if (picked) picked(language);
     if (loadNextLevel) ISILocalization::LoadNextLevel();
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "localization/Language.h"
 #include "platform/GameObject.h"
 
@@ -9,6 +11,7 @@ class Flag : public Engine::Behaviour {
 public:
     Localization::Language language = Language::English;
     bool loadNextLevel = false;
+    std::function<void(Language)> picked;  // told after the choice is made and kept
 
     void Start() override;
     void OnClick() const;

@@ -198,4 +198,5 @@
     KEY(TitleCollection)               \
     KEY(TxtNextJewel)                  \
     KEY(TxtFoundOn)                    \
-    KEY(TxtFoundCount)
+    KEY(TxtFoundCount)                 \
+    KEY(TipLanguageOnItsWay)

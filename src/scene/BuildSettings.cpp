@@ -141,6 +141,7 @@ void LanguageEntry(const TransManager& picker, int i) {
     UiImage(entry, "panel_light", true).type = Engine::Image::Type::Sliced;
     auto& flag = entry.AddComponent<Localization::Flag>();
     flag.language = language;
+    flag.picked = [](Localization::Language chosen) { TransManager::instance->TellIfOnItsWay(chosen); };
     // Bound now as well as when the flag starts, so a press in the frame the picker opens already counts.
     UiButton(entry, {"TransManager.Changelanguage", [&flag] { flag.OnClick(); }});
     UiImage(Ui("Flag", entry, {64, 48}, {0, 0.5f}, {44, 0}), Localization::FlagPictureName(language));

@@ -8,6 +8,7 @@
 #include "platform/Runtime.h"
 #include "platform/SystemLanguage.h"
 #include "services/SoundManager.h"
+#include "services/TipsManager.h"
 
 namespace UniversalPlugins::CommonToolComponents {
 
@@ -20,11 +21,11 @@ void TransManager::Start() {
     const std::string saved = Keys::ReadText(Keys::userlanguage);
     Engine::Log::Info("userlanguage" + saved);
     if (saved != "null") {
-        Changelanguage(saved);
+        Apply(saved);
         return;
     }
     const std::string device = Engine::SystemLanguage();
-    Changelanguage(!device.empty() && TransList->FindChild(device) ? device : "English");
+    Apply(!device.empty() && TransList->FindChild(device) ? device : "English");
 }
 
 // The picker opens from the settings, whose button already sounded.
@@ -36,15 +37,26 @@ void TransManager::UIShow() {
 void TransManager::UIHide() { HideWindow(); }
 
 void TransManager::Changelanguage(const std::string& name) {
+    if (const auto language = Apply(name)) TellIfOnItsWay(*language);
+}
+
+// A pick whose table is still on its way changes nothing on the screen but the mark: a tip in the language still
+// shown says the pick is coming (it switches by itself when it arrives).
+void TransManager::TellIfOnItsWay(Quillon::Localization::Language picked) {
+    if (ISILocalization::ArrivingLanguage() == picked) ShowTipOf("TipLanguageOnItsWay");
+}
+
+std::optional<Quillon::Localization::Language> TransManager::Apply(const std::string& name) {
     const auto language = Quillon::Localization::ParseLanguage(name, true);
     if (!language) {
         Engine::Log::Warning("changelanguage: " + name + " is not a language");
-        return;
+        return std::nullopt;
     }
     ISILocalization::ChooseLanguage(*language);
     Keys::WriteText(Keys::userlanguage, name);
     Engine::Log::Info("changelanguage" + name);
     MarkCurrent();
+    return language;
 }
 
 void TransManager::MarkCurrent() {

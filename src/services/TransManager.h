@@ -1,7 +1,9 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "core/WindowBehaviour.h"
+#include "localization/Language.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 #include "platform/SingleInstance.h"
@@ -22,11 +24,16 @@ public:
     void Start() override;
     void UIShow();
     void UIHide();
+    // A pick by name (the driver's `lang`), as a flag's press makes it.
     void Changelanguage(const std::string& name);
+    // After a pick (a flag's or by name): a tip when the language picked is still on its way.
+    void TellIfOnItsWay(Quillon::Localization::Language picked);
     // A flag's press changes the language: the mark follows it.
     void RefreshTexts() override { MarkCurrent(); }
 
 private:
+    // Chooses, stores and marks a language by its name; the language, if the name is one.
+    std::optional<Quillon::Localization::Language> Apply(const std::string& name);
     void MarkCurrent();
 };
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/Runtime.h"
+#include "platform/WindowFit.h"
 
 namespace Engine::Desktop {
 namespace {
@@ -157,7 +158,13 @@ void AdScreens::ShowConsent(const Texts& withTexts, std::function<void(bool)> on
     consentLine2->text = withTexts("TxtAdConsent2");
     agreeText->text = withTexts("BtnAdPersonal");
     disagreeText->text = withTexts("BtnAdGeneral");
+    FitConsent();
     ShowOnTop(*consent);
+}
+
+// The form stands where the game's own windows stand, at their size.
+void AdScreens::FitConsent() {
+    if (const GameObject* panel = consent->FindChild("Panel")) FitWindow(*consent, panel->size, Runtime::Get().layout);
 }
 
 void AdScreens::Answer(bool personalised) {
@@ -169,6 +176,8 @@ void AdScreens::Answer(bool personalised) {
 }
 
 void AdScreens::Update() {
+    // The form can open before the game's canvas has its fit for the screen: it is fitted again as it stays.
+    if (ConsentShown()) FitConsent();
     if (!VideoShown()) return;
     elapsed += Runtime::Get().deltaTime();
     Animate();

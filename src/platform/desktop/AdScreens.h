@@ -42,6 +42,7 @@ private:
     void BuildVideo(GameObject& canvas);
     void BuildConsent(GameObject& canvas);
     void ShowOnTop(GameObject& screen);
+    void FitConsent();
     void WriteCountdown();
     void Animate();
 
