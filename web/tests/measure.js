@@ -2,14 +2,13 @@
 // load to the first frame shown, the game's cost per frame (its update plus its canvas drawing) on a big board,
 // the frames the plain floor draws a second in the same run, and the processor the browser spends on the big board
 // left alone. node measure.js [RUNS]
+// With the folders of built pages after RUNS (node measure.js 1 build/web-before build/web), the big board of each
+// is measured in turns, twice, each against the floor measured right after it: a before and an after in one run.
 const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
 const h = require('./harness.js');
-
-const BIG_BOARD = 'pillows\ti\t13\njewelString\ts\t1,4,7,10,13,16,19,22,25,28,31,34,0\n' +
-  'boxString\ts\t0,0,0,0,0,0,0,0,0,0,0,0,0\nplayerLevel\ti\t12\nlastUnlock\ti\t40\nbestUnlock\ti\t40\n' +
-  'coins\ts\t312800000\nfirstLoad\ti\t1\nguide\ti\t5';
+const {BIG_BOARD} = require('./boards.js');
 
 function sizes() {
   const rows = [];
@@ -62,6 +61,16 @@ function browserSecondsBy(each) {
   return ticks / 100;  // USER_HZ
 }
 
+// Waits while a player's pointer moves over the game without pressing: a game in play, which the page steps at the
+// full rate (left alone it steps at half the rate after a few seconds).
+async function played(page, ms) {
+  const end = Date.now() + ms;
+  for (let i = 0; Date.now() < end; ++i) {
+    await page.mouse.move(100 + (i % 2) * 20, 400);
+    await page.waitForTimeout(Math.min(250, Math.max(0, end - Date.now())));
+  }
+}
+
 const median = values => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 async function loadTimes(runs) {
@@ -78,8 +87,31 @@ async function loadTimes(runs) {
   return {shown: median(shown), drawn: median(drawn)};
 }
 
-async function frameCost(seconds) {
+// The processor the whole browser spends on a board nobody touches, once it is left alone for good (past the few
+// seconds after which the page steps at half the rate).
+async function leftAlone(page, metrics, seconds) {
+  await page.waitForTimeout(6000);
+  const idleFrames = (await h.probe.frames(page)).split(' ').map(Number);
+  const cpuBefore = browserSeconds(), idleStart = Date.now(), metricsBefore = await metrics();
+  await page.waitForTimeout(seconds * 1000);
+  const cpuAfter = browserSeconds(), idleSeconds = (Date.now() - idleStart) / 1000, metricsAfter = await metrics();
+  const idle = {share: (cpuAfter - cpuBefore) / idleSeconds, kinds: {}, page: {}};
+  for (const kind of Object.keys(cpuAfter.kinds))
+    idle.kinds[kind] = (cpuAfter.kinds[kind] - (cpuBefore.kinds[kind] || 0)) / idleSeconds;
+  // The page's own thread as Chromium counts it: its tasks, and of them scripts, style and layout, and painting.
+  for (const name of ['TaskDuration', 'ScriptDuration', 'RecalcStyleDuration', 'LayoutDuration'])
+    idle.page[name] = (metricsAfter[name] - metricsBefore[name]) / idleSeconds;
+  const end = (await h.probe.frames(page)).split(' ').map(Number);
+  idle.drawnPerSecond = (end[4] - idleFrames[4]) / idleSeconds;
+  idle.framesPerSecond = (end[0] - idleFrames[0]) / idleSeconds;
+  // The canvas's pixels a CSS pixel: lowered when start-up frames came late, and the board's cost goes with it.
+  idle.ratio = await page.evaluate(() => Module.canvasRatio || window.devicePixelRatio);
+  return idle;
+}
+
+async function frameCost(seconds, site) {
   const t = await h.openPhone();
+  if (site) t.server.site = path.resolve(site);
   await t.context.addInitScript(board => {
     if (!localStorage.getItem('lustra.store')) localStorage.setItem('lustra.store', 'lustra-store 1\n' + board);
   }, BIG_BOARD);
@@ -87,10 +119,10 @@ async function frameCost(seconds) {
   await h.waitForFrames(t.page, 60);
   await t.page.waitForTimeout(3000);  // past the start-up
   await h.dismissWelcomes(t.page);
-  await t.page.waitForTimeout(2000);
+  await played(t.page, 2000);
   const before = (await h.probe.frames(t.page)).split(' ').map(Number);
   const start = Date.now();
-  await t.page.waitForTimeout(seconds * 1000);
+  await played(t.page, seconds * 1000);
   const after = (await h.probe.frames(t.page)).split(' ').map(Number);
   const elapsed = (Date.now() - start) / 1000;
   const frames = after[0] - before[0];
@@ -99,23 +131,12 @@ async function frameCost(seconds) {
   await cdp.send('Performance.enable');
   const metrics = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics
     .map(m => [m.name, m.value]));
-  const cpuBefore = browserSeconds(), idleStart = Date.now(), metricsBefore = await metrics();
-  await t.page.waitForTimeout(seconds * 1000);
-  const cpuAfter = browserSeconds(), idleSeconds = (Date.now() - idleStart) / 1000, metricsAfter = await metrics();
-  const idle = {share: (cpuAfter - cpuBefore) / idleSeconds, kinds: {}, page: {}};
-  for (const kind of Object.keys(cpuAfter.kinds))
-    idle.kinds[kind] = (cpuAfter.kinds[kind] - (cpuBefore.kinds[kind] || 0)) / idleSeconds;
-  // The page's own thread as Chromium counts it: its tasks, and of them scripts, style and layout, and painting.
-  for (const name of ['TaskDuration', 'ScriptDuration', 'RecalcStyleDuration', 'LayoutDuration'])
-    idle.page[name] = (metricsAfter[name] - metricsBefore[name]) / idleSeconds;
-  const end = (await h.probe.frames(t.page)).split(' ').map(Number);
-  idle.drawnPerSecond = (end[4] - after[4]) / seconds;
-  idle.framesPerSecond = (end[0] - after[0]) / seconds;
+  const idle = await leftAlone(t.page, metrics, seconds);
   // Then every frame drawn whole, as the floor draws its frames: frames a second that each cost a whole drawing.
   await t.page.evaluate(() => { Module.drawEveryFrame = true; });
-  await t.page.waitForTimeout(1000);
+  await played(t.page, 1000);
   const wholeStart = Date.now(), wholeBefore = (await h.probe.frames(t.page)).split(' ').map(Number);
-  await t.page.waitForTimeout(seconds * 1000);
+  await played(t.page, seconds * 1000);
   const wholeAfter = (await h.probe.frames(t.page)).split(' ').map(Number);
   const wholeElapsed = (Date.now() - wholeStart) / 1000;
   const whole = {framesPerSecond: (wholeAfter[0] - wholeBefore[0]) / wholeElapsed,
@@ -125,10 +146,13 @@ async function frameCost(seconds) {
   const ratioBefore = await t.page.evaluate(() => Module.canvasRatio || window.devicePixelRatio);
   await cdp.send('Emulation.setCPUThrottlingRate', {rate: 4});
   const slowBefore = (await h.probe.frames(t.page)).split(' ').map(Number);
-  await t.page.waitForTimeout(2 * seconds * 1000);
+  await played(t.page, 2 * seconds * 1000);
   const slowAfter = (await h.probe.frames(t.page)).split(' ').map(Number);
   const slow = {ratioBefore, ratioAfter: await t.page.evaluate(() => Module.canvasRatio || window.devicePixelRatio),
     width: await t.page.evaluate(() => Module.canvas.width), drawnPerSecond: (slowAfter[4] - slowBefore[4]) / (2 * seconds)};
+  // And a board left alone on that slow processor, drawn only where it changed again.
+  await t.page.evaluate(() => { Module.drawEveryFrame = false; });
+  slow.idle = await leftAlone(t.page, metrics, seconds);
   await cdp.send('Emulation.setCPUThrottlingRate', {rate: 1});
   await t.close();
   return {framesPerSecond: frames / elapsed, drawnPerSecond: (after[4] - before[4]) / elapsed,
@@ -163,8 +187,35 @@ async function floorFrames(seconds) {
   return rate;
 }
 
+function report(cost, floor, prefix = '') {
+  console.log(`${prefix}big board: ${cost.framesPerSecond.toFixed(1)} frames a second (${cost.drawnPerSecond.toFixed(1)} of` +
+    ` them drawn), ${cost.busyMs.toFixed(2)} ms a frame on average (worst frame of the run ${cost.worstMs.toFixed(1)}` +
+    ' ms)');
+  console.log(`${prefix}floor: ${floor.toFixed(1)} frames a second; the big board at ` +
+    `${(cost.framesPerSecond / floor).toFixed(2)} of it`);
+  console.log(`${prefix}big board left alone: ${(100 * cost.idle.share).toFixed(1)} % of a core for the whole browser, ` +
+    `${cost.idle.framesPerSecond.toFixed(1)} frames a second, ${cost.idle.drawnPerSecond.toFixed(1)} drawn ` +
+    `(canvas at ${cost.idle.ratio.toFixed(2)} pixels a CSS pixel)`);
+  const kinds = Object.entries(cost.idle.kinds).map(([k, v]) => `${k} ${(100 * v).toFixed(1)} %`).join(', ');
+  const page = Object.entries(cost.idle.page).map(([k, v]) => `${k} ${(100 * v).toFixed(1)} %`).join(', ');
+  console.log(`${prefix}  by process: ${kinds}; the page's thread: ${page}`);
+  console.log(`${prefix}big board, every frame drawn whole: ${cost.whole.framesPerSecond.toFixed(1)} frames a second ` +
+    `(${cost.whole.drawnPerSecond.toFixed(1)} drawn), ${(cost.whole.drawnPerSecond / floor).toFixed(2)} of the floor`);
+  console.log(`${prefix}processor slowed 4 times: canvas pixels a CSS pixel ${cost.slow.ratioBefore.toFixed(2)} -> ` +
+    `${cost.slow.ratioAfter.toFixed(2)} (canvas ${cost.slow.width} wide), ${cost.slow.drawnPerSecond.toFixed(1)} ` +
+    'frames drawn a second');
+  console.log(`${prefix}  left alone there: ${(100 * cost.slow.idle.share).toFixed(1)} % of a core, ` +
+    `${cost.slow.idle.framesPerSecond.toFixed(1)} frames a second, ${cost.slow.idle.drawnPerSecond.toFixed(1)} drawn`);
+}
+
 (async () => {
   const runs = Number(process.argv[2] || 5);
+  const sites = process.argv.slice(3);
+  if (sites.length > 0) {
+    for (let round = 1; round <= 2; ++round)
+      for (const site of sites) report(await frameCost(10, site), await floorFrames(5), `${site} (${round}): `);
+    return;
+  }
   const files = sizes();
   for (const f of files) console.log(`${f.name}: ${(f.raw / 1e6).toFixed(2)} MB, gzip ${(f.gzip / 1e6).toFixed(2)} MB`);
   const total = files.reduce((sum, f) => sum + f.gzip, 0);
@@ -172,21 +223,5 @@ async function floorFrames(seconds) {
   const load = await loadTimes(runs);
   console.log(`page load to first frame drawn: ${load.drawn.toFixed(0)} ms, shown whole: ${load.shown.toFixed(0)} ms` +
     ` (median of ${runs})`);
-  const cost = await frameCost(10);
-  console.log(`big board: ${cost.framesPerSecond.toFixed(1)} frames a second (${cost.drawnPerSecond.toFixed(1)} of` +
-    ` them drawn), ${cost.busyMs.toFixed(2)} ms a frame on average (worst frame of the run ${cost.worstMs.toFixed(1)}` +
-    ' ms)');
-  const floor = await floorFrames(5);
-  console.log(`floor: ${floor.toFixed(1)} frames a second; the big board at ` +
-    `${(cost.framesPerSecond / floor).toFixed(2)} of it`);
-  console.log(`big board left alone: ${(100 * cost.idle.share).toFixed(1)} % of a core for the whole browser, ` +
-    `${cost.idle.framesPerSecond.toFixed(1)} frames a second, ${cost.idle.drawnPerSecond.toFixed(1)} drawn`);
-  const kinds = Object.entries(cost.idle.kinds).map(([k, v]) => `${k} ${(100 * v).toFixed(1)} %`).join(', ');
-  const page = Object.entries(cost.idle.page).map(([k, v]) => `${k} ${(100 * v).toFixed(1)} %`).join(', ');
-  console.log(`  by process: ${kinds}; the page's thread: ${page}`);
-  console.log(`big board, every frame drawn whole: ${cost.whole.framesPerSecond.toFixed(1)} frames a second ` +
-    `(${cost.whole.drawnPerSecond.toFixed(1)} drawn), ${(cost.whole.drawnPerSecond / floor).toFixed(2)} of the floor`);
-  console.log(`processor slowed 4 times: canvas pixels a CSS pixel ${cost.slow.ratioBefore.toFixed(2)} -> ` +
-    `${cost.slow.ratioAfter.toFixed(2)} (canvas ${cost.slow.width} wide), ${cost.slow.drawnPerSecond.toFixed(1)} ` +
-    'frames drawn a second');
+  report(await frameCost(10), await floorFrames(5));
 })();

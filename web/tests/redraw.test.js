@@ -1,6 +1,6 @@
 // The page draws a frame only in the boxes where it changed. At moments through the jewels' beats, a purchase, the
 // shop sliding in and a jewel dragged, the canvas as drawn is read, the same frame is drawn whole over it, and the
-// two must be the same to the last byte.
+// two must be the same to the last byte. And how often it steps: at half the rate on a board left alone.
 const assert = require('node:assert/strict');
 const {describe, it} = require('node:test');
 const h = require('./harness.js');
@@ -80,6 +80,56 @@ describe('frames drawn where they changed', () => {
         await sample('a jewel let go');
       }
       assert.ok(inParts > samples / 3, `only ${inParts} of ${samples} frames were drawn in parts`);
+      assert.deepEqual(t.problems, []);
+    } finally {
+      await t.close();
+    }
+  });
+
+  // A board nobody touches steps at half the rate (the beat still drawn); the next move or press is answered at
+  // the full rate.
+  it('come at half the rate on a board left alone, and at the full rate once it is touched', async () => {
+    const t = await h.openPhone();
+    try {
+      await t.context.addInitScript(board => {
+        if (!localStorage.getItem('lustra.store')) localStorage.setItem('lustra.store', 'lustra-store 1\n' + board);
+      }, BOARD);
+      await t.page.goto(t.url);
+      await h.waitForFrames(t.page, 60);
+      await h.dismissWelcomes(t.page);
+      const rate = () => t.page.evaluate(() => Module.ccall('lustra_probe_rate', 'number', [], []));
+      const drawn = async () => Number((await h.probe.frames(t.page)).split(' ')[4]);
+      await t.page.waitForTimeout(6000);  // nothing touched since the welcomes were answered
+      const before = await drawn();
+      for (let i = 0; i < 20; ++i) {
+        await t.page.waitForTimeout(100);
+        assert.equal(await rate(), 2, 'left alone, the board stays at half the rate');
+      }
+      assert.ok(await drawn() > before, 'the beat is still drawn on a board left alone');
+      // The event sent and the rate read in one go, so nothing the page does in between hides the answer.
+      const touch = way => t.page.evaluate(kind => {
+        const canvas = Module.canvas, box = canvas.getBoundingClientRect();
+        const x = box.left + box.width * 0.12, y = box.top + box.height * 0.55;  // the backdrop beside the board
+        if (kind === 'move') {
+          canvas.dispatchEvent(new MouseEvent('mousemove', {clientX: x, clientY: y, button: 0, bubbles: true}));
+        } else {
+          const finger = new Touch({identifier: 7, target: canvas, clientX: x, clientY: y});
+          canvas.dispatchEvent(new TouchEvent('touchstart', {touches: [finger], changedTouches: [finger],
+            targetTouches: [finger], bubbles: true, cancelable: true}));
+        }
+        const answer = Module.ccall('lustra_probe_rate', 'number', [], []);
+        if (kind !== 'move') {
+          const finger = new Touch({identifier: 7, target: canvas, clientX: x, clientY: y});
+          canvas.dispatchEvent(new TouchEvent('touchend', {touches: [], changedTouches: [finger], targetTouches: [],
+            bubbles: true, cancelable: true}));
+        }
+        return answer;
+      }, way);
+      for (const way of ['move', 'press']) {
+        await t.page.waitForTimeout(6000);
+        assert.equal(await rate(), 2, `left alone again before the ${way}`);
+        assert.equal(await touch(way), 1, `a ${way} brings back the full rate at once`);
+      }
       assert.deepEqual(t.problems, []);
     } finally {
       await t.close();

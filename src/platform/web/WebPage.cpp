@@ -15,6 +15,10 @@ constexpr const char* kCanvas = "#canvas";
 
 // Frames in a row with nothing drawn before the rate is halved.
 constexpr int kStillFrames = 10;
+// A game left alone this long (no press, no move) is stepped at half the rate, drawn at most 30 times a second: the
+// beat, the rising coins and the hint keep their timing and their look, each seen in half as many frames. The next
+// press or move brings back the full rate at once.
+constexpr double kAloneSeconds = 5;
 // Of this many drawn frames in a row, more than half late (longer than one and a half animation frames at 60 a
 // second) lower the canvas's pixels a step, down to half the device's (never below one a CSS pixel).
 constexpr int kJudgedFrames = 60;
@@ -30,6 +34,7 @@ struct Loop {
     int judged = 0;          // drawn frames since the canvas's pixels last changed, at the full rate
     int late = 0;            // of them, those that came late
     double scale = 1;        // of the device's pixels
+    double touched = 0;      // when the player last pressed or moved, in seconds of the page
     long finger = -1;        // the touch that is the pointer, while one is down
     bool mouseDown = false;  // as the page saw it: the game hears of a press only at its next frame
 };
@@ -45,13 +50,19 @@ void SetRate(Loop& loop, int every) {
     emscripten_set_main_loop_timing(EM_TIMING_RAF, every);
 }
 
-// A press or a move is answered at the very next animation frame.
-void Wake() { SetRate(TheLoop(), 1); }
+// A press or a move is answered at the very next animation frame, and the frames after it at the full rate.
+void Wake() {
+    Loop& loop = TheLoop();
+    loop.touched = emscripten_get_now() / 1000;
+    loop.still = 0;
+    SetRate(loop, 1);
+}
 
-// Halves the rate while nothing is drawn, and lowers the canvas's pixels when drawn frames keep coming late.
-void Pace(Loop& loop, bool drawn, double seconds) {
+// Halves the rate while nothing is drawn or the game is left alone, and lowers the canvas's pixels when drawn
+// frames keep coming late.
+void Pace(Loop& loop, bool drawn, double now, double seconds) {
     loop.still = drawn ? 0 : loop.still + 1;
-    SetRate(loop, loop.still >= kStillFrames ? 2 : 1);
+    SetRate(loop, loop.still >= kStillFrames || now - loop.touched > kAloneSeconds ? 2 : 1);
     if (!drawn || loop.every != 1) return;
     ++loop.judged;
     if (seconds > kLateSeconds) ++loop.late;
@@ -130,7 +141,7 @@ void Step() {
     const double since = loop.last > 0 ? now - loop.last : 1.0 / 60;
     const double dt = std::min(0.1, since);
     loop.last = now;
-    Pace(loop, loop.frame(dt), since);
+    Pace(loop, loop.frame(dt), now, since);
 }
 
 }  // namespace
@@ -152,7 +163,11 @@ void WebPage::Listen(Runtime& runtime) {
 void WebPage::Run(Runtime& runtime, Frame frame) {
     Listen(runtime);
     TheLoop().frame = std::move(frame);
+    TheLoop().touched = emscripten_get_now() / 1000;
     emscripten_set_main_loop(Step, 0, EM_TRUE);
 }
 
 }  // namespace Engine::Web
+
+// For the browser tests: animation frames of the browser a step of the game (1 at the full rate).
+extern "C" EMSCRIPTEN_KEEPALIVE int lustra_probe_rate() { return Engine::Web::TheLoop().every; }

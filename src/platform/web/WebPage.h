@@ -9,8 +9,8 @@ namespace Engine::Web {
 
 // The page around the game: the canvas follows the page's size, touch and mouse are the one pointer, a hidden page
 // pauses the game, and `frame` runs once for every animation frame the browser gives, saying whether it drew. While
-// nothing is drawn the frames come at half the rate; when drawn frames keep running late, the canvas is drawn with
-// fewer pixels.
+// nothing is drawn, or nobody has touched the game for a few seconds, the frames come at half the rate; when drawn
+// frames keep running late, the canvas is drawn with fewer pixels.
 class WebPage {
 public:
     using Frame = std::function<bool(double dt)>;
