@@ -53,7 +53,8 @@ TEST_F(GameData, CoinRatioFromBoostAndTreasure) {
     data().speedUpTime = data().GetCurrentTime() + 60;
     EXPECT_EQ(data().CoinRatio(), 2);
     data().TreasureBuffLevel = 1;
-    const int multiplier = buffs[0].buff / 100 + 1;  // the buff counts in whole hundreds of percent
+    const auto multiplier =
+        static_cast<double>(buffs[0].buff / 100 + 1);  // the buff counts in whole hundreds of percent
     EXPECT_EQ(data().CoinRatio(), 2.0 * multiplier);
     data().speedUpTime = 0;
     EXPECT_EQ(data().CoinRatio(), multiplier);

@@ -146,6 +146,39 @@ TEST_F(Treasures, TheFirstTreasureDoublesWhatAPulsePays) {
     EXPECT_EQ(NextPayout(), 2 * before);
 }
 
+// The buff column is read as wide as the coin columns: a buff past 32 bits is parsed, multiplies what a pulse pays
+// and is shown whole, up to the top of 64 bits; a cell past that reads as 0 as every other cell does.
+TEST_F(Treasures, ABuffPast32BitsIsParsedShownAndPaid) {
+    Place(5, 0);
+    Advance(2);
+    const double base = NextPayout();
+    ASSERT_GT(base, 0);
+    const struct {
+        const char* cell;
+        double ratio;
+        const char* bonus;
+    } cases[] = {
+        {"3000000000", 30000001, "Income 3000000100%"},
+        {"429496729500", 4294967296, "Income 429496729600%"},
+        {"9223372036854775700", static_cast<double>(int64_t{92233720368547758}), "Income 9223372036854775800%"},
+        {"99999999999999999999", 1, "Income 100%"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell);
+        ConfigManager& config = *ConfigManager::instance;
+        config.BuffDataText =
+            std::string("i\tname\timg\tbuff\tstones\n1\tCrown\ttreasure_01\t") + c.cell + "\t\"20,0,0,0,0,0,0\"\n";
+        config.InitBuffData();
+        ASSERT_EQ(buffs().size(), 1u);
+        data().TreasureBuffLevel = 1;
+        data().speedUpTime = data().GetCurrentTime() - 1;
+        data().coins = 0;  // so the payout of a case after a huge one still shows
+        EXPECT_EQ(data().CoinRatio(), c.ratio);
+        EXPECT_EQ(TreasureManager::BonusText(1), c.bonus);
+        EXPECT_DOUBLE_EQ(NextPayout(), base * c.ratio);
+    }
+}
+
 // Unlocked treasures in colour, the rest black, in table order; the window gives way to the list at once.
 TEST_F(Treasures, TheListColoursEveryRowByUnlockedOrNot) {
     Give({1000, 1000, 1000, 1000, 1000, 1000, 1000});
@@ -194,7 +227,7 @@ TEST_F(Treasures, EveryTreasureShowsItsNameAndBonus) {
         const char* bonus;
     } rows[] = {{0, "Salt Crown", "Income 200%"},
                 {5, "Pearl Tiara", "Income 6400%"},
-                {19, "Jade Dragon", "Income 1677721600%"}};
+                {19, "Jade Dragon", "Income 429496729600%"}};
     for (const auto& r : rows) {
         EXPECT_EQ(list.treasureCellList[r.row]->nameTxt->text, r.name);
         EXPECT_EQ(list.treasureCellList[r.row]->bonusTxt->text, r.bonus);

@@ -110,7 +110,7 @@ void ConfigManager::CreateBuffLevel(std::string_view row) {
     BuffData data;
     data.name = std::string(columns[1]);
     data.buffImg = std::string(columns[2]);
-    data.buff = ParseInt(columns[3]);
+    data.buff = TableFormat::ParseWide(columns[3]);
     TmpDataList.emplace_back(columns[4]);
     BuffList.push_back(std::move(data));
 }

@@ -31,10 +31,11 @@ struct BonusData {
     double coins = 0;
 };
 
+// The buff column is 64-bit as the coin columns are: the treasures' multipliers compound past what 32 bits hold.
 struct BuffData {
     std::string name;  // the table's own name, for a treasure the language tables do not name
     std::string buffImg;
-    int32_t buff = 0;
+    int64_t buff = 0;
     int32_t stone0 = 0, stone1 = 0, stone2 = 0, stone3 = 0, stone4 = 0, stone5 = 0, stone6 = 0;
     int32_t Stone(int kind) const;
 };

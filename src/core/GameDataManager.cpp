@@ -343,7 +343,7 @@ double GameDataManager::TreasureMultiplier(int32_t treasures) {
     const auto& buffs = ConfigManager::instance->BuffList;
     if (treasures <= 0 || static_cast<size_t>(treasures) > buffs.size()) return 1;
     // A buff counts in whole hundreds of percent: each hundred adds the base income once more.
-    return static_cast<double>(int64_t{buffs[static_cast<size_t>(treasures) - 1].buff} / 100 + 1);
+    return static_cast<double>(buffs[static_cast<size_t>(treasures) - 1].buff / 100 + 1);
 }
 
 int GameDataManager::TicketsLevel() const {

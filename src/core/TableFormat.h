@@ -12,7 +12,8 @@ std::vector<std::string_view> SplitLines(std::string_view text);
 std::vector<std::string_view> SplitColumns(std::string_view row);
 // A decimal 32-bit integer with surrounding white space and a leading sign; anything else gives 0.
 int32_t ParseInt(std::string_view cell);
-// The same for the coin columns (earnings, prices, bonus coins), which outgrow 32 bits: a decimal 64-bit integer.
+// The same for the columns that outgrow 32 bits (earnings, prices, bonus coins, treasure buffs): a decimal 64-bit
+// integer.
 int64_t ParseWide(std::string_view cell);
 // Several numbers in one cell, split at commas and double quotes, empty pieces dropped.
 std::vector<int32_t> ParseStoneList(std::string_view cell);

@@ -42,9 +42,11 @@ StoneCounts TreasureManager::Price(int unlocked) {
 
 std::string TreasureManager::BonusText(int unlocked) {
     const bool any = unlocked > 0 && static_cast<size_t>(unlocked) <= Buffs().size();
-    const int64_t percent = any ? int64_t{Buffs()[static_cast<size_t>(unlocked - 1)].buff} + 100 : 100;
-    return Localization::ISILocalization::GetFormatedValueOf("TxtDetailTreasureBuff", {std::to_string(percent) + "%"})
-        .value_or("");
+    const int64_t buff = any ? Buffs()[static_cast<size_t>(unlocked - 1)].buff : 0;
+    // Counted unsigned, so the + 100 of a buff near the top of the 64-bit column cannot overflow.
+    const std::string percent =
+        buff >= 0 ? std::to_string(static_cast<uint64_t>(buff) + 100) : std::to_string(buff + 100);
+    return Localization::ISILocalization::GetFormatedValueOf("TxtDetailTreasureBuff", {percent + "%"}).value_or("");
 }
 
 std::string TreasureManager::NameOf(size_t row) {

@@ -36,24 +36,26 @@ adds a slot (4 + 16 = 20 slots, the 4 x 5 layout); tickets are 10 + 2 * level an
 a jewel of that level.
 
 Treasures. Each treasure multiplies the income by TREASURE_INCOME_BASE (2), those in TREASURE_WIDE by its
-square (4); the buff is 100 * (multiplier - 1) percent, a multiple of 100 so the
-bonus shown is the multiplier paid, and the last one's buff still fits int32 (at most four treasures can
-be wide: 2^24 in all). The wide ones come in the slow climb to the top levels, where a reset that buys a
-single x2 would not be worth its climb back. The first costs TREASURE_FIRST stones of the common kind
-(sales pay it on the first day); from treasure TREASURE_ALL_KINDS_FROM on each costs
-TREASURE_FIRST * TREASURE_GROWTH^(t-1) of every kind, a price the bonus offers alone reach slowly and a
-reset's haul quickly, from TREASURE_TAIL_FROM on TREASURE_TAIL_GROWTH times the one before, and from
-TREASURE_TOP_FROM on the flat TREASURE_TOP: at the top jewel a run's haul grows with the days it spends
-there, and that price is about nine days of it, so the last treasures come one a reset, spread to day 90.
-No price falls from one treasure to the next.
+square (4) and those in TREASURE_WIDEST by its TREASURE_WIDEST_POWER-th power (8); the buff is
+100 * (multiplier - 1) percent, a multiple of 100 so the bonus shown is the multiplier paid, and the last
+one's buff fits int64 (the buff column is as wide as the coin columns). The wide ones come in the slow
+climb to the top levels, where a reset that buys a single x2 would not be worth its climb back, and the
+widest once the top jewel is reached, where only treasures still raise the income. The first costs
+TREASURE_FIRST stones of the common kind (sales pay it on the first day); from treasure
+TREASURE_ALL_KINDS_FROM on each costs TREASURE_FIRST * TREASURE_GROWTH^(t-1) of every kind, a price the
+bonus offers alone reach slowly and a reset's haul quickly, from TREASURE_TAIL_FROM on
+TREASURE_TAIL_GROWTH times the one before, and from TREASURE_TOP_FROM on TREASURE_TOP, TREASURE_TOP_GROWTH
+times more each: at the top jewel a run's haul grows with the days it spends there, and those prices are
+about a week of it, so the last treasures come one a reset, spread to day 80. No price falls from one
+treasure to the next.
 
 Tuning (tools/sim, paired runs of the active and the never-resetting bot, 30 and 90 days): the small box
 targets and the cheap stone upgrades make the reset's catch-up fast (the resetting player ahead from day 7);
 the ticket tail past level 30 holds the never-resetting player near 44 by day 30; the coin ratios set the
 first reset after about an hour of play; stones x1.25 a level and treasures x2.6 make a reset's haul buy
-several treasures, the tail x1.5 from treasure 12, the four wide treasures 13-16 and the flat top price
-spread the later ones over the resets to day 90. Figures and what the shop's per-purchase growth still
-blocks: tools/sim/README.md.
+several treasures, the tail x1.5 from treasure 12 and the four wide treasures 13-16 spread them over the
+climb to jewel 50, and the four x8 ones with their rising top price raise the income more than x3 a week
+after it. Figures and what the shop's per-purchase growth still blocks: tools/sim/README.md.
 """
 
 import difflib
@@ -90,9 +92,11 @@ TREASURES = 20
 TREASURE_FIRST, TREASURE_GROWTH = 20, 2.6
 TREASURE_ALL_KINDS_FROM = 2
 TREASURE_TAIL_FROM, TREASURE_TAIL_GROWTH = 12, 1.5
-TREASURE_TOP_FROM, TREASURE_TOP = 17, 3_100_000  # the last treasures' flat price
+TREASURE_TOP_FROM, TREASURE_TOP = 17, 2_800_000  # the last treasures' price
+TREASURE_TOP_GROWTH = 1.08  # and its growth from one of them to the next
 TREASURE_INCOME_BASE = 2
 TREASURE_WIDE = (13, 14, 15, 16)  # these treasures multiply the income by the base squared
+TREASURE_WIDEST, TREASURE_WIDEST_POWER = (17, 18, 19, 20), 3  # and these by the base to this power
 TREASURE_NAMES = (  # each names its picture (tools/artgen/treasures.cpp), as TreasureNameNN does in every language
     "Salt Crown", "Ember Chalice", "Iron Sceptre", "Owl Ring", "Fern Amulet", "Pearl Tiara",
     "Storm Orb", "Moth Mirror", "Amber Lamp", "Tide Music Box", "Glass Goblet", "Copper Compass",
@@ -159,12 +163,12 @@ def bonus_rows(costs):
 def treasure_price(t):
     head = min(t, TREASURE_TAIL_FROM - 1)
     if t >= TREASURE_TOP_FROM:
-        return TREASURE_TOP
+        return whole(TREASURE_TOP * TREASURE_TOP_GROWTH ** (t - TREASURE_TOP_FROM))
     return whole(TREASURE_FIRST * TREASURE_GROWTH ** (head - 1) * TREASURE_TAIL_GROWTH ** (t - head))
 
 
 def treasure_factor(t):
-    return TREASURE_INCOME_BASE ** (2 if t in TREASURE_WIDE else 1)
+    return TREASURE_INCOME_BASE ** (TREASURE_WIDEST_POWER if t in TREASURE_WIDEST else 2 if t in TREASURE_WIDE else 1)
 
 
 def treasure_multiplier(t):
@@ -239,7 +243,8 @@ def check(jewels, bonus, treasures):
         assert row["extraStonesCost"] == whole(EXTRA_STONES_FIRST * EXTRA_STONES_GROWTH ** (k - 1))
     for t in treasures:
         assert t["buff"] % 100 == 0, f"treasure {t['index']} shows a bonus it does not pay"
-        int32(t["buff"], "treasure buff")
+        assert 0 < t["buff"] <= INT64_MAX - 100, f"treasure {t['index']} buff leaves int64"
+        assert float(1 + t["buff"] // 100) == 1 + t["buff"] // 100, f"treasure {t['index']} multiplier is not a double"
         for price in t["stones"]:
             int32(price, "treasure price")
 

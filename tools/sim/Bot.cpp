@@ -1,6 +1,7 @@
 #include "Bot.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "Board.hpp"
 #include "board/Jewel.h"
@@ -85,6 +86,15 @@ bool EndsWith(const std::string& text, const std::string& end) {
 // The number a label shows, as the player reads it; 0 when it shows none.
 double ReadLabel(const Engine::Text* label) {
     return label ? Quillon::Lustra::TrimNumberText::Read(label->text).value_or(0) : 0;
+}
+
+// The least a label can stand for: a shortened one ("1.6M") is rounded to one decimal of its suffix, so it may
+// stand for as little as 1.55M. A player counting on the yields to pay a treasure counts on no more than that.
+double LeastOfLabel(const Engine::Text* label) {
+    const double shown = ReadLabel(label);
+    const double mantissa = label ? std::strtod(label->text.c_str(), nullptr) : 0;
+    if (mantissa <= 0 || shown < 1000) return shown;
+    return shown - 0.05 * (shown / mantissa);
 }
 
 }  // namespace
@@ -327,7 +337,7 @@ void Bot::VisitTreasures() {
         s.Advance(0.5);
         std::array<long long, 7> yields{};
         for (size_t k = 0; k < yields.size(); ++k)
-            yields[k] = static_cast<long long>(ReadLabel(Quillon::Lustra::ExploitManager::instance->stoneTxt[k]));
+            yields[k] = static_cast<long long>(LeastOfLabel(Quillon::Lustra::ExploitManager::instance->stoneTxt[k]));
         if (ResetPays(yields) && Press("ExploitManager.BtnExploit")) {
             ++resetsTaken;
             bestSeen = 0;
