@@ -326,18 +326,21 @@ TEST_F(MainScreenShapes, WideScreensComposeBoardAndConsoleAndTabletsGiveTheBoard
 }
 
 // The best buy stands beside the buy row where the console's row has room for it, inside the console's panel and
-// clear of the buy row's buttons; it buys the highest level the coins pay for, straight onto the board.
+// clear of the buy row's buttons; it buys the highest level the coins pay for, straight onto the board. Beside a
+// board of two columns a 16:9 screen has that room; a screen barely wider than high has not.
 TEST_F(MainScreenShapes, TheBestBuyStandsWhereTheConsoleHasRoomAndBuysTheBestJewel) {
     const struct {
         Shape shape;
         bool room;
-    } cases[] = {{{1080, 1920}, false}, {{1080, 2400}, false}, {{768, 1024}, true},
-                 {{1280, 720}, false},  {{2560, 1080}, true},  {{1920, 1080}, false}};
+    } cases[] = {{{1080, 1920}, false}, {{1080, 2400}, false}, {{768, 1024}, true},  {{1280, 720}, true},
+                 {{2560, 1080}, true},  {{1920, 1080}, true},  {{1400, 1080}, false}};
     const auto& prices = data().coinsPriceList;
     GrowTo(6);
-    data().lastUnlock = 6;  // levels 1 to 4 on sale
+    data().lastUnlock = 6;                           // levels 1 to 4 on sale
+    const std::vector<double> startPrices = prices;  // each shape buys at the same prices
     for (const auto& c : cases) {
         SCOPED_TRACE(Name(c.shape));
+        data().coinsPriceList = startPrices;
         ShowOn(c.shape);
         data().coins = prices[2] + 1;  // enough for level 3, not for level 4
         ui().ResetCoinsTxt();

@@ -30,10 +30,10 @@ constexpr float kPanelHeightShare = 0.8f;
 // height it needs to fill more of the width; from this height over width on (phones) it has its full size.
 constexpr float kFullConsoleFrom = 1.6f;
 constexpr float kTabletConsole = 0.8f;
-// The console's rows with room for the best buy beside the buy row; wide screens take them when the panel can be
-// drawn this much larger than a phone's at that width.
+// The console's rows with room for the best buy beside the buy row; wide screens take them, when a best buy is on
+// offer, where the room beside the board at its largest still draws them a little larger than a phone's rows.
 constexpr float kBestBuyRow = 1780;
-constexpr float kWideRowsLeast = 1.3f;
+constexpr float kWideRowsLeast = 1.1f;
 constexpr float kGoalMargin = 14;  // around the next goal
 }  // namespace
 
