@@ -103,6 +103,16 @@ async function waitForFrames(page, count) {
     count, {timeout: 60000, polling: 50});
 }
 
+// Opens the page on a first visit whose store already holds `board` (the store's own lines, a returning player's),
+// and waits until the game has drawn 60 frames.
+async function startWithStore(t, board) {
+  await t.context.addInitScript(b => {
+    if (!localStorage.getItem('lustra.store')) localStorage.setItem('lustra.store', 'lustra-store 1\n' + b);
+  }, board);
+  await t.page.goto(t.url);
+  await waitForFrames(t.page, 60);
+}
+
 function store(page) {
   return page.evaluate(() => {
     const text = localStorage.getItem('lustra.store');
@@ -133,4 +143,5 @@ async function dismissWelcomes(page) {
   }
 }
 
-module.exports = {openPhone, probe, framesDrawn, waitForFrames, store, dismissWelcomes, networkAddress, SITE};
+module.exports = {openPhone, probe, framesDrawn, waitForFrames, startWithStore, store, dismissWelcomes, networkAddress,
+  SITE};

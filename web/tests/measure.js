@@ -112,11 +112,7 @@ async function leftAlone(page, metrics, seconds) {
 async function frameCost(seconds, site) {
   const t = await h.openPhone();
   if (site) t.server.site = path.resolve(site);
-  await t.context.addInitScript(board => {
-    if (!localStorage.getItem('lustra.store')) localStorage.setItem('lustra.store', 'lustra-store 1\n' + board);
-  }, BIG_BOARD);
-  await t.page.goto(t.url);
-  await h.waitForFrames(t.page, 60);
+  await h.startWithStore(t, BIG_BOARD);
   await t.page.waitForTimeout(3000);  // past the start-up
   await h.dismissWelcomes(t.page);
   await played(t.page, 2000);

@@ -29,11 +29,7 @@ describe('frames drawn where they changed', () => {
   it('have the pixels of the same frames drawn whole', async () => {
     const t = await h.openPhone();
     try {
-      await t.context.addInitScript(board => {
-        if (!localStorage.getItem('lustra.store')) localStorage.setItem('lustra.store', 'lustra-store 1\n' + board);
-      }, BOARD);
-      await t.page.goto(t.url);
-      await h.waitForFrames(t.page, 60);
+      await h.startWithStore(t, BOARD);
       await t.page.waitForTimeout(3000);
       await h.dismissWelcomes(t.page);
       await t.page.waitForTimeout(1000);
@@ -91,11 +87,7 @@ describe('frames drawn where they changed', () => {
   it('come at half the rate on a board left alone, and at the full rate once it is touched', async () => {
     const t = await h.openPhone();
     try {
-      await t.context.addInitScript(board => {
-        if (!localStorage.getItem('lustra.store')) localStorage.setItem('lustra.store', 'lustra-store 1\n' + board);
-      }, BOARD);
-      await t.page.goto(t.url);
-      await h.waitForFrames(t.page, 60);
+      await h.startWithStore(t, BOARD);
       await h.dismissWelcomes(t.page);
       const rate = () => t.page.evaluate(() => Module.ccall('lustra_probe_rate', 'number', [], []));
       const drawn = async () => Number((await h.probe.frames(t.page)).split(' ')[4]);

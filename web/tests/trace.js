@@ -69,11 +69,7 @@ function summarise(events, seconds, drawn) {
   const keep = process.argv.indexOf('--keep');
   const t = await h.openPhone();
   try {
-    await t.context.addInitScript(board => {
-      if (!localStorage.getItem('lustra.store')) localStorage.setItem('lustra.store', 'lustra-store 1\n' + board);
-    }, BIG_BOARD);
-    await t.page.goto(t.url);
-    await h.waitForFrames(t.page, 60);
+    await h.startWithStore(t, BIG_BOARD);
     await t.page.waitForTimeout(3000);
     await h.dismissWelcomes(t.page);
     await t.page.waitForTimeout(6000);  // left alone for good: the page steps at half the rate after a few seconds

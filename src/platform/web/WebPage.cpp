@@ -44,10 +44,17 @@ Loop& TheLoop() {
     return loop;
 }
 
+// At the full rate the game steps at every animation frame of the browser. Slower, it steps on a timer: a page that
+// asks for no animation frame costs the browser none of its own (a main frame, a commit, compositing) at the frames
+// it skips, and what a step draws shows at the next one. The steps then come every 33 ms, not locked to the
+// display: every few seconds one is shown a display frame early or late.
 void SetRate(Loop& loop, int every) {
     if (every == loop.every) return;
     loop.every = every;
-    emscripten_set_main_loop_timing(EM_TIMING_RAF, every);
+    if (every == 1)
+        emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+    else
+        emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, every * 1000 / 60);
 }
 
 // A press or a move is answered at the very next animation frame, and the frames after it at the full rate.
@@ -127,6 +134,9 @@ EM_BOOL OnVisibility(int /*type*/, const EmscriptenVisibilityChangeEvent* event,
     Runtime& runtime = *TheLoop().runtime;
     runtime.Focus(!event->hidden);
     runtime.Pause(event->hidden != 0);
+    // On animation frames, which a hidden page is given none of, the game steps no more until it is shown again;
+    // shown again, it starts at the full rate.
+    Wake();
     return EM_FALSE;
 }
 
