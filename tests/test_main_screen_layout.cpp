@@ -325,6 +325,37 @@ TEST_F(MainScreenShapes, WideScreensComposeBoardAndConsoleAndTabletsGiveTheBoard
     }
 }
 
+// A landscape tablet (4:3, 3:2) has no room for the board at the full height beside the console's panel at full
+// size: the panel is drawn smaller, as an upright tablet's console, and the board grows into the width it leaves,
+// the two centred together. Shares of the height under the counters the slots take at the least, per board size.
+TEST_F(MainScreenShapes, LandscapeTabletsDrawThePanelSmallerSoTheBoardTakesTheHeight) {
+    const struct {
+        int slots;
+        float height;  // the slots' share of the band's height
+    } boards[] = {{4, 0.7f}, {13, 0.75f}, {20, 0.85f}};
+    for (const auto& b : boards) {
+        GrowTo(b.slots);
+        for (const Shape& shape : {Shape{2048, 1536}, Shape{1024, 768}, Shape{2732, 2048}, Shape{1536, 1024}}) {
+            SCOPED_TRACE(std::to_string(b.slots) + " slots on " + Name(shape));
+            ShowOn(shape);
+            const Rect band = framing().Band(), panel = OnScreen(*rt().scene.Find("Tray"));
+            float top = 1e9f, bottom = -1e9f, left = 1e9f;
+            for (const Pillow* slot : board().pillowsList) {
+                const Rect picture = BoardFraming::OnScreen(*slot->pillowImg);
+                top = std::min(top, picture.y), bottom = std::max(bottom, picture.y + picture.h);
+                left = std::min(left, picture.x);
+            }
+            EXPECT_GT((bottom - top) / band.h, b.height)
+                << "slots from " << top << " to " << bottom << " in the band " << Show(band);
+            // Never smaller than an upright tablet's console, and the board and the panel centred together.
+            EXPECT_GE(rt().scene.Find("Console")->localScale.x, 0.8f - 1e-4f);
+            const float rightMargin = static_cast<float>(shape.width) - (panel.x + panel.w);
+            EXPECT_NEAR(band.x, rightMargin, 2) << "band " << Show(band) << " panel " << Show(panel);
+            EXPECT_GT(panel.x, band.x + band.w) << "band " << Show(band) << " panel " << Show(panel);
+        }
+    }
+}
+
 // The best buy stands beside the buy row where the console's row has room for it, inside the console's panel and
 // clear of the buy row's buttons; it buys the highest level the coins pay for, straight onto the board. Beside a
 // board of two columns a 16:9 screen has that room; a screen barely wider than high has not.

@@ -178,8 +178,11 @@ void MainScreenFit::FitWide(const Engine::Rect& safe) {
     const float dockBottom = DockRow(layout).y;
     tray->size = {rows + 2 * kPanelPadding, panelTop - dockBottom + kTrayBelowDock};
 
-    float left = safe.x + kSideGap, boardWidth = safe.w - tray->size.x - 3 * kSideGap;
-    float k = 1;
+    // A screen too narrow for the two at full size (a landscape tablet) draws the panel smaller, as an upright
+    // tablet draws its console, so the board gains the width it needs to fill the height; the board takes the rest.
+    float k = std::max(kTabletConsole, std::min(1.0f, room / tray->size.x));
+    float boardWidth = std::min(board, safe.w - 3 * kSideGap - tray->size.x * k);
+    float left = safe.x + (safe.w - boardWidth - kSideGap - tray->size.x * k) * 0.5f;
     if (room >= tray->size.x) {
         k = std::clamp(std::min(room / tray->size.x, high * kPanelHeightShare / tray->size.y), 1.0f, kPanelLargest);
         // A panel already as tall as it may be widens its rows into the room still left, so no margins open.
@@ -190,7 +193,6 @@ void MainScreenFit::FitWide(const Engine::Rect& safe) {
         left = safe.x + (safe.w - group) * 0.5f;
         boardWidth = board;
     }
-    // Else the screen is too narrow to centre the two: the panel keeps to the right edge, the board takes the rest.
     BestBuyButton::instance->hasRoom = rows >= kBestBuyRow;
     console->localScale = {k, k, 1};
     const float panelRight = left + boardWidth + kSideGap + tray->size.x * k;

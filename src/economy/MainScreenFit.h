@@ -14,7 +14,8 @@ class BoardFraming;
 // row stands where the aspect table of the main screen puts it, and the console's other rows share the height
 // under it evenly, so no gap opens above or below the dock. On a tablet the console is drawn smaller.
 // Wide screens: one composed scene, the board as wide as the height under the counters lets it be and the console a
-// framed panel beside it, the two centred together, the counters' row over the board.
+// framed panel beside it, the two centred together, the counters' row over the board; where the two do not fit
+// at full size (a tablet held sideways) the panel is drawn smaller, as on an upright tablet.
 // Windows grow with the room on tablets and wide screens.
 class MainScreenFit : public Engine::Behaviour {
 public:
