@@ -158,15 +158,18 @@ std::string SqlitePrefs::Place(Failure& why) {
         placed = true;
         problem = SyncFile(FolderOf(path));
     }
-    if (problem.empty()) {
-        try {
-            Connect(path, true);
-        } catch (const StoreError& e) {
-            Close();
-            return e.what();
-        }
+    return problem.empty() ? ConnectPlaced() : problem;
+}
+
+// Opens the placed save for the commits after the first; empty when done, else why not.
+std::string SqlitePrefs::ConnectPlaced() {
+    try {
+        Connect(path, true);
+    } catch (const StoreError& e) {
+        Close();
+        return e.what();
     }
-    return problem;
+    return "";
 }
 
 // An older save kept the analytics events and the pending reminders in its own file: they move to the side
@@ -337,14 +340,8 @@ void SqlitePrefs::Flush() {
 // Empty when everything waiting is committed, else why not.
 std::string SqlitePrefs::WritePending(Failure& why) {
     if (!placed) return Place(why);
-    if (!db) {  // placed, but the connection to it could not be opened then
-        try {
-            Connect(path, true);
-        } catch (const StoreError& e) {
-            Close();
-            return e.what();
-        }
-    }
+    if (!db)  // placed, but the connection to it could not be opened then
+        if (std::string problem = ConnectPlaced(); !problem.empty()) return problem;
     return Commit(why);
 }
 

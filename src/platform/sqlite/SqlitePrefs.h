@@ -48,6 +48,7 @@ private:
     void MakeNew();
     std::string Place(Failure& why);
     void Connect(const std::string& file, bool synced);
+    std::string ConnectPlaced();
     // The write-ahead journal and the statements, on an open file.
     void Ready(bool synced);
     void MoveOutSideTables();
